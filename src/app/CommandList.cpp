@@ -1,0 +1,13 @@
+#include "app/CommandLine.h"
+#include "app/commands/Commands.h"
+
+namespace app {
+
+const std::vector<CommandRegistrar>& AllCommands() {
+    static const std::vector<CommandRegistrar> commands = {
+        AddPrefsCommand,
+    };
+    return commands;
+}
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#pragma once
+#include "app/CommandLine.h"
+
+// One registrar per subcommand; each lives in its own file in this folder.
+namespace app {
+
+using CommandActions = std::vector<std::pair<CLI::App*, CommandAction>>;
+
+void AddPrefsCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
+
+}  // namespace app
