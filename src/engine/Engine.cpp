@@ -1,0 +1,227 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+// Destruction hooks may destroy more objects; they are handled in further rounds, up to this many.
+constexpr int kMaxDestroyRounds = 64;
+}  // namespace
+
+Engine::Engine(const Clock& clock) : clock_(clock), lastClockSeconds_(clock.NowSeconds()), previous_(current) {
+    current = this;
+}
+
+Engine::~Engine() {
+    current = this;
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_)
+        if (!o->GetTransform().GetParent()) roots.push_back(o.get());
+    for (GameObject* root : roots) DestroyNow(root);
+    // Objects made by OnDestroy hooks go too.
+    for (int round = 0; round < kMaxDestroyRounds && !objects_.empty(); ++round) {
+        CompactStorage();
+        std::vector<GameObject*> rest;
+        for (const auto& o : objects_)
+            if (!o->released_ && !o->GetTransform().GetParent()) rest.push_back(o.get());
+        if (rest.empty()) break;
+        for (GameObject* o : rest) DestroyNow(o);
+    }
+    startQueue_.clear();
+    registry_.clear();
+    objects_.clear();
+    current = previous_;
+}
+
+Engine& Engine::Current() { return *current; }
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::Step() {
+    AdvanceTime();
+    RunHooks(FramePhase::Input);
+    sceneManager_.Tick();
+    RunStarts();
+    RunFixedSteps();
+    RunStarts();
+
+    // New components (their Start is queued) join the loops next frame; indexes stay valid because
+    // the registry only grows or gets null entries until CompactStorage.
+    size_t count = registry_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = registry_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+    RunHooks(FramePhase::AfterUpdate);
+    count = registry_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = registry_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+    RunHooks(FramePhase::AfterLateUpdate);
+    RunDestruction();
+    RunHooks(FramePhase::Render);
+    RunHooks(FramePhase::EndOfFrame);
+}
+
+void Engine::StepFrames(ManualClock& clock, int frames, double frameSeconds) {
+    for (int i = 0; i < frames; ++i) {
+        clock.Advance(frameSeconds);
+        Step();
+    }
+}
+
+void Engine::AdvanceTime() {
+    double now = clock_.NowSeconds();
+    double real = std::max(0.0, now - lastClockSeconds_);
+    lastClockSeconds_ = std::max(lastClockSeconds_, now);
+    time_.unscaledDeltaTime = real;
+    time_.unscaledTime += real;
+    time_.deltaTime = std::min(real, Time::kMaximumDeltaTime) * time_.timeScale;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+}
+
+void Engine::RunStarts() {
+    size_t count = startQueue_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = startQueue_[i]) c->RunStart();
+    startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void Engine::RunFixedSteps() {
+    time_.fixedAccumulator += time_.deltaTime;
+    // The remainder is carried, never dropped, so fixed time keeps pace with game time.
+    while (time_.fixedAccumulator >= Time::kFixedDeltaTime - 1e-9) {
+        time_.fixedAccumulator -= Time::kFixedDeltaTime;
+        time_.inFixedStep = true;
+        size_t count = registry_.size();
+        for (size_t i = 0; i < count; ++i)
+            if (Component* c = registry_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+        time_.inFixedStep = false;
+    }
+}
+
+Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Engine::RemoveHook(HookId id) {
+    for (Hook& h : hooks_)
+        if (h.id == id) h.run = nullptr;  // erased after the current run, so running loops stay valid
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    size_t count = hooks_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (hooks_[i].phase == phase && hooks_[i].run) {
+            auto run = hooks_[i].run;  // a copy: the hook may add hooks and move the vector
+            run();
+        }
+    std::erase_if(hooks_, [](const Hook& h) { return !h.run; });
+}
+
+GameObject* Engine::NewGameObject(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), &sceneManager_.GetActiveScene()));
+    GameObject* raw = object.get();
+    objects_.push_back(std::move(object));
+    if (parent) raw->GetTransform().SetParent(parent, false);
+    return raw;
+}
+
+void Engine::Register(Component* component) {
+    component->registryIndex_ = registry_.size();
+    registry_.push_back(component);
+}
+
+void Engine::Unregister(Component* component) {
+    if (component->registryIndex_ < registry_.size() && registry_[component->registryIndex_] == component)
+        registry_[component->registryIndex_] = nullptr;
+    if (component->startQueued_)
+        std::replace(startQueue_.begin(), startQueue_.end(), component, static_cast<Component*>(nullptr));
+    storageDirty_ = true;
+}
+
+void Engine::QueueStart(Component* component) {
+    component->startQueued_ = true;
+    startQueue_.push_back(component);
+}
+
+void Engine::QueueDestroy(GameObject* object, float delaySeconds) {
+    if (delaySeconds > 0.0f) {
+        delayedDestroys_.push_back({object->GetHandle(), object, time_.time + delaySeconds});
+        return;
+    }
+    object->MarkDestroying();
+    destroyQueue_.push_back(object);
+}
+
+void Engine::QueueDestroy(Component* component) {
+    component->MarkDestroying();
+    componentDestroyQueue_.push_back(component);
+}
+
+void Engine::RunDestruction() {
+    std::vector<GameObject*> due;
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+        if (!d.handle.IsAlive()) return true;
+        if (time_.time + 1e-9 < d.atTime) return false;
+        due.push_back(d.object);
+        return true;
+    });
+    for (GameObject* o : due) Destroy(o);
+
+    for (int round = 0; round < kMaxDestroyRounds; ++round) {
+        if (destroyQueue_.empty() && componentDestroyQueue_.empty()) break;
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : components) DestroyNow(c);
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (GameObject* o : objects) DestroyNow(o);
+    }
+    CompactStorage();
+}
+
+void Engine::DestroyNow(Component* component) {
+    GameObject& owner = component->GetGameObject();
+    if (owner.released_) return;  // went with its object
+    component->RunDestroy();
+    Unregister(component);
+    component->Release();
+    auto& list = owner.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    if (object->released_) return;
+    object->MarkDestroying();
+    // Children go first, so a parent's OnDestroy sees a consistent, already-quiet subtree.
+    std::vector<Transform*> children = object->GetTransform().GetChildren();
+    for (Transform* child : children) DestroyNow(&child->GetGameObject());
+    for (size_t i = 0; i < object->components_.size(); ++i) object->components_[i]->RunDestroy();
+    Transform& transform = object->GetTransform();
+    if (Transform* parent = transform.GetParent()) parent->DetachChild(&transform);
+    transform.parent_ = nullptr;
+    for (auto& c : object->components_) {
+        Unregister(c.get());
+        c->Release();
+    }
+    object->Release();
+    storageDirty_ = true;
+}
+
+void Engine::DestroySceneObjects(const Scene& scene) {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_)
+        if (!o->released_ && !o->GetTransform().GetParent() && &o->GetScene() == &scene) roots.push_back(o.get());
+    for (GameObject* root : roots) DestroyNow(root);
+}
+
+void Engine::CompactStorage() {
+    if (!storageDirty_) return;
+    storageDirty_ = false;
+    std::erase(registry_, nullptr);
+    for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+    std::erase_if(objects_, [](const auto& o) { return o->released_; });
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// The stages of one frame, in order. Services hook in at their stage (input pumping, routines,
+// tweens, rendering) without the engine knowing them.
+enum class FramePhase {
+    Input,          // platform events and finger reports
+    AfterUpdate,    // cooperative routines waiting on time, frames or conditions
+    AfterLateUpdate,// value animations
+    Render,         // after deferred destruction
+    EndOfFrame,     // routines waiting for the end of the frame
+};
+
+// The world: every game object, the scenes, the time, and the frame loop. One engine is current at a
+// time (tests make their own); the static helpers (Time, GameObject::Create, Destroy) act on it.
+//
+// One frame (Step):
+//   time advances from the clock → Input hooks → scene load step → pending Starts → fixed steps
+//   (each: FixedUpdate) → pending Starts → Update → AfterUpdate hooks → LateUpdate →
+//   AfterLateUpdate hooks → deferred destruction → Render hooks → EndOfFrame hooks.
+class Engine {
+public:
+    explicit Engine(const Clock& clock);
+    ~Engine();  // destroys every object, running OnDisable and OnDestroy
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    void Step();
+    // Convenience for tests and tools driving a ManualClock: advances it by `frameSeconds` and steps,
+    // `frames` times.
+    void StepFrames(ManualClock& clock, int frames, double frameSeconds = 1.0 / 60.0);
+
+    using HookId = int;
+    HookId AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(HookId id);
+
+    SceneManager& GetSceneManager() { return sceneManager_; }
+    TimeState& GetTimeState() { return time_; }
+    const Clock& GetClock() const { return clock_; }
+
+    // Every live object in creation order (for lookups and tools).
+    const std::vector<std::unique_ptr<GameObject>>& GetObjects() const { return objects_; }
+
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : registry_)
+            if (auto* typed = dynamic_cast<T*>(c); typed && typed->IsActiveAndEnabled()) return typed;
+        return nullptr;
+    }
+
+    // Destroys every object of `scene` now (used when a scene is unloaded).
+    void DestroySceneObjects(const Scene& scene);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend void Destroy(GameObject*, float);
+    friend void Destroy(Component*);
+
+    GameObject* NewGameObject(std::string name, Transform* parent);
+    void Register(Component* component);
+    void Unregister(Component* component);
+    void QueueStart(Component* component);
+    void QueueDestroy(GameObject* object, float delaySeconds);
+    void QueueDestroy(Component* component);
+
+    void AdvanceTime();
+    void RunStarts();
+    void RunFixedSteps();
+    void RunHooks(FramePhase phase);
+    void RunDestruction();
+    void DestroyNow(GameObject* object);
+    void DestroyNow(Component* component);
+    void CompactStorage();
+
+    const Clock& clock_;
+    double lastClockSeconds_ = 0.0;
+    TimeState time_;
+    SceneManager sceneManager_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> registry_;  // update order; null entries are compacted at frame end
+    std::vector<Component*> startQueue_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    struct DelayedDestroy {
+        ObjectHandle handle;
+        GameObject* object;
+        double atTime;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    bool storageDirty_ = false;
+
+    struct Hook {
+        HookId id;
+        FramePhase phase;
+        std::function<void()> run;
+    };
+    std::vector<Hook> hooks_;
+    HookId nextHookId_ = 1;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

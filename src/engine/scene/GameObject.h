@@ -1,0 +1,111 @@
+#pragma once
+#include "engine/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+// A named thing in a scene: a tag, an active flag, a transform and components. The engine owns every
+// game object; code holds raw pointers only within a frame and ObjectHandles across frames.
+// Create with GameObject::Create (into the active scene) and end with engine::Destroy.
+class GameObject final : public Object {
+public:
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    ~GameObject() override;
+
+    const std::string& GetName() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& GetTag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool IsActiveSelf() const { return activeSelf_; }
+    bool IsActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool IsDestroying() const { return destroying_; }
+
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+    Scene& GetScene() const;
+
+    // Adds a component; it wakes (and is enabled) at once when this object is active.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* component = owned.get();
+        Attach(std::move(owned));
+        return component;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) return typed;
+        return nullptr;
+    }
+
+    // This object first, then its descendants depth first. Inactive objects are skipped unless asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (Transform* child : transform_.GetChildren())
+            if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& c : components_)
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) out.push_back(typed);
+        for (Transform* child : transform_.GetChildren())
+            child->GetGameObject().GetComponentsInChildren(out, includeInactive);
+    }
+
+    const std::vector<std::unique_ptr<Component>>& GetComponents() const { return components_; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class SceneManager;
+    friend void DontDestroyOnLoad(GameObject* object);
+
+    GameObject(std::string name, Scene* scene);
+    void Attach(std::unique_ptr<Component> component);
+    void OnParentChanged();
+    void RefreshActiveInHierarchy();
+    void MarkDestroying();
+    void Release() { released_ = true; Kill(); }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+    bool released_ = false;  // destroyed; memory goes at the end of the frame
+    Scene* scene_ = nullptr;  // meaningful on roots; children belong to their root's scene
+    Transform transform_{*this};
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Ends an object (with its children) or one component at the end of this frame, or after `delay`
+// seconds of game time. Destroying something already being destroyed does nothing.
+void Destroy(GameObject* object, float delaySeconds = 0.0f);
+void Destroy(Component* component);
+// Keeps an object's root alive across scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+// Lookups over every live object of every loaded scene, in creation order. Active objects only.
+GameObject* FindGameObject(std::string_view name);
+GameObject* FindGameObjectWithTag(std::string_view tag);
+std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+// Records every hook as "name:Hook".
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string name) : name_(std::move(name)) {}
+    std::function<void()> onUpdate;
+    std::function<void()> onDestroy;
+    static inline bool logFixed = false;
+
+protected:
+    void Awake() override { Log("Awake"); }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void FixedUpdate() override {
+        if (logFixed) Log("FixedUpdate");
+    }
+    void Update() override {
+        Log("Update");
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override {
+        Log("OnDestroy");
+        if (onDestroy) onDestroy();
+    }
+
+private:
+    void Log(const char* hook) { calls.push_back(name_ + ":" + hook); }
+    std::string name_;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        calls.clear();
+        Recorder::logFixed = false;
+    }
+    // One frame of 1/60 s: no fixed step on the first frame, as 0.0167 < 0.02.
+    void Frame(double seconds = 1.0 / 60.0) { engine.StepFrames(clock, 1, seconds); }
+
+    ManualClock clock;
+    Engine engine{clock};
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderAcrossFrames) {
+    GameObject* object = GameObject::Create("a");
+    object->AddComponent<Recorder>("a");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+    Recorder::logFixed = true;
+
+    calls.clear();
+    Frame(0.025);  // one fixed step
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+
+    calls.clear();
+    Destroy(object);
+    EXPECT_TRUE(object->IsDestroying());
+    Frame(0.01);
+    // Marked objects get no more updates; the hooks of destruction run at the end of the frame.
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
+    auto* recorder = child->AddComponent<Recorder>("c");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(child->IsActiveInHierarchy());
+
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+    calls.clear();
+    recorder->SetEnabled(false);
+    recorder->SetEnabled(true);
+    parent->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:OnDisable", "c:OnEnable", "c:OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentWakesButDoesNotStartUntilEnabled) {
+    GameObject* object = GameObject::Create("a");
+    object->SetActive(false);
+    auto* recorder = object->AddComponent<Recorder>("a");
+    recorder->SetEnabled(false);
+    object->SetActive(true);
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake"}));
+    calls.clear();
+    recorder->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
+    auto* spawner = GameObject::Create("s")->AddComponent<Recorder>("s");
+    Frame();
+    calls.clear();
+    spawner->onUpdate = [&] {
+        spawner->onUpdate = nullptr;
+        GameObject::Create("n")->AddComponent<Recorder>("n");
+    };
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"s:Update", "n:Awake", "n:OnEnable", "s:LateUpdate"}));
+    calls.clear();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"n:Start", "s:Update", "n:Update", "s:LateUpdate", "n:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyedObjectIsNeverCalledAndHandlesGoDead) {
+    GameObject* parent = GameObject::Create("p");
+    auto* parentRecorder = parent->AddComponent<Recorder>("p");
+    GameObject* child = GameObject::Create("c", &parent->GetTransform());
+    child->AddComponent<Recorder>("c");
+    ObjectHandle parentHandle = parentRecorder->GetHandle();
+    ObjectHandle childHandle = child->GetHandle();
+    Frame();
+    calls.clear();
+
+    // Destroying twice, and destroying the child separately, must not run any hook twice.
+    parentRecorder->onUpdate = [&] {
+        Destroy(parent);
+        Destroy(parent);
+        Destroy(child);
+    };
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"p:Update", "c:OnDisable", "c:OnDestroy", "p:OnDisable", "p:OnDestroy"}));
+    EXPECT_FALSE(parentHandle.IsAlive());
+    EXPECT_FALSE(childHandle.IsAlive());
+    EXPECT_EQ(FindGameObject("p"), nullptr);
+    calls.clear();
+    Frame();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LifecycleTest, DestroyFromOnDestroyAndDelayedDestroy) {
+    GameObject* first = GameObject::Create("first");
+    auto* recorder = first->AddComponent<Recorder>("first");
+    GameObject* second = GameObject::Create("second");
+    second->AddComponent<Recorder>("second");
+    recorder->onDestroy = [&] { Destroy(second); };
+    GameObject* later = GameObject::Create("later");
+    later->AddComponent<Recorder>("later");
+    Destroy(later, 0.05f);
+    Destroy(first);
+    Frame(0.01);
+    EXPECT_EQ(FindGameObject("first"), nullptr);
+    EXPECT_EQ(FindGameObject("second"), nullptr);
+    EXPECT_NE(FindGameObject("later"), nullptr);
+    engine.StepFrames(clock, 5, 0.01);
+    EXPECT_EQ(FindGameObject("later"), nullptr);
+}
+
+TEST_F(LifecycleTest, RemovingOneComponentLeavesTheObject) {
+    GameObject* object = GameObject::Create("o");
+    auto* a = object->AddComponent<Recorder>("a");
+    object->AddComponent<Recorder>("b");
+    Frame();
+    calls.clear();
+    Destroy(a);
+    EXPECT_EQ(object->GetComponent<Recorder>()->IsDestroying(), false);  // GetComponent skips a
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"b:Update", "b:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(object->GetComponents().size(), 1u);
+}
+
+TEST_F(LifecycleTest, EngineTeardownDestroysEverything) {
+    calls.clear();
+    {
+        ManualClock otherClock;
+        Engine other(otherClock);
+        GameObject::Create("x")->AddComponent<Recorder>("x");
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"x:Awake", "x:OnEnable", "x:OnDisable", "x:OnDestroy"}));
+    EXPECT_EQ(&Engine::Current(), &engine);  // the outer engine is current again
+}
+
+}  // namespace
