@@ -21,6 +21,15 @@ Song MakeSong(const std::vector<int32_t>& frames) {
     return song;
 }
 
+// `count` frames from `first`, `gap` apart.
+std::vector<int32_t> EvenFrames(int32_t first, int32_t gap, int32_t count) {
+    std::vector<int32_t> frames;
+    for (int32_t i = 0; i < count; ++i) {
+        frames.push_back(first + gap * i);
+    }
+    return frames;
+}
+
 // Offers one report per frame from `first` to `last` (look-ahead index) and records what is released:
 // the report's index and the length of the pattern its wave came from (FileMarkedPatterns).
 struct Released {
@@ -75,11 +84,7 @@ TEST(SongRelease, LongFastRunIsCutAtTenWavesThenMeasuredAgain) {
     ScriptedRandom random;
     ComboLibrary library(random);
     FileMarkedPatterns(library, SongLevel::Normal);
-    std::vector<int32_t> frames;
-    for (int32_t i = 0; i < 12; ++i) {
-        frames.push_back(100 + 10 * i);
-    }
-    Song song = MakeSong(frames);
+    Song song = MakeSong(EvenFrames(100, 10, 12));
     song.ParseChart();
     const auto released = Play(song, library, 0, 300);
     ASSERT_EQ(released.size(), 12u);
@@ -95,11 +100,7 @@ TEST(SongRelease, SlowRunOfTenPlaysAShorterRandomPattern) {
     ScriptedRandom random({4});
     ComboLibrary library(random);
     FileMarkedPatterns(library, SongLevel::Normal);
-    std::vector<int32_t> frames;
-    for (int32_t i = 0; i < 10; ++i) {
-        frames.push_back(1000 + 100 * i);
-    }
-    Song song = MakeSong(frames);
+    Song song = MakeSong(EvenFrames(1000, 100, 10));
     song.ParseChart();
     const auto released = Play(song, library, 0, 1000);  // only the first frame is due
     ASSERT_EQ(released.size(), 1u);
