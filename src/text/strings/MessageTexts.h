@@ -61,8 +61,8 @@ inline constexpr FullRow STRING_083 = Translations(  // after " + 5" or " + 2"
     " vidas!",                                       // Portuguese
     " vidas!",                                       // Portuguese2
     " к жизням!",                                    // Russian
-    " vidas!",                                       // SpanishLatin
-    " vidas!",                                       // Spanish
+    " vidas",                                        // SpanishLatin
+    " vidas",                                        // Spanish
     " ชีวิต!"                                          // Thai
 );
 

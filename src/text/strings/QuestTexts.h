@@ -122,8 +122,8 @@ inline constexpr FullRow STRING_016 = Translations(  // prefix, then the count a
     "Corte ",                                        // Portuguese
     "Corte ",                                        // Portuguese2
     "Разрежьте ",                                    // Russian
-    "Corta ",                                        // SpanishLatin
-    "Corta ",                                        // Spanish
+    "¡Corta ",                                       // SpanishLatin
+    "¡Corta ",                                       // Spanish
     "ฟัน "                                            // Thai
 );
 
@@ -162,8 +162,8 @@ inline constexpr FullRow STRING_018 = Translations(  // prefix, then the count a
     "Perca ",                                        // Portuguese
     "Perca ",                                        // Portuguese2
     "Пропустите ",                                   // Russian
-    "Falla ",                                        // SpanishLatin
-    "Falla ",                                        // Spanish
+    "¡Falla ",                                       // SpanishLatin
+    "¡Falla ",                                       // Spanish
     "พลาด "                                          // Thai
 );
 
@@ -237,11 +237,11 @@ inline constexpr FullRow STRING_022 = Translations(  // prefix, then the count a
     "खेलें और जीतें: ",                                   // Hindi
     "プレイして勝利 ",                               // Japanese
     "플레이하여 승리: ",                             // Korean
-    "Main dan Menang ",                              // Malay
+    "Main dan menang ",                              // Malay
     "Jouez et gagnez ",                              // French
     "Jogue e vença ",                                // Portuguese
     "Jogue e vença ",                                // Portuguese2
-    "Сыграйте и победите ",                          // Russian
+    "Победите в матчах: ",                           // Russian
     "Juega y gana ",                                 // SpanishLatin
     "Juega y gana ",                                 // Spanish
     "เล่นและชนะ "                                     // Thai
@@ -261,7 +261,7 @@ inline constexpr FullRow STRING_023 = Translations(  // suffix: wins in the PVP 
     " matchs PVP",                                   // French
     " partidas PVP",                                 // Portuguese
     " partidas PVP",                                 // Portuguese2
-    " раз в PVP",                                    // Russian
+    " (режим PVP)",                                  // Russian
     " partidas PVP",                                 // SpanishLatin
     " partidas PVP",                                 // Spanish
     " ครั้งในโหมด PVP"                                 // Thai
@@ -281,7 +281,7 @@ inline constexpr FullRow STRING_024 = Translations(  // suffix: wins in the Cham
     " matchs de Ligue des champions",                // French
     " partidas da Liga dos Campeões",                // Portuguese
     " partidas da Liga dos Campeões",                // Portuguese2
-    " раз в Лиге чемпионов",                         // Russian
+    " (Лига чемпионов)",                             // Russian
     " partidas de la Liga de Campeones",             // SpanishLatin
     " partidas de la Liga de Campeones",             // Spanish
     " ครั้งในแชมเปียนส์ลีก"                               // Thai
