@@ -23,7 +23,7 @@ from dataclasses import dataclass
 
 FRAMES_PER_SECOND = 30
 LEAD_SECONDS = 1.0  # silence put before the rendered tune; chart frames include it
-FIRST_FRAME = 90  # no wave before 3 s of audio, so the first ones can fly in from the start
+FIRST_FRAME = 100  # past the 95-frame look-ahead, so even the first waves fly in for their full flight
 
 # Drum-kit keys (General MIDI, channel 10) that carry the beat; other kit keys are steady ticks.
 ACCENT_DRUMS = {35, 36, 37, 38, 39, 40, 41, 43, 45, 47, 48, 49, 50, 52, 55, 57}
