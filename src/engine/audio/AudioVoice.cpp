@@ -144,46 +144,64 @@ void AudioVoice::Mix(float* out, int frames, int64_t blockStartFrame) {
         first = static_cast<int>(wait);
     }
 
-    std::array<float, ChannelMap::kMaxTaps> gains{};
-    for (int t = 0; t < map_.count; ++t) {
-        gains[static_cast<size_t>(t)] = map_.taps[static_cast<size_t>(t)].gain * volume_;
+    // Everything the loop reads lives in locals: stores into `out` could otherwise alias members.
+    const int taps = map_.count;
+    std::array<int, ChannelMap::kMaxTaps> source{};
+    std::array<int, ChannelMap::kMaxTaps> device{};
+    std::array<float, ChannelMap::kMaxTaps> gain{};
+    for (size_t t = 0; t < static_cast<size_t>(taps); ++t) {
+        source[t] = map_.taps[t].source;
+        device[t] = map_.taps[t].device;
+        gain[t] = map_.taps[t].gain * volume_;
     }
+    const float* const data = data_;
+    const int64_t frameCount = frameCount_;
+    const int64_t rate = deviceRate_;
+    const size_t stride = static_cast<size_t>(clipChannels_);
+    const size_t outStride = static_cast<size_t>(deviceChannels_);
 
     // The source position as a whole frame plus a phase in 1/deviceRate steps.
-    const int64_t scaled = handedFrames_ * clipRate_;
-    int64_t index = anchorFrame_ + scaled / deviceRate_;
-    int64_t phase = scaled % deviceRate_;
-    const int64_t wholeStep = clipRate_ / deviceRate_;
-    const int64_t phaseStep = clipRate_ % deviceRate_;
-    const float phaseScale = 1.0f / static_cast<float>(deviceRate_);
-    const size_t stride = static_cast<size_t>(clipChannels_);
+    int64_t handed = handedFrames_;
+    const int64_t scaled = handed * clipRate_;
+    int64_t index = anchorFrame_ + scaled / rate;
+    int64_t phase = scaled % rate;
+    const int64_t wholeStep = clipRate_ / rate;
+    const int64_t phaseStep = clipRate_ % rate;
+    const float phaseScale = 1.0f / static_cast<float>(rate);
 
     for (int i = first; i < frames; ++i) {
-        if (index < frameCount_) {
-            const float frac = static_cast<float>(phase) * phaseScale;
-            const float* a = data_ + static_cast<size_t>(index) * stride;
-            const float* b = index + 1 < frameCount_ ? a + stride : nullptr;
-            float* o = out + static_cast<size_t>(i) * static_cast<size_t>(deviceChannels_);
-            for (int t = 0; t < map_.count; ++t) {
-                const ChannelTap& tap = map_.taps[static_cast<size_t>(t)];
-                const float s0 = a[tap.source];
-                const float s1 = b != nullptr ? b[tap.source] : 0.0f;
-                o[tap.device] += gains[static_cast<size_t>(t)] * (s0 + frac * (s1 - s0));
+        float* o = out + static_cast<size_t>(i) * outStride;
+        const float frac = static_cast<float>(phase) * phaseScale;
+        if (index + 1 < frameCount) {
+            const float* a = data + static_cast<size_t>(index) * stride;
+            const float* b = a + stride;
+            for (int t = 0; t < taps; ++t) {
+                const float s0 = a[source[t]];
+                o[device[t]] += gain[t] * (s0 + frac * (b[source[t]] - s0));
+            }
+        } else if (index < frameCount) {  // the last frame fades towards the silence after it
+            const float* a = data + static_cast<size_t>(index) * stride;
+            for (int t = 0; t < taps; ++t) {
+                o[device[t]] += gain[t] * (a[source[t]] * (1.0f - frac));
             }
         }
-        ++handedFrames_;
+        ++handed;
         index += wholeStep;
         phase += phaseStep;
-        if (phase >= deviceRate_) {
-            phase -= deviceRate_;
+        if (phase >= rate) {
+            phase -= rate;
             ++index;
         }
-        if (index >= frameCount_ && HasHeardEnd()) {
-            state_ = State::Ended;
-            endedFlag_ = true;
-            return;
+        if (index >= frameCount) {
+            handedFrames_ = handed;
+            if (HasHeardEnd()) {
+                state_ = State::Ended;
+                endedFlag_ = true;
+                return;
+            }
         }
     }
+    handedFrames_ = handed;
 }
 
 bool AudioVoice::TakeEndedFlag() {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <thread>
 
 #include "engine/Log.h"
@@ -30,6 +31,10 @@ struct DelayCase {
     double delaySeconds;
     int expectedFrame;  // in the pull that follows the call
 };
+
+void PrintTo(const DelayCase& c, std::ostream* os) {
+    *os << "delay " << c.delaySeconds << " s";
+}
 
 class AudioMixerEffectDelay : public testing::TestWithParam<DelayCase> {};
 

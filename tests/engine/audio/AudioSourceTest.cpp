@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioMixer.h"
@@ -56,6 +57,10 @@ struct RateCase {
     int deviceRate;
 };
 
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.clipRate << " Hz clip on a " << c.deviceRate << " Hz device";
+}
+
 class AudioSourceResampling : public testing::TestWithParam<RateCase> {};
 
 // Whatever the two rates, one second of device time plays one second of the clip, and the clip is
@@ -103,9 +108,10 @@ TEST(AudioSource, EndedHandlerRunsOnceInUpdateAfterTheLastFrameIsHeard) {
     int ended = 0;
     song.SetOnEnded([&] { ++ended; });
     song.SetClip(MakeConstantClip(48000, 2, 1000, 0.5f));
+    song.SetPositionFrames(200);
     song.Play();
 
-    rig.device.Pull(1000 + 255);
+    rig.device.Pull(800 + 255);
     rig.mixer.Update();
     EXPECT_TRUE(song.IsPlaying());
     EXPECT_EQ(ended, 0);
@@ -118,7 +124,7 @@ TEST(AudioSource, EndedHandlerRunsOnceInUpdateAfterTheLastFrameIsHeard) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(song.GetPositionFrames(), 1000);
 
-    // Playing again after the end starts over; Stop raises nothing.
+    // Playing again after the end starts over from the beginning; Stop raises nothing.
     song.Play();
     EXPECT_EQ(song.GetPositionFrames(), 0);
     rig.device.Pull(10);

@@ -1,0 +1,44 @@
+#include "platform/audio/AudioDeviceFactory.h"
+
+#include "engine/Log.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/VirtualAudioDevice.h"
+
+namespace platform {
+
+std::optional<AudioBackend> ParseAudioBackend(std::string_view name) {
+    if (name == "sdl") {
+        return AudioBackend::Sdl;
+    }
+    if (name == "headless") {
+        return AudioBackend::Headless;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<engine::AudioDevice> CreateAudioDevice(AudioBackend backend, const engine::Clock& clock) {
+    if (backend == AudioBackend::Sdl) {
+        return std::make_unique<SdlAudioDevice>();
+    }
+    return std::make_unique<VirtualAudioDevice>(clock);
+}
+
+std::unique_ptr<engine::AudioDevice> OpenAudioDevice(AudioBackend backend, const engine::Clock& clock,
+                                                     const engine::AudioDeviceSpec& desired,
+                                                     engine::AudioRenderer& renderer) {
+    std::unique_ptr<engine::AudioDevice> device = CreateAudioDevice(backend, clock);
+    if (device->Open(desired, renderer)) {
+        return device;
+    }
+    if (backend == AudioBackend::Sdl) {
+        engine::Log::Warning(device->GetLastError() + "; playing without sound");
+        device = CreateAudioDevice(AudioBackend::Headless, clock);
+        if (device->Open(desired, renderer)) {
+            return device;
+        }
+    }
+    engine::Log::Error("Audio: " + device->GetLastError());
+    return nullptr;
+}
+
+}  // namespace platform
