@@ -1,0 +1,156 @@
+// The prefs subcommand, run as the built program the way a player or a script runs it.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/os/DataFolder.h"
+#include "testkit/ChildProcess.h"
+#include "testkit/TempFolder.h"
+
+namespace {
+
+const std::string kTarvelle = TARVELLE_TEST_BINARY_DIR "/tarvelle";
+
+struct Result {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+Result Tarvelle(const std::vector<std::string>& args, const std::vector<std::string>& environment = {}) {
+    testkit::ChildProcess child(kTarvelle, args, environment);
+    const int exitCode = child.ExitCode();
+    return {exitCode, child.Out(), child.Err()};
+}
+
+class PrefsCommand : public ::testing::Test {
+protected:
+    Result Prefs(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data-dir", folder_.Path().string(), "prefs"});
+        return Tarvelle(args);
+    }
+
+    // The value and its SQLite type, as any other SQLite reader sees them.
+    std::string ReadWithSqlite(const std::string& key) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2((folder_ / "settings.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT typeof(value) || ':' || value FROM prefs WHERE key = ?1", -1,
+                           &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::string result = "absent";
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return result;
+    }
+
+    testkit::TempFolder folder_;
+};
+
+TEST_F(PrefsCommand, SetThenGetIsReadableByAnySqliteReader) {
+    ASSERT_EQ(Prefs({"set", "p_gold", "42", "--int"}).exitCode, 0);
+    const Result get = Prefs({"get", "p_gold"});
+    EXPECT_EQ(get.exitCode, 0) << get.err;
+    EXPECT_EQ(get.out, "42\n");
+    EXPECT_EQ(ReadWithSqlite("p_gold"), "integer:42");
+}
+
+// Without a flag the key's declared type decides, else the type stored now, else text.
+TEST_F(PrefsCommand, SetWithoutAFlagUsesTheKeysType) {
+    const struct {
+        std::vector<std::string> args;
+        std::string key;
+        std::string stored;
+    } cases[] = {
+        {{"set", "pointmax", "-12"}, "pointmax", "integer:-12"},
+        {{"set", "p_name", "123"}, "p_name", "text:123"},
+        {{"set", "SongAchievementStar27", "3"}, "SongAchievementStar27", "integer:3"},
+        {{"set", "equiptheme", "Neon"}, "equiptheme", "text:Neon"},
+        {{"set", "custom", "17"}, "custom", "text:17"},
+        {{"set", "custom2", "5", "--int"}, "custom2", "integer:5"},
+        {{"set", "custom2", "6"}, "custom2", "integer:6"},
+        {{"set", "p_gold", "007", "--string"}, "p_gold", "text:007"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Prefs(c.args);
+        EXPECT_EQ(run.exitCode, 0) << c.key << ": " << run.err;
+        EXPECT_EQ(ReadWithSqlite(c.key), c.stored) << c.key;
+    }
+}
+
+// Bad input: non-zero exit, one line "tarvelle: ...", and nothing is written.
+TEST_F(PrefsCommand, BadInputIsRefusedWithOneLineAndChangesNothing) {
+    ASSERT_EQ(Prefs({"set", "p_gold", "5"}).exitCode, 0);
+    const std::vector<std::string> cases[] = {
+        {"set", "p_gold", "abc", "--int"},
+        {"set", "p_gold", "2147483648", "--int"},
+        {"set", "p_gold", "12 ", "--int"},
+        {"set", "p_gold", "", "--int"},
+        {"set", "p_gold", "1.5"},  // declared int
+        {"set", "p_gold", "6", "--int", "--string"},
+        {"set", "p_gold"},
+        {"set"},
+        {"get"},
+        {"list", "--yaml"},
+        {"frobnicate"},
+        {},
+    };
+    for (const auto& args : cases) {
+        const Result run = Prefs(args);
+        std::string shown;
+        for (const std::string& arg : args) shown += arg + " ";
+        EXPECT_NE(run.exitCode, 0) << shown;
+        EXPECT_TRUE(run.err.starts_with("tarvelle: ")) << shown << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << run.err;
+    }
+    EXPECT_EQ(ReadWithSqlite("p_gold"), "integer:5");
+    EXPECT_NE(Tarvelle({"--data-dir"}).exitCode, 0);
+
+    const Result absent = Prefs({"get", "never-set"});
+    EXPECT_EQ(absent.exitCode, 1);
+    EXPECT_EQ(absent.err, "tarvelle: no stored value for \"never-set\"\n");
+}
+
+TEST_F(PrefsCommand, ListsAsTextAndJsonThenResetDeletesAll) {
+    Prefs({"set", "p_gold", "42"});
+    Prefs({"set", "p_name", "Ann \"the Blade\"\nSmith"});
+    const Result text = Prefs({"list"});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out, "\"p_gold\" = 42\n\"p_name\" = \"Ann \\\"the Blade\\\"\\nSmith\"\n");
+
+    const Result json = Prefs({"list", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const nlohmann::json parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed, (nlohmann::json{{"p_gold", 42}, {"p_name", "Ann \"the Blade\"\nSmith"}}));
+
+    const Result reset = Prefs({"reset"});
+    EXPECT_EQ(reset.exitCode, 0) << reset.err;
+    EXPECT_EQ(Prefs({"list", "--json"}).out, "{}\n");
+    EXPECT_EQ(ReadWithSqlite("p_gold"), "absent");
+    // The state before the reset is in the newest backup.
+    EXPECT_FALSE(std::filesystem::is_empty(folder_ / "backups"));
+}
+
+TEST_F(PrefsCommand, RefusedWhileAnotherProcessHoldsTheFolder) {
+    std::string error;
+    std::optional<platform::DataFolderLock> game = platform::DataFolderLock::Acquire(folder_.Path(), error);
+    ASSERT_TRUE(game) << error;
+    const Result run = Prefs({"set", "p_gold", "1"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("is in use by another Tarvelle process"), std::string::npos) << run.err;
+    game.reset();
+    EXPECT_EQ(Prefs({"set", "p_gold", "1"}).exitCode, 0);
+}
+
+TEST_F(PrefsCommand, DefaultFolderComesFromXdgDataHome) {
+    const Result run =
+        Tarvelle({"prefs", "set", "p_gold", "3"}, {"XDG_DATA_HOME=" + folder_.Path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "tarvelle" / "settings.db"));
+}
+
+}  // namespace
