@@ -15,6 +15,7 @@ Engine::Engine(const Clock& clock) : clock_(clock), lastClockSeconds_(clock.NowS
 
 Engine::~Engine() {
     current = this;
+    EndServices();
     std::vector<GameObject*> roots;
     for (const auto& o : objects_)
         if (!o->GetTransform().GetParent()) roots.push_back(o.get());
@@ -31,7 +32,17 @@ Engine::~Engine() {
     startQueue_.clear();
     registry_.clear();
     objects_.clear();
+    EndServices();
     current = previous_;
+}
+
+void Engine::EndServices() {
+    // One at a time, newest first: a service that is ending may still look up the others.
+    while (!services_.empty()) {
+        std::unique_ptr<EngineService> service = std::move(services_.back().second);
+        services_.pop_back();
+        service.reset();
+    }
 }
 
 Engine& Engine::Current() { return *current; }

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,6 +20,15 @@ enum class FramePhase {
     AfterLateUpdate,// value animations
     Render,         // after deferred destruction
     EndOfFrame,     // routines waiting for the end of the frame
+};
+
+// An engine-wide service (routine scheduler, tweens, object pools): made on first use through
+// Engine::GetService, from a constructor taking the Engine. Services end before the engine's objects,
+// newest first, so none outlives what it serves; one made anew by an OnDisable or OnDestroy during the
+// teardown ends after the objects.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
 };
 
 // The world: every game object, the scenes, the time, and the frame loop. One engine is current at a
@@ -63,6 +74,22 @@ public:
     // Destroys every object of `scene` now (used when a scene is unloaded).
     void DestroySceneObjects(const Scene& scene);
 
+    template <class T>
+    T& GetService() {
+        if (T* found = FindService<T>()) return *found;
+        auto owned = std::make_unique<T>(*this);
+        T* raw = owned.get();
+        services_.emplace_back(ServiceKey<T>(), std::move(owned));
+        return *raw;
+    }
+    // Null when the service was never made (lets hooks that run during teardown stay quiet).
+    template <class T>
+    T* FindService() const {
+        for (const auto& [key, service] : services_)
+            if (key == ServiceKey<T>()) return static_cast<T*>(service.get());
+        return nullptr;
+    }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -84,6 +111,14 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyNow(Component* component);
     void CompactStorage();
+    void EndServices();
+
+    template <class T>
+    static const void* ServiceKey() {
+        static_assert(std::is_base_of_v<EngineService, T>);
+        static const char key = 0;
+        return &key;
+    }
 
     const Clock& clock_;
     double lastClockSeconds_ = 0.0;
@@ -110,6 +145,7 @@ private:
     };
     std::vector<Hook> hooks_;
     HookId nextHookId_ = 1;
+    std::vector<std::pair<const void*, std::unique_ptr<EngineService>>> services_;
     Engine* previous_ = nullptr;
 };
 
