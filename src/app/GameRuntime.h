@@ -1,0 +1,60 @@
+#pragma once
+#include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/time/Clock.h"
+#include "platform/audio/AudioDeviceFactory.h"
+#include "platform/os/DataFolder.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// Everything a running game holds for its whole life, in the order it is set up: the data folder
+// and its lock, the log file, the stored settings, the engine with its scenes. The game window,
+// every tool that plays (autoplay, screenshot) and the tests start the game through this one path.
+class GameRuntime {
+public:
+    // `audio` chooses the sound output: the real device for the game, the virtual one (which keeps
+    // time by `clock`) for tools and tests.
+    GameRuntime(const engine::Clock& clock, platform::AudioBackend audio) : clock_(clock), audioBackend_(audio) {}
+    ~GameRuntime();
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+
+    // Resolves the data folder from `dataDirOption` (empty: the default), takes its lock, opens the
+    // log file and the settings, and builds the engine with every scene registered. On failure
+    // returns false with a one-line reason in `error`; nothing of the folder has been touched then
+    // but the lock file.
+    bool Open(const std::string& dataDirOption, std::string& error);
+
+    // Loads the first scene ("Home") at once.
+    void LoadFirstScene();
+
+    engine::Engine& GetEngine() { return *engine_; }
+    engine::PrefsStore& GetStore() { return *store_; }
+    engine::AudioMixer& GetMixer() { return mixer_; }
+    const std::filesystem::path& GetDataFolder() const { return dataFolder_; }
+
+    static constexpr const char* kLogFile = "logs/tarvelle.log";
+    // Where the localization keeps the current language among the stored settings.
+    static constexpr const char* kLanguageKey = "currentlanguage";
+
+private:
+    const engine::Clock& clock_;
+    platform::AudioBackend audioBackend_;
+    std::filesystem::path dataFolder_;
+    std::optional<platform::DataFolderLock> lock_;
+    std::unique_ptr<engine::PrefsStore> store_;
+    // The mixer outlives the device that pulls from it.
+    engine::AudioMixer mixer_;
+    std::unique_ptr<engine::AudioDevice> audioDevice_;
+    std::unique_ptr<engine::Engine> engine_;
+    uint64_t languageListener_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#include "app/scenes/Scenes.h"
+
+#include "core/GameSetting.h"
+#include "engine/scene/GameObject.h"
+
+namespace app {
+
+// The home scene carries the long-lived singletons, which move to the persistent scene when they
+// wake, and the menus.
+void BuildHomeScene(engine::Scene& /*scene*/) {
+    engine::GameObject::Create("GameSetting")->AddComponent<GameSetting>();
+}
+
+}  // namespace app
