@@ -8,7 +8,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path WithSuffix(const fs::path& file, const char* suffix) {
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     fs::path result = file;
     result += suffix;
     return result;
@@ -32,10 +32,10 @@ bool IsFree(const fs::path& candidate) {
 }
 
 fs::path FreeName(const fs::path& dbFile) {
-    const fs::path base = WithSuffix(dbFile, (".damaged-" + UtcStamp()).c_str());
+    const fs::path base = WithSuffix(WithSuffix(dbFile, ".damaged-"), UtcStamp());
     fs::path candidate = base;
     for (int n = 1; !IsFree(candidate); ++n) {
-        candidate = WithSuffix(base, ("-" + std::to_string(n)).c_str());
+        candidate = WithSuffix(WithSuffix(base, "-"), std::to_string(n));
     }
     return candidate;
 }
