@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameTypes.h"
+
 // The keys of the stored settings. Each key is read and written with one type throughout; the type
 // and the default at the reads are given beside each constant. PrefsKeyTable.h lists them for tools.
 
@@ -96,4 +98,29 @@ inline std::string QuestTakedKey(int32_t questId) {
 }
 inline std::string DailyRewardTakedKey(int32_t itemId) {
     return std::string(StoredKey::KEY_TAKED) + std::to_string(itemId);
+}
+
+// The PrefsKey counter a quest of `type` measures its progress by; empty for Delete, which has none.
+constexpr std::string_view QuestCounterKey(QuestType type) {
+    switch (type) {
+        case QuestType::Combo:
+            return PrefsKey::COMBO_MAX;
+        case QuestType::Point:
+            return PrefsKey::POINT_MAX;
+        case QuestType::PlayFinishSong:
+            return PrefsKey::FINISH_SONG_COUNT;
+        case QuestType::CollectSong:
+            return PrefsKey::COLLECT_SONG_COUNT;
+        case QuestType::SlideNode:
+            return PrefsKey::SLIDE_SUCCESS_COUNT;
+        case QuestType::MissNode:
+            return PrefsKey::MISS_COUNT;
+        case QuestType::PVP:
+            return PrefsKey::PVP_WIN_COUNT;
+        case QuestType::ChampionLeague:
+            return PrefsKey::WIN_CHAMPIONS_LEAGUE;
+        case QuestType::Delete:
+            break;
+    }
+    return {};
 }

@@ -128,4 +128,21 @@ TEST(PrefsKey, KeysBuiltFromIdsAndTheirTypes) {
     }
 }
 
+TEST(PrefsKey, EachQuestTypeReadsItsCounter) {
+    const std::pair<QuestType, std::string_view> counters[] = {
+        {QuestType::Combo, "combomax"},
+        {QuestType::Point, "pointmax"},
+        {QuestType::PlayFinishSong, "finishsong"},
+        {QuestType::CollectSong, "collectsong2"},
+        {QuestType::SlideNode, "slidesuccesscount"},
+        {QuestType::MissNode, "misscount"},
+        {QuestType::PVP, "pvpwincount"},
+        {QuestType::ChampionLeague, "winchampionsleague"},
+        {QuestType::Delete, ""},
+    };
+    for (const auto& [type, key] : counters) {
+        EXPECT_EQ(QuestCounterKey(type), key) << static_cast<int>(type);
+    }
+}
+
 }  // namespace
