@@ -7,6 +7,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/localization/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Services.h"
 #include "platform/os/SystemLocales.h"
 
 namespace app {
@@ -17,32 +18,36 @@ GameRuntime::~GameRuntime() {
     audioDevice_.reset();
     engine::Audio::SetMixer(nullptr);
     if (languageListener_) engine::Localization::GetInstance().RemoveListener(languageListener_);
-    if (store_) {
-        store_->Save();
+    engine::Services::SetAnalytics(nullptr);
+    engine::Services::SetLeaderboard(nullptr);
+    engine::Services::SetSocialNetwork(nullptr);
+    engine::Services::SetStoragePermissions(nullptr);
+    if (session_) {
+        session_->store->Save();
         engine::PlayerPrefs::SetStore(nullptr);
+        session_.reset();  // the store closes before the lock is let go
+        engine::Log::CloseFile();
     }
-    store_.reset();
-    if (lock_) engine::Log::CloseFile();
 }
 
 bool GameRuntime::Open(const std::string& dataDirOption, std::string& error) {
-    std::optional<std::filesystem::path> folder = platform::ResolveDataFolder(dataDirOption);
-    if (!folder) {
-        error = "no data folder: give --data-dir DIR or set HOME";
+    GlobalOptions options;
+    options.dataDir = dataDirOption;
+    // The log opens first, so what the store's recovery reports is in the file too. A process that
+    // is then refused the folder leaves its one line of refusal there, which is worth keeping.
+    if (std::optional<std::filesystem::path> folder = platform::ResolveDataFolder(dataDirOption))
+        engine::Log::OpenFile(*folder / kLogFile);
+    session_ = OpenDataFolder(options, {}, error);
+    if (!session_) {
+        engine::Log::CloseFile();
         return false;
     }
-    lock_ = platform::DataFolderLock::Acquire(*folder, error);
-    if (!lock_) return false;
-    dataFolder_ = *folder;
-    if (!engine::Log::OpenFile(dataFolder_ / kLogFile))
-        engine::Log::Warning("Could not open the log file in " + dataFolder_.string());
-
-    store_ = engine::PrefsStore::Open(dataFolder_);
-    if (!store_) {
-        error = "the settings could not be opened";
-        return false;
-    }
-    engine::PlayerPrefs::SetStore(store_.get());
+    engine::PlayerPrefs::SetStore(session_->store.get());
+    analytics_ = std::make_unique<platform::LocalAnalytics>(session_->folder);
+    engine::Services::SetAnalytics(analytics_.get());
+    engine::Services::SetLeaderboard(&leaderboard_);
+    engine::Services::SetSocialNetwork(&socialNetwork_);
+    engine::Services::SetStoragePermissions(&storagePermissions_);
     engine::DeviceInfo::SetPreferredLocalesSource(platform::GetSystemLocales);
     // The chosen language is remembered with the other settings, so a reset forgets it as well.
     engine::Localization::GetInstance().AttachStore({

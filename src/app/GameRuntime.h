@@ -1,11 +1,12 @@
 #pragma once
+#include "app/DataFolderSession.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/time/Clock.h"
 #include "platform/audio/AudioDeviceFactory.h"
-#include "platform/os/DataFolder.h"
+#include "platform/services/LocalServices.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,18 +28,17 @@ public:
     GameRuntime& operator=(const GameRuntime&) = delete;
 
     // Resolves the data folder from `dataDirOption` (empty: the default), takes its lock, opens the
-    // log file and the settings, and builds the engine with every scene registered. On failure
-    // returns false with a one-line reason in `error`; nothing of the folder has been touched then
-    // but the lock file.
+    // log file, the settings and the local services, and builds the engine with every scene
+    // registered. On failure returns false with a one-line reason in `error`.
     bool Open(const std::string& dataDirOption, std::string& error);
 
     // Loads the first scene ("Home") at once.
     void LoadFirstScene();
 
     engine::Engine& GetEngine() { return *engine_; }
-    engine::PrefsStore& GetStore() { return *store_; }
+    engine::PrefsStore& GetStore() { return *session_->store; }
     engine::AudioMixer& GetMixer() { return mixer_; }
-    const std::filesystem::path& GetDataFolder() const { return dataFolder_; }
+    const std::filesystem::path& GetDataFolder() const { return session_->folder; }
 
     static constexpr const char* kLogFile = "logs/tarvelle.log";
     // Where the localization keeps the current language among the stored settings.
@@ -47,9 +47,11 @@ public:
 private:
     const engine::Clock& clock_;
     platform::AudioBackend audioBackend_;
-    std::filesystem::path dataFolder_;
-    std::optional<platform::DataFolderLock> lock_;
-    std::unique_ptr<engine::PrefsStore> store_;
+    std::optional<DataFolderSession> session_;
+    std::unique_ptr<platform::LocalAnalytics> analytics_;
+    platform::LocalLeaderboard leaderboard_;
+    platform::LocalSocialNetwork socialNetwork_;
+    platform::LocalStoragePermissions storagePermissions_;
     // The mixer outlives the device that pulls from it.
     engine::AudioMixer mixer_;
     std::unique_ptr<engine::AudioDevice> audioDevice_;

@@ -1,0 +1,50 @@
+#pragma once
+#include "engine/services/Services.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace platform {
+
+// Analytics kept on the machine: each event is one JSON line {"name", "parameter", "value", "time"}
+// appended to analytics.jsonl in the data folder, flushed at once so a crash loses nothing logged.
+class LocalAnalytics final : public engine::AnalyticsService {
+public:
+    explicit LocalAnalytics(const std::filesystem::path& dataFolder);
+    bool IsReady() const override { return file_.is_open(); }
+    std::string GetStatus() const override;
+    void LogEvent(std::string_view name, std::string_view parameterName, std::string_view parameterValue) override;
+
+    static constexpr const char* kFileName = "analytics.jsonl";
+
+private:
+    std::filesystem::path path_;
+    std::ofstream file_;
+};
+
+// A leaderboard on the machine: the last reported total of each board, in the stored settings under
+// "leaderboard." followed by the board's name.
+class LocalLeaderboard final : public engine::LeaderboardService {
+public:
+    bool IsReady() const override { return true; }
+    void ReportScore(std::string_view board, int64_t score) override;
+    int64_t GetReportedScore(std::string_view board) const override;
+};
+
+// There is no social network on the desktop: starting it only says so in the log.
+class LocalSocialNetwork final : public engine::SocialNetworkService {
+public:
+    void Initialise() override;
+};
+
+// Desktop programs need no permission to use the player's files. The setting
+// "storagepermissiondenied" set to 1 makes every request refused, so the refusal flow can be tried.
+class LocalStoragePermissions final : public engine::StoragePermissionService {
+public:
+    bool IsGranted(std::string_view permission) const override;
+    void Request(std::string_view permission) override;
+
+    static constexpr const char* kDenySetting = "storagepermissiondenied";
+};
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "engine/prefs/PlayerPrefs.h"
+#include "platform/services/LocalServices.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "testkit/TempFolder.h"
+
+namespace {
+
+class LocalServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override { previous = engine::PlayerPrefs::SetStore(store.get()); }
+    void TearDown() override { engine::PlayerPrefs::SetStore(previous); }
+
+    std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::OpenInMemory();
+    engine::PrefsStore* previous = nullptr;
+};
+
+TEST_F(LocalServicesTest, AnalyticsAppendsOneJsonLinePerEventEvenForBadText) {
+    testkit::TempFolder data;
+    {
+        platform::LocalAnalytics analytics(data.Path());
+        ASSERT_TRUE(analytics.IsReady());
+        analytics.LogEvent("EventLogin", "EventLogin", "EventLogin");
+        analytics.LogEvent("END_:Caf\xe9", "END_:Caf\xe9", "x");  // ISO-8859-1 title from a tag
+    }
+    platform::LocalAnalytics reopened(data.Path());
+    reopened.LogEvent("third", "p", "v");
+
+    std::ifstream file(data / platform::LocalAnalytics::kFileName);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["name"], "EventLogin");
+    EXPECT_EQ(lines[0]["parameter"], "EventLogin");
+    EXPECT_EQ(lines[0]["value"], "EventLogin");
+    EXPECT_EQ(lines[0]["time"].get<std::string>().size(), 20u);  // 2026-12-23T07:40:00Z
+    EXPECT_EQ(lines[2]["name"], "third");
+}
+
+TEST_F(LocalServicesTest, LeaderboardKeepsTheLastReportAndPermissionsFollowTheSetting) {
+    platform::LocalLeaderboard board;
+    EXPECT_EQ(board.GetReportedScore("High Score"), 0);
+    board.ReportScore("High Score", 3000000000LL);  // beyond 32 bits: totals grow large
+    EXPECT_EQ(board.GetReportedScore("High Score"), 3000000000LL);
+
+    platform::LocalStoragePermissions permissions;
+    EXPECT_TRUE(permissions.IsGranted("android.permission.READ_EXTERNAL_STORAGE"));
+    store->SetInt(platform::LocalStoragePermissions::kDenySetting, 1);
+    permissions.Request("android.permission.READ_EXTERNAL_STORAGE");
+    EXPECT_FALSE(permissions.IsGranted("android.permission.READ_EXTERNAL_STORAGE"));
+}
+
+}  // namespace
