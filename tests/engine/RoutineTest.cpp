@@ -216,6 +216,7 @@ TEST_F(RoutineTest, OwnerStoppingEndsTheRoutineForGood) {
         ASSERT_EQ(ticks, 2);
 
         c.stop(owner, r, handle);
+        EXPECT_FALSE(handle.IsRunning());
         caseEngine.StepFrames(caseClock, 1, 0.1);
         EXPECT_TRUE(frameGone);
         EXPECT_FALSE(handle.IsRunning());

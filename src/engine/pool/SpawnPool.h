@@ -33,6 +33,7 @@ public:
     GameObject* Spawn(const Prefab& prefab, Vector3 position = {}, Quaternion rotation = {},
                       Transform* parent = nullptr);
     // Gives `instance` back at once: OnDespawned, then it is switched off and moved under the group.
+    // Its routines end with the switch-off; tweens on it run on unless killed (do it in OnDespawned).
     // Something this pool did not spawn, already gave back, or that is being destroyed is refused with
     // a warning. Cancels any delayed give-back of it.
     void Despawn(GameObject* instance);

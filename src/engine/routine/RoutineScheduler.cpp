@@ -104,7 +104,9 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return Find(handle) != nullptr;
+    // Ended in all but name once stopped or once its owner stopped; the frame goes at the next pass.
+    const Task* task = Find(handle);
+    return task && !task->stopRequested && OwnerHolds(*task);
 }
 
 size_t RoutineScheduler::GetRunningCount() const {
