@@ -1,0 +1,136 @@
+#include "chart/analyser/AudioAnalyser.h"
+
+#include "chart/analysis/AnalysisFrames.h"
+#include "chart/analysis/OnsetAnalyzer.h"
+#include "engine/Log.h"
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+// What the worker shares with the main thread. The worker fills `result` and then sets `done`; the
+// main thread reads `result` only after seeing `done`. `cancel` asks the worker to give up early.
+struct AudioAnalyser::Job {
+    std::atomic<bool> done{false};
+    std::atomic<bool> cancel{false};
+    analysis::OnsetAnalysis result;
+};
+
+namespace {
+
+// The worker pushes the clip in slices of this many sample frames, checking for cancellation
+// between them, so a play scene that closes mid-analysis is not held up.
+constexpr size_t kSliceFrames = 1 << 16;
+
+void Analyse(const engine::AudioClip& clip, std::atomic<bool>& cancel,
+             analysis::OnsetAnalysis& out) {
+    analysis::OnsetAnalyzer analyzer(clip.sampleRate, clip.channels);
+    const size_t channels = static_cast<size_t>(clip.channels);
+    for (size_t start = 0; start < clip.frameCount(); start += kSliceFrames) {
+        if (cancel) return;
+        size_t count = std::min(kSliceFrames, clip.frameCount() - start);
+        analyzer.Push(std::span<const float>(clip.samples.data() + start * channels, count * channels));
+    }
+    out = analyzer.Finish();
+}
+
+}  // namespace
+
+AudioAnalyser::AudioAnalyser() = default;
+
+AudioAnalyser::~AudioAnalyser() { StopWorker(); }
+
+void AudioAnalyser::OnDestroy() {
+    StopWorker();
+    source_.reset();
+}
+
+void AudioAnalyser::StopWorker() {
+    if (job_) job_->cancel = true;
+    if (worker_.joinable()) worker_.join();
+    job_.reset();
+}
+
+void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip) {
+    StopWorker();
+    if (source_) source_->Stop();
+    clip_ = std::move(clip);
+    loaded_ = playing_ = endHeard_ = false;
+    lastReported_ = -1;
+    nextOnset_ = 0;
+    analysis_ = {};
+    provider_.totalFrames_ = 0;
+    if (!clip_ || clip_->sampleRate <= 0 || clip_->channels <= 0 || clip_->frameCount() == 0) {
+        engine::Log::Error("AudioAnalyser: the clip " + (clip_ ? "\"" + clip_->name + "\" " : std::string()) +
+                           "has no playable audio");
+        return;
+    }
+    auto job = std::make_shared<Job>();
+    job_ = job;
+    engine::AudioClipPtr keep = clip_;
+    worker_ = std::thread([job, keep] {
+        Analyse(*keep, job->cancel, job->result);
+        job->done = true;
+    });
+}
+
+void AudioAnalyser::Play() {
+    if (!loaded_) return;
+    if (!source_) {
+        source_ = std::make_unique<engine::AudioSource>(engine::Audio::GetMixer());
+        source_->SetOnEnded([this] { endHeard_ = true; });
+    }
+    if (source_->GetClip() != clip_) source_->SetClip(clip_);
+    source_->Play();
+    playing_ = true;
+}
+
+void AudioAnalyser::Pause() {
+    if (source_) source_->Pause();
+}
+
+void AudioAnalyser::UnPause() {
+    if (source_) source_->UnPause();
+}
+
+int32_t AudioAnalyser::GetCurrentFrame() const {
+    if (!source_ || !clip_) return 0;
+    int32_t frame = static_cast<int32_t>(source_->GetPositionFrames() / analysis::GetAnalysisFrameSize(clip_->sampleRate));
+    return std::min(frame, std::max(0, provider_.totalFrames_ - 1));
+}
+
+void AudioAnalyser::Update() {
+    if (job_ && job_->done) {
+        if (worker_.joinable()) worker_.join();
+        analysis_ = std::move(job_->result);
+        job_.reset();
+        provider_.totalFrames_ = analysis_.totalFrames;
+        loaded_ = true;
+        songLoaded.Invoke();
+        return;
+    }
+    if (!playing_) return;
+    ReportUpTo(endHeard_ ? provider_.totalFrames_ - 1 : GetCurrentFrame());
+    if (endHeard_) {
+        playing_ = false;
+        endHeard_ = false;
+        songEnded.Invoke();
+    }
+}
+
+void AudioAnalyser::ReportUpTo(int32_t frame) {
+    // A listener may stop playback or change the clip while reports run; stop reporting then.
+    const engine::AudioClipPtr clip = clip_;
+    while (lastReported_ < frame && clip_ == clip) {
+        int32_t index = ++lastReported_;
+        const int32_t horizon = index + provider_.kTargetOffset;
+        while (nextOnset_ < analysis_.onsets.size() && analysis_.onsets[nextOnset_].frame <= horizon)
+            provider_.onset.Invoke(OnsetType::Broadband, analysis_.onsets[nextOnset_++]);
+        float interpolation = 0.0f;
+        if (index == frame && source_) {
+            double exact = double(source_->GetPositionFrames()) / analysis::GetAnalysisFrameSize(clip->sampleRate);
+            interpolation = static_cast<float>(std::clamp(exact - std::floor(exact), 0.0, 1.0));
+        }
+        provider_.timingUpdate.Invoke(index, interpolation);
+    }
+}

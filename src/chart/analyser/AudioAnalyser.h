@@ -1,0 +1,66 @@
+#pragma once
+#include "chart/analyser/AnalysisEventProvider.h"
+#include "chart/analysis/Onset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/event/Event.h"
+#include "engine/scene/Component.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// The analysis service of a play: analyses a clip on a worker thread, then plays it through the
+// game's mixer and reports the frame being heard. The play's clock is that frame: the source's
+// position is what has reached the listener, so reports follow the sound, not the game loop.
+//
+// Order: SetAudioClip → songLoaded (main thread, a frame or more later) → Play → timing and onset
+// reports every game frame → Pause/UnPause as needed → songEnded once the last frame was heard.
+class AudioAnalyser : public engine::Component {
+public:
+    AudioAnalyser();
+    ~AudioAnalyser() override;
+
+    // Starts analysing `clip` (replacing any clip and stopping playback). A clip that cannot be
+    // played is logged; no song-loaded report follows.
+    void SetAudioClip(engine::AudioClipPtr clip);
+    engine::AudioClipPtr GetAudioClip() const { return clip_; }
+    bool IsLoaded() const { return loaded_; }
+
+    void Play();
+    void Pause();
+    void UnPause();
+    bool IsPlaying() const { return playing_; }
+
+    // The analysis frame being heard now; 0 before playback.
+    int32_t GetCurrentFrame() const;
+    int32_t GetTotalFrames() const { return provider_.GetTotalFrames(); }
+    const analysis::OnsetAnalysis& GetAnalysis() const { return analysis_; }
+
+    AnalysisEventProvider& GetEventProvider() { return provider_; }
+
+    engine::Event<> songLoaded;
+    engine::Event<> songEnded;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct Job;
+    void StopWorker();
+    void ReportUpTo(int32_t frame);
+
+    engine::AudioClipPtr clip_;
+    std::unique_ptr<engine::AudioSource> source_;
+    AnalysisEventProvider provider_;
+    analysis::OnsetAnalysis analysis_;
+    std::shared_ptr<Job> job_;
+    std::thread worker_;
+    bool loaded_ = false;
+    bool playing_ = false;
+    bool endHeard_ = false;
+    int32_t lastReported_ = -1;
+    size_t nextOnset_ = 0;
+};
