@@ -1,0 +1,127 @@
+#pragma once
+#include "core/EndlessInfo.h"
+#include "core/GameTypes.h"
+#include "core/PlayerInfo.h"
+#include "engine/scene/Singleton.h"
+#include "play/PointCalculate.h"
+#include "play/StarCalculate.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class Health;
+class SongItemInfo;
+struct GameDataScriptable;
+
+// The game session: one object for the whole run that knows what is being played and how it is
+// going. It sets up each play, counts the play's events from the hub, settles the play when the song
+// ends, and offers the small services many screens need (gold, lives, scene loading, analytics).
+// Main thread only.
+class GameManager : public engine::Singleton<GameManager> {
+public:
+    static GameManager* GetInstance() { return instance; }
+
+    // The reserved song id of an imported song; no catalogue entry has it.
+    static constexpr int32_t kLocalSongId = 9999;
+
+    // Scene values.
+    int32_t GoldVideoReward = 5000;
+    Health* PlayerLive = nullptr;            // the lives pool, a component of the session's object
+    engine::Transform* themePlace = nullptr;  // where the theme decoration goes
+
+    // The play.
+    ModePlay gameType = ModePlay::Normal;
+    bool IsEndless = false;
+    CustomLevel customLevel = CustomLevel::Easy;  // `CustomLevel` of the session
+    float ScaleGameSpeed = 1.0f;
+    std::string sceneName;
+    std::string PathCurrMyMusicSong;
+    std::string TitleCurrMyMusicSong;
+    int32_t Bet = 0;
+    const SongItemInfo* songInfo = nullptr;  // none for an imported song
+    std::unique_ptr<PlayerInfo> playerInfo;
+    std::unique_ptr<StarCalculate> starHandle;
+    std::unique_ptr<PointCalculate> pointHandle;
+    std::optional<EndlessInfo> endlessInfo;
+
+    // Counters of the play.
+    int32_t lastSliceIndex = 0;
+    int32_t comboStreak = 0;
+    int32_t maxCombo = 0;
+    int32_t countMiss = 0;
+    int32_t countPerfect = 0;
+    int32_t countGreat = 0;
+    int32_t numberGoldRewardSlice = 0;
+    int32_t totalNode = 0;
+    int32_t lastIdNode = 0;
+    int32_t idLastPerfect = 0;
+
+    // Queries.
+    int32_t GetAskPermissionCount() const;
+    void SetAskPermissionCount(int32_t count);
+    bool GetAvailableTutorial() const;
+    void SetAvailableTutorial(bool available);
+    bool IsAvailableReward() const;
+    int32_t AllStarCount() const;
+    bool CheckRenameAvailable() const;
+    bool CheckLive(int32_t count) const;
+    int32_t GetCurrComboCount() const { return comboStreak; }
+    std::string GetmaxCombo() const;
+    std::string GetPlayerPoint() const;
+    std::string GetPlayerRate() const;
+    int32_t GetMissCount() const { return countMiss; }
+    int32_t GetCurrGold() const;
+
+    // Actions.
+    void AddGold(int32_t gold);
+    void AddGoldVideoReward();
+    void AddLive(int32_t number);
+    void LoadAsyncScene(const std::string& name);
+    void PlayGameLocalSong();
+    static void LogAnalyticsEvent(const std::string& eventName);
+    void UpdateLeaderBoard(int32_t totalScore);
+    void RateGamePopup() {}
+
+    // Where an imported song's new score goes at the end of its play (the importer installs it):
+    // points, stars, the song's path.
+    std::function<void(int32_t, int32_t, const std::string&)> localScoreSink;
+
+    // Setting up a play (also reached through PlaySongEvent).
+    void OnPlaySong(int32_t idSong);
+    void SetScaleGameSpeed();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    const GameDataScriptable* GetData() const;
+    void BreakCombo();
+    void OnPlayerSlideNode(int32_t index, bool isPerfect);
+    void RecordPlayHistory(int32_t nodeCount);
+
+    // Hub handlers.
+    void OnPlayerSlicePerfect(const int32_t& index);
+    void OnPlayerSliceGreat(const int32_t& index);
+    void OnPlayerMissNode();
+    void OnSliceBomb();
+    void OnNodeCreate(const int32_t& lane, const int32_t& index);
+    void OnSongEnd();
+    void OnEndlessGameOver();
+    void OnUnlockNextSong();
+    void OnUpdatePoint();
+    void OnTutStart();
+    void OnImportSuccess();
+    void OnPlayMyMusic(const std::string& path);
+    void OnPlayMyMusic2(const std::string& title);
+    void OnComboReward(const int32_t& countCombo);
+    void OnSelectCustomLevel(const int32_t& level);
+    void OnNextSong(const int32_t& id);
+    void OnUpdateStar(const int32_t&) {}
+    void OnCollectDailyReward(const int32_t&) {}
+    void OnPlaySongEvent(const int32_t& idSong) { OnPlaySong(idSong); }
+};
