@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/audio/ClipLoading.h"
+#include "library/catalogue/SongItemInfo.h"
 #include "library/DownloadTestRig.h"
 #include "platform/audio/ClipLoader.h"
 #include "platform/net/CurlCloudStorage.h"
@@ -190,6 +191,12 @@ TEST(SongDownloadManagerTest, AnyFileOfThatNameCountsAsDownloadedAndStaleTempora
     engine.StepFrames(clock, 1);
     EXPECT_TRUE(manager->CheckSongDownload("empty.mp3"));
     EXPECT_FALSE(manager->CheckSongDownload("other.mp3"));
+    // The catalogue's songs ask the manager.
+    SongItemInfo song;
+    song.songInfo.fileName = "empty.mp3";
+    EXPECT_TRUE(song.IsDownloaded());
+    song.songInfo.fileName = "other.mp3";
+    EXPECT_FALSE(song.IsDownloaded());
     EXPECT_FALSE(std::filesystem::exists(data / "GameMusic" / ".tarvelle-part-Ab12Cd"));
 }
 

@@ -13,12 +13,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ShippedCatalogue.h"
 #include "app/commands/Commands.h"
-#include "app/download/ContentSongs.h"
 #include "app/download/DownloadServices.h"
 #include "core/GameEventManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "library/catalogue/SongItemInfo.h"
 #include "library/download/DownloadBatch.h"
 #include "library/download/SongDownloadManager.h"
 #include "platform/os/DataFolder.h"
@@ -139,6 +140,14 @@ private:
     nlohmann::json failed_ = nlohmann::json::array();
 };
 
+DownloadListItem ToDownloadItem(const SongItemInfo& song) {
+    // Titles are authored as file names ("Name.mp3") and shown without the extension.
+    std::string title = song.title;
+    if (title.size() > 4)
+        title.resize(title.size() - 4);
+    return {song.id, song.songInfo.folder, song.songInfo.fileName, title};
+}
+
 int Fail(const std::string& message, int code) {
     std::cerr << "tarvelle: " << message << "\n";
     return code;
@@ -147,17 +156,16 @@ int Fail(const std::string& message, int code) {
 int RunDownload(const GlobalOptions& global, const DownloadOptions& options) {
     engine::Log::SetQuiet(true);
     std::string error;
-    const std::optional<std::vector<DownloadListItem>> songs =
-        LoadContentSongs(FindSourceFolder() / "content" / "songs.json", error);
-    if (!songs)
-        return Fail(error, kFailed);
+    const std::vector<SongItemInfo>& songs = GetShippedCatalogue()->ListSong;
+    if (songs.empty())
+        return Fail("the catalogue has no songs: is the content folder there? (TARVELLE_CONTENT)", kFailed);
     std::vector<DownloadListItem> wanted;
-    for (const DownloadListItem& song : *songs) {
+    for (const SongItemInfo& song : songs) {
         if (options.all || song.id == options.song)
-            wanted.push_back(song);
+            wanted.push_back(ToDownloadItem(song));
     }
     if (wanted.empty())
-        return Fail("no song has the id " + std::to_string(options.song), kBadUsage);
+        return Fail("the catalogue has no song with the id " + std::to_string(options.song), kBadUsage);
 
     const std::string bucket = ResolveBucketAddress(options.bucket);
     const std::string scheme = platform::GetUrlScheme(bucket);

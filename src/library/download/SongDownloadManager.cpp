@@ -9,6 +9,7 @@
 #include "engine/net/PathSegment.h"
 #include "engine/routine/Coroutines.h"
 #include "engine/time/Time.h"
+#include "library/catalogue/SongItemInfo.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ void SongDownloadManager::Start() {
 }
 
 void SongDownloadManager::OnDestroy() {
+    if (GetInstance() == this)
+        SongItemInfo::SetDownloadedCheck(nullptr);
     if (subscribed_)
         GameEventManager::DownloadFinishEvent.RemoveListener(this, &SongDownloadManager::OnDownloadFinish);
     // A transfer nobody will hear about is abandoned; its partial file goes with it.
