@@ -38,7 +38,13 @@ std::string CheckSongNames(const std::string& folder, const std::string& fileNam
 }  // namespace
 
 void SongDownloadManager::Awake() {
-    ClaimInstance(true);
+    if (!ClaimInstance(true))
+        return;
+    // The catalogue's songs ask this manager whether their audio is on the device.
+    SongItemInfo::SetDownloadedCheck([](const std::string& fileName) {
+        const SongDownloadManager* manager = GetInstance();
+        return manager != nullptr && manager->CheckSongDownload(fileName);
+    });
 }
 
 void SongDownloadManager::Start() {
