@@ -1,5 +1,6 @@
 // Song questions without a scene: display order, battle songs by rank, the next song to unlock,
 // lookups with their fallback, and the rank from stored stars.
+#include "core/PlayerInfo.h"
 #include <gtest/gtest.h>
 
 #include <set>
@@ -138,7 +139,7 @@ TEST_F(SongStateTest, RankComesFromTheStoredStarsOfTheCatalogueSongs) {
                           {10, PlayerRank::Advance}, {39, PlayerRank::Advance}, {40, PlayerRank::Veteran},
                           {69, PlayerRank::Veteran}, {70, PlayerRank::Master},  {109, PlayerRank::Master},
                           {110, PlayerRank::Legend}, {5000, PlayerRank::Legend}};
-    for (const Case& c : cases) EXPECT_EQ(GetRankForStars(c.stars), c.rank) << c.stars;
+    for (const Case& c : cases) EXPECT_EQ(GetRankByTotalStar(c.stars), c.rank) << c.stars;
 
     const GameDataScriptable data = MakeValidCatalogue();
     store->SetInt(SongAchievementStarKey(1), 3);

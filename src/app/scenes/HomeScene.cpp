@@ -1,18 +1,32 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/ShippedCatalogue.h"
+#include "chart/combo/ComboEditor.h"
+#include "chart/combo/ComboManager.h"
+#include "core/GameManager.h"
 #include "core/GameSetting.h"
+#include "core/PlayerExperienceData.h"
 #include "engine/scene/GameObject.h"
 #include "library/catalogue/DataManager.h"
+#include "play/Health.h"
 
 namespace app {
 
 // The home scene carries the long-lived singletons, which move to the persistent scene when they
-// wake, and the menus.
+// wake (a second copy, when the player comes back home, destroys itself), and the menus. Order
+// matters: the catalogue wakes before the session, which builds the profile from it.
 void BuildHomeScene(engine::Scene& /*scene*/) {
     engine::GameObject::Create("GameSetting")->AddComponent<GameSetting>();
-    engine::GameObject::Create("DataManager")
-        ->AddComponent<DataManager>(GetShippedCatalogue(), TARVELLE_VERSION);
+    engine::GameObject::Create("DataManager")->AddComponent<DataManager>(GetShippedCatalogue(), TARVELLE_VERSION);
+
+    engine::GameObject* session = engine::GameObject::Create("GameManager");
+    session->AddComponent<Health>();  // the lives pool, GameManager's PlayerLive
+    session->AddComponent<GameManager>();
+
+    engine::GameObject* combos = engine::GameObject::Create("ComboManager");
+    combos->AddComponent<ComboManager>();
+    combos->AddComponent<ComboEditor>();
+    engine::GameObject::Create("PlayerExperienceData")->AddComponent<PlayerExperienceData>();
 }
 
 }  // namespace app

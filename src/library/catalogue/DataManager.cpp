@@ -6,6 +6,7 @@
 #include "core/PrefsKey.h"
 #include "engine/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "core/PlayerInfo.h"
 #include "library/catalogue/PlayerStanding.h"
 
 namespace {
@@ -102,7 +103,7 @@ const SongItemInfo* DataManager::GetFirstSong() const {
 }
 
 PlayerRank DataManager::GetPlayerRank() const {
-    return GetRankForStars(GetStoredTotalStar(GameData->ListSong));
+    return GetRankByTotalStar(GetStoredTotalStar(GameData->ListSong));
 }
 
 SongList DataManager::GetListSongPvp() const {

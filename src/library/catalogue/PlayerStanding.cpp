@@ -12,12 +12,3 @@ int32_t GetStoredTotalStar(std::span<const SongItemInfo> songs) {
         total += engine::PlayerPrefs::GetInt(SongAchievementStarKey(song.id), 0);
     return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
-
-PlayerRank GetRankForStars(int32_t totalStar) {
-    for (PlayerRank rank :
-         {PlayerRank::Legend, PlayerRank::Master, PlayerRank::Veteran, PlayerRank::Advance}) {
-        if (totalStar >= ToInt(rank))
-            return rank;
-    }
-    return PlayerRank::Noob;
-}

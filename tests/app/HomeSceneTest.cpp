@@ -1,0 +1,62 @@
+// The game as it starts: the home scene's long-lived singletons, and what they keep across plays.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/GameRuntime.h"
+#include "app/scenes/Scenes.h"
+#include "chart/combo/ComboManager.h"
+#include "core/GameEventManager.h"
+#include "core/GameManager.h"
+#include "core/GameSetting.h"
+#include "core/PlayerExperienceData.h"
+#include "library/catalogue/DataManager.h"
+#include "play/Health.h"
+#include "testkit/TempFolder.h"
+
+namespace {
+
+TEST(HomeScene, StartsEverySingletonOnceAndKeepsThemAcrossScenes) {
+    testkit::TempFolder data;
+    engine::ManualClock clock;
+    app::GameRuntime runtime(clock, platform::AudioBackend::Headless);
+    std::string error;
+    ASSERT_TRUE(runtime.Open(data.Path().string(), error)) << error;
+    std::vector<std::string> lives;
+    engine::GameObject* listener = engine::GameObject::Create("listener");
+    engine::DontDestroyOnLoad(listener);
+    GameEventManager::CounterLifeEvent.AddListener(listener, [&](const std::string& text) { lives.push_back(text); });
+
+    runtime.LoadFirstScene();
+    runtime.GetEngine().StepFrames(clock, 2);
+    GameManager* session = GameManager::GetInstance();
+    ASSERT_NE(session, nullptr);
+    ASSERT_NE(DataManager::GetInstance(), nullptr);
+    ASSERT_NE(ComboManager::GetInstance(), nullptr);
+    ASSERT_NE(PlayerExperienceData::GetInstance(), nullptr);
+    ASSERT_NE(GameSetting::GetInstance(), nullptr);
+    ASSERT_NE(session->PlayerLive, nullptr);
+    EXPECT_EQ(session->playerInfo->GetSongAchievements().size(), DataManager::GetInstance()->GetGameData().ListSong.size());
+    EXPECT_EQ(session->PlayerLive->GetLive(), 5);
+    ASSERT_FALSE(lives.empty());
+    EXPECT_EQ(lives.back(), "5/5");
+
+    // A play and back home: the same singletons, no copies left behind.
+    const size_t objects = runtime.GetEngine().GetObjects().size();
+    auto& scenes = runtime.GetEngine().GetSceneManager();
+    scenes.LoadSceneAsync(app::kInGameScene);
+    runtime.GetEngine().StepFrames(clock, engine::SceneManager::kLoadFrames + 2);
+    EXPECT_EQ(scenes.GetActiveScene().GetName(), app::kInGameScene);
+    scenes.LoadSceneAsync(app::kHomeScene);
+    runtime.GetEngine().StepFrames(clock, engine::SceneManager::kLoadFrames + 2);
+    EXPECT_EQ(GameManager::GetInstance(), session);
+    EXPECT_EQ(runtime.GetEngine().GetObjects().size(), objects);
+
+    // The session announced itself to the analytics service.
+    std::ifstream analytics(data / "analytics.jsonl");
+    std::string first;
+    std::getline(analytics, first);
+    EXPECT_NE(first.find("\"EventLogin\""), std::string::npos) << first;
+}
+
+}  // namespace
