@@ -61,6 +61,10 @@ public:
     engine::AudioClipPtr GetCurrSong() const { return currSong; }
     void SetCurrSong(engine::AudioClipPtr clip) { currSong = std::move(clip); }
 
+    // The latest reachability check of the store says it can be reached (true until one has
+    // answered for the current download). The batch panel asks it every frame.
+    bool IsStoreReachable() const { return handOver_->GetReachability().value_or(true); }
+
     // Why the last reported download or load failed (one line), for tools and messages.
     std::string GetLastDownloadError() const { return handOver_->GetLastError(); }
     const std::string& GetLastLoadError() const { return lastLoadError_; }
