@@ -12,6 +12,10 @@ int RunCommandLine(int argc, char** argv) {
     GlobalOptions options;
     cli.add_option("--data-dir", options.dataDir, "Folder that holds settings, songs and logs")
         ->type_name("DIR");
+    cli.add_option("--bucket", options.bucket,
+                   "Where song audio is fetched from (http, https or file URL); default $TARVELLE_BUCKET, "
+                   "else the local bucket")
+        ->type_name("URL");
     cli.require_subcommand(0, 1);
 
     std::vector<std::pair<CLI::App*, CommandAction>> actions;

@@ -10,6 +10,7 @@ namespace app {
 // Options every subcommand shares. Filled by CLI11 before any subcommand runs.
 struct GlobalOptions {
     std::string dataDir;  // empty: the default data folder
+    std::string bucket;   // empty: $TARVELLE_BUCKET, else the local bucket
 };
 
 // A subcommand registers its options on `app` and returns the action to run when it was chosen.

@@ -15,6 +15,7 @@ namespace app {
 GameRuntime::~GameRuntime() {
     // The engine goes first: components still write settings from OnDisable and OnDestroy.
     engine_.reset();
+    downloads_.reset();
     audioDevice_.reset();
     engine::Audio::SetMixer(nullptr);
     if (languageListener_) engine::Localization::GetInstance().RemoveListener(languageListener_);
@@ -30,12 +31,10 @@ GameRuntime::~GameRuntime() {
     }
 }
 
-bool GameRuntime::Open(const std::string& dataDirOption, std::string& error) {
-    GlobalOptions options;
-    options.dataDir = dataDirOption;
+bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
     // The log opens first, so what the store's recovery reports is in the file too. A process that
     // is then refused the folder leaves its one line of refusal there, which is worth keeping.
-    if (std::optional<std::filesystem::path> folder = platform::ResolveDataFolder(dataDirOption))
+    if (std::optional<std::filesystem::path> folder = platform::ResolveDataFolder(options.dataDir))
         engine::Log::OpenFile(*folder / kLogFile);
     session_ = OpenDataFolder(options, {}, error);
     if (!session_) {
@@ -48,6 +47,8 @@ bool GameRuntime::Open(const std::string& dataDirOption, std::string& error) {
     engine::Services::SetLeaderboard(&leaderboard_);
     engine::Services::SetSocialNetwork(&socialNetwork_);
     engine::Services::SetStoragePermissions(&storagePermissions_);
+    downloads_ = std::make_unique<DownloadServices>(session_->folder,
+                                                    platform::CurlStorageOptions{.bucket = ResolveBucketAddress(options.bucket)});
     engine::DeviceInfo::SetPreferredLocalesSource(platform::GetSystemLocales);
     // The chosen language is remembered with the other settings, so a reset forgets it as well.
     engine::Localization::GetInstance().AttachStore({

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/DataFolderSession.h"
+#include "app/download/DownloadServices.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -27,10 +28,10 @@ public:
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
 
-    // Resolves the data folder from `dataDirOption` (empty: the default), takes its lock, opens the
+    // Resolves the data folder from `options` (--data-dir; empty: the default), takes its lock, opens the
     // log file, the settings and the local services, and builds the engine with every scene
     // registered. On failure returns false with a one-line reason in `error`.
-    bool Open(const std::string& dataDirOption, std::string& error);
+    bool Open(const GlobalOptions& options, std::string& error);
 
     // Loads the first scene ("Home") at once.
     void LoadFirstScene();
@@ -49,6 +50,7 @@ private:
     platform::AudioBackend audioBackend_;
     std::optional<DataFolderSession> session_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
+    std::unique_ptr<DownloadServices> downloads_;  // the song store and clip decoding
     platform::LocalLeaderboard leaderboard_;
     platform::LocalSocialNetwork socialNetwork_;
     platform::LocalStoragePermissions storagePermissions_;

@@ -26,7 +26,7 @@ int RunGame(const GlobalOptions& options) {
     // No window yet, so no sound either: the virtual device keeps the audio clock.
     GameRuntime runtime(clock, platform::AudioBackend::Headless);
     std::string error;
-    if (!runtime.Open(options.dataDir, error)) {
+    if (!runtime.Open(options, error)) {
         std::cerr << "tarvelle: " << error << "\n";
         return 1;
     }

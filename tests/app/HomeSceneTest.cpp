@@ -11,6 +11,7 @@
 #include "core/GameSetting.h"
 #include "core/PlayerExperienceData.h"
 #include "library/catalogue/DataManager.h"
+#include "library/download/SongDownloadManager.h"
 #include "play/Health.h"
 #include "testkit/TempFolder.h"
 
@@ -21,7 +22,7 @@ TEST(HomeScene, StartsEverySingletonOnceAndKeepsThemAcrossScenes) {
     engine::ManualClock clock;
     app::GameRuntime runtime(clock, platform::AudioBackend::Headless);
     std::string error;
-    ASSERT_TRUE(runtime.Open(data.Path().string(), error)) << error;
+    ASSERT_TRUE(runtime.Open({data.Path().string()}, error)) << error;
     std::vector<std::string> lives;
     engine::GameObject* listener = engine::GameObject::Create("listener");
     engine::DontDestroyOnLoad(listener);
@@ -35,6 +36,7 @@ TEST(HomeScene, StartsEverySingletonOnceAndKeepsThemAcrossScenes) {
     ASSERT_NE(ComboManager::GetInstance(), nullptr);
     ASSERT_NE(PlayerExperienceData::GetInstance(), nullptr);
     ASSERT_NE(GameSetting::GetInstance(), nullptr);
+    ASSERT_NE(SongDownloadManager::GetInstance(), nullptr);
     ASSERT_NE(session->PlayerLive, nullptr);
     EXPECT_EQ(session->playerInfo->GetSongAchievements().size(), DataManager::GetInstance()->GetGameData().ListSong.size());
     EXPECT_EQ(session->PlayerLive->GetLive(), 5);

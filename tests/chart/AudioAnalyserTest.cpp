@@ -36,7 +36,7 @@ class AudioAnalyserTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(runtime.Open(data.Path().string(), error)) << error;
+        ASSERT_TRUE(runtime.Open({data.Path().string()}, error)) << error;
         analyser = engine::GameObject::Create("analyser")->AddComponent<AudioAnalyser>();
     }
     // Steps game frames of `seconds` until `done` or `limit` frames; the worker runs on real time.

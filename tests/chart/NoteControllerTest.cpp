@@ -58,7 +58,7 @@ class NoteControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(runtime.Open(data.Path().string(), error)) << error;
+        ASSERT_TRUE(runtime.Open({data.Path().string()}, error)) << error;
         GameObject* combos = GameObject::Create("Combos");
         combos->AddComponent<ComboManager>()->SetSeed(7);
         combos->AddComponent<ComboEditor>();

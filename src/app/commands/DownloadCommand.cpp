@@ -167,7 +167,7 @@ int RunDownload(const GlobalOptions& global, const DownloadOptions& options) {
     if (wanted.empty())
         return Fail("the catalogue has no song with the id " + std::to_string(options.song), kBadUsage);
 
-    const std::string bucket = ResolveBucketAddress(options.bucket);
+    const std::string bucket = ResolveBucketAddress(options.bucket.empty() ? global.bucket : options.bucket);
     const std::string scheme = platform::GetUrlScheme(bucket);
     if (scheme != "http" && scheme != "https" && scheme != "file")
         return Fail("the bucket address '" + bucket + "' is not an http, https or file URL", kBadUsage);

@@ -8,6 +8,7 @@
 #include "core/PlayerExperienceData.h"
 #include "engine/scene/GameObject.h"
 #include "library/catalogue/DataManager.h"
+#include "library/download/SongDownloadManager.h"
 #include "play/Health.h"
 
 namespace app {
@@ -27,6 +28,7 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     combos->AddComponent<ComboManager>();
     combos->AddComponent<ComboEditor>();
     engine::GameObject::Create("PlayerExperienceData")->AddComponent<PlayerExperienceData>();
+    engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();
 }
 
 }  // namespace app
