@@ -11,6 +11,12 @@ int RunTarvelle(std::vector<std::string> args) {
     return app::RunCommandLine(static_cast<int>(argv.size()), argv.data());
 }
 
+TEST(CommandLine, VersionExitsCleanly) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunTarvelle({"--version"}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("tarvelle ") + TARVELLE_VERSION + "\n");
+}
+
 TEST(CommandLine, RejectsUnknownArgumentsWithNonZeroExit) {
     EXPECT_NE(RunTarvelle({"--no-such-flag"}), 0);
     EXPECT_NE(RunTarvelle({"no-such-command"}), 0);
