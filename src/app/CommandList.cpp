@@ -6,6 +6,7 @@ namespace app {
 const std::vector<CommandRegistrar>& AllCommands() {
     static const std::vector<CommandRegistrar> commands = {
         AddPrefsCommand,
+        AddAnalyzeCommand,
         AddDownloadCommand,
     };
     return commands;
