@@ -5,7 +5,10 @@
 namespace engine {
 
 Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
+    return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+
+Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
     float lengthA = a.Magnitude();
     float lengthB = b.Magnitude();
     if (lengthA < 1e-6f || lengthB < 1e-6f) return LerpUnclamped(a, b, t);

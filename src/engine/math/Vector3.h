@@ -43,6 +43,9 @@ struct Vector3 {
     // Spherical interpolation of directions: the angle and the length are interpolated separately,
     // so points far from the origin move along an arc around it.
     static Vector3 Slerp(Vector3 a, Vector3 b, float t);
+    // The same with t not clamped: below 0 it goes back past `a`, above 1 on past `b`, the angle and
+    // the length both extrapolated linearly in t.
+    static Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t);
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
 
     static constexpr Vector3 Zero() { return {}; }

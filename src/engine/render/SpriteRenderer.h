@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace engine {
+
+// Draws a sprite, named as the content names it, at its object's transform. Data only: the renderer
+// resolves the name and draws what is active.
+class SpriteRenderer final : public Component {
+public:
+    std::string sprite;
+    Color color = Color::White();
+};
+
+}  // namespace engine

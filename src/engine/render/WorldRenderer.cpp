@@ -1,0 +1,91 @@
+#include "engine/render/WorldRenderer.h"
+
+#include "engine/Engine.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Pixels per scene unit at `depth` in front of the camera.
+float PixelsPerUnit(const Camera& camera, float depth) {
+    float halfFov = camera.fieldOfView * 0.5f * Mathf::Deg2Rad;
+    return static_cast<float>(camera.pixelHeight) / (2.0f * std::tan(halfFov) * depth);
+}
+
+}  // namespace
+
+void WorldRenderer::AddPiece(float depth, TextureId texture, BlendMode blend, size_t first) {
+    pieces_.push_back(Piece{depth, pieces_.size(), texture, blend, first, vertices_.size() - first});
+}
+
+void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBackend& backend) {
+    pieces_.clear();
+    vertices_.clear();
+    const float nearPlane = camera.nearClipPlane;
+    const float farPlane = camera.farClipPlane;
+    for (const auto& object : engine.GetObjects()) {
+        if (!object->IsActiveInHierarchy() || object->IsDestroying()) continue;
+        if (auto* sprite = object->GetComponent<SpriteRenderer>(); sprite && sprite->IsActiveAndEnabled()) {
+            const Sprite* found = sprites_.Find(sprite->sprite);
+            Vector2 half = (found ? found->worldSize : Vector2::One()) * 0.5f;
+            const Transform& t = object->GetTransform();
+            const Vector3 local[4] = {{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
+            QuadCorners corners;
+            float depth = 0.0f;
+            bool visible = true;
+            for (int i = 0; i < 4; ++i) {
+                Vector3 screen = camera.WorldToScreenPoint(t.TransformPoint(local[i]));
+                if (screen.z <= nearPlane || screen.z > farPlane) visible = false;
+                corners[i] = {screen.x, screen.y};
+                depth += screen.z * 0.25f;
+            }
+            if (visible) {
+                size_t first = vertices_.size();
+                AppendQuad(vertices_, corners, sprite->color);
+                AddPiece(depth, found ? found->texture : 0, found ? found->blend : BlendMode::Alpha, first);
+            }
+        }
+        if (auto* line = object->GetComponent<LineRenderer>(); line && line->IsActiveAndEnabled()) {
+            for (size_t i = 0; i + 1 < line->positions.size(); ++i) {
+                Vector3 a = camera.WorldToScreenPoint(line->positions[i]);
+                Vector3 b = camera.WorldToScreenPoint(line->positions[i + 1]);
+                if (a.z <= nearPlane || b.z <= nearPlane || (a.z > farPlane && b.z > farPlane)) continue;
+                Vector2 from{a.x, a.y}, to{b.x, b.y};
+                Vector2 along = (to - from).Normalized();
+                if (along == Vector2::Zero()) continue;
+                Vector2 side{-along.y, along.x};
+                Vector2 sideA = side * (line->width * 0.5f * PixelsPerUnit(camera, a.z));
+                Vector2 sideB = side * (line->width * 0.5f * PixelsPerUnit(camera, b.z));
+                size_t first = vertices_.size();
+                AppendQuad(vertices_, {from - sideA, to - sideB, to + sideB, from + sideA}, line->color);
+                AddPiece((a.z + b.z) * 0.5f, 0, BlendMode::Alpha, first);
+            }
+        }
+    }
+    std::stable_sort(pieces_.begin(), pieces_.end(), [](const Piece& x, const Piece& y) { return x.depth > y.depth; });
+
+    // Runs of one texture and blend become one draw.
+    batch_.clear();
+    TextureId batchTexture = 0;
+    BlendMode batchBlend = BlendMode::Alpha;
+    for (const Piece& piece : pieces_) {
+        if (!batch_.empty() && (piece.texture != batchTexture || piece.blend != batchBlend)) {
+            backend.DrawTriangles(batch_, batchTexture, batchBlend);
+            batch_.clear();
+        }
+        batchTexture = piece.texture;
+        batchBlend = piece.blend;
+        batch_.insert(batch_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(piece.first),
+                      vertices_.begin() + static_cast<std::ptrdiff_t>(piece.first + piece.count));
+    }
+    if (!batch_.empty()) backend.DrawTriangles(batch_, batchTexture, batchBlend);
+}
+
+}  // namespace engine
