@@ -1,0 +1,99 @@
+#pragma once
+#include "core/GameTypes.h"
+#include "engine/Object.h"
+#include "engine/input/Finger.h"
+#include "engine/math/Color.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/routine/RoutineOwner.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "play/node/NodeJudgement.h"
+
+#include <cstdint>
+#include <string>
+
+class AnalysisClock;
+
+// One sliceable note. The chart takes a node object from the "Nodes" pool at a lane's spawn point and
+// calls Init; from then on the node runs itself:
+//
+//   created ──(frame + frameActive/3 ≥ index)──▶ sliceable ──cut──▶ judged, back to the pool
+//                                                   │
+//                                (frame − 2·(frameActive/3) ≥ index)──▶ missed, back to the pool
+//
+// It moves along its forward axis at `speed` on every fixed step, slows down to about 0.59 of its
+// speed shortly after it is made, follows the play's analysis clock (only inside the play scene, where
+// IngameManager gives the clock), watches the first two fingers while sliceable, and takes a cut
+// when the ray tester names it (CutNodeEvent) while a finger's last movement went its way. Everything
+// it decides is told through the hub; it holds no subscription once back in the pool.
+//
+// Frames are analysis frames; see NodeJudgement.h for the window and the Perfect band.
+class Node final : public engine::RoutineOwner {
+public:
+    int32_t index = 0;
+    engine::SpriteRenderer* skinNode = nullptr;  // template: the face
+    engine::Transform* imgShadow = nullptr;      // template: the shadow, a child of the node
+    engine::GameObject* goGift = nullptr;        // template: shown on gift nodes
+    TypeDirection type = TypeDirection::None;    // template: never changed at run time
+    float speed = 0.0f;                          // scene units per second along the forward axis
+    bool isActiveTime = false;
+    bool isSwift = false;   // the first listed finger's last movement went the node's way
+    bool isSwift2 = false;  // the same for the second
+    bool isShowPerfect = false;
+    bool isSlowDownSpeed = false;
+    int32_t frameActive = kFrameActiveDefault;  // template
+    int32_t frameShowPerfect = 25;              // template: frames before index the ring starts
+    int32_t frameMaxSpeed = 10;                 // template: frames after Init the slow-down starts
+    int32_t myFirstFrame = 0;
+    float scaleFrequence = 1.0f;
+    bool isSlice = false;
+    bool isGift = false;
+    engine::Transform* shadowLayer = nullptr;
+    TypeDirection typeSliceAtThisMoment = TypeDirection::None;
+    engine::GameObject* fxPerfectLoading = nullptr;  // the timing ring, made on first need, kept
+
+    // The slow-down that Init's first frames start: a 0.5 cut spread over 0.5 s.
+    static constexpr float kSlowDownPercent = 0.5f;
+    static constexpr float kSlowDownSeconds = 0.5f;
+    // Seconds the appear and slice effects stay before going back to "Fxs"; a bomb's effect stays 1 s.
+    static constexpr float kEffectSeconds = 0.5f;
+    static constexpr float kBombEffectSeconds = 1.0f;
+
+    // `color`, `rank` and `strength` are accepted and drive nothing.
+    void Init(int32_t index, engine::Color color, float speed, int32_t idLane, bool isGift, int32_t rank,
+              float strength, float scaleFrequence);
+
+    bool IsBomb() const { return type == TypeDirection::Bomb; }
+    void SpeedDown(float scale) { speed *= scale; }
+    // round(timeSmooth × 10) steps, each after 0.1 s of game time, each taking percentDown / steps of
+    // the speed at that moment.
+    void SpeedDownSmooth(float percentDown, float timeSmooth);
+
+    // Handlers (public so tests and tools can call them as the sources would).
+    void OnTiming(const int32_t& frame, const float& interpolation);
+    void OnFingerUpdate(const engine::Finger& finger);
+    void OnFingerUp(const engine::Finger& finger);
+    void OnCutNode(const std::string& name);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine SlowDown(float percentDown, int steps);
+    void OpenWindow();
+    void Expire();
+    void StartTimingRing();
+    void SliceNode();
+    void SpawnEffect(const engine::Prefab& prefab, float seconds);
+    void RemoveSubscriptions();
+    void ReturnToPool();
+    int32_t GetCurrentFrame() const;
+
+    AnalysisClock* clock_ = nullptr;  // set while the timing handler is installed
+    engine::ObjectHandle clockLife_;
+    bool touchSubscribed_ = false;
+    bool cutSubscribed_ = false;
+};
