@@ -1,8 +1,32 @@
+#include "app/scenes/Playfield.h"
 #include "app/scenes/Scenes.h"
+#include "chart/NoteController.h"
+#include "chart/analyser/AudioAnalyser.h"
+#include "chart/generated/RandomNodeData.h"
+#include "chart/playfield/AudioAnalyserClock.h"
+#include "chart/playfield/IngameManager.h"
+#include "engine/scene/GameObject.h"
+#include "play/node/NodeTemplates.h"
 
 namespace app {
 
-// The play scene is made afresh for every play.
-void BuildInGameScene(engine::Scene& /*scene*/) {}
+// The play scene is made afresh for every play: the playfield first (its ray tester must hear the
+// fingers before any node), then the conductor, whose analyser is the play's clock.
+void BuildInGameScene(engine::Scene& /*scene*/) {
+    PlayfieldObjects playfield = BuildPlayfield();
+
+    engine::GameObject* conductor = engine::GameObject::Create("NoteController");
+    auto* analyser = conductor->AddComponent<AudioAnalyser>();
+    auto* clock = conductor->AddComponent<AudioAnalyserClock>();
+    clock->analyser = analyser;
+    playfield.ingameManager->analysisClock = clock;
+    auto* generator = conductor->AddComponent<RandomNodeData>();
+    auto* controller = conductor->AddComponent<NoteController>();
+    controller->analyser = analyser;
+    controller->prefabNodes = playfield.nodeTemplates;
+    controller->spawnPos = playfield.spawnPos;
+    controller->rdNodeData = generator;
+    // controller->playSource: what is played comes from the app (song download manager, importer).
+}
 
 }  // namespace app
