@@ -11,9 +11,11 @@ bool SpriteLibrary::Add(const std::string& name, const RgbaImage& image, Vector2
         image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4)
         return false;
     TextureId texture = backend_.CreateTexture(image.width, image.height, image.pixels);
-    if (texture == 0) return false;
+    if (texture == 0)
+        return false;
     auto [it, added] = sprites_.try_emplace(name);
-    if (!added) backend_.DestroyTexture(it->second.texture);
+    if (!added)
+        backend_.DestroyTexture(it->second.texture);
     it->second = Sprite{texture, image.width, image.height, worldSize, blend};
     return true;
 }

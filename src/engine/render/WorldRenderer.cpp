@@ -31,18 +31,21 @@ void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBac
     const float nearPlane = camera.nearClipPlane;
     const float farPlane = camera.farClipPlane;
     for (const auto& object : engine.GetObjects()) {
-        if (!object->IsActiveInHierarchy() || object->IsDestroying()) continue;
+        if (!object->IsActiveInHierarchy() || object->IsDestroying())
+            continue;
         if (auto* sprite = object->GetComponent<SpriteRenderer>(); sprite && sprite->IsActiveAndEnabled()) {
             const Sprite* found = sprites_.Find(sprite->sprite);
             Vector2 half = (found ? found->worldSize : Vector2::One()) * 0.5f;
             const Transform& t = object->GetTransform();
-            const Vector3 local[4] = {{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
+            const Vector3 local[4] = {
+                {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
             QuadCorners corners;
             float depth = 0.0f;
             bool visible = true;
             for (int i = 0; i < 4; ++i) {
                 Vector3 screen = camera.WorldToScreenPoint(t.TransformPoint(local[i]));
-                if (screen.z <= nearPlane || screen.z > farPlane) visible = false;
+                if (screen.z <= nearPlane || screen.z > farPlane)
+                    visible = false;
                 corners[i] = {screen.x, screen.y};
                 depth += screen.z * 0.25f;
             }
@@ -56,10 +59,12 @@ void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBac
             for (size_t i = 0; i + 1 < line->positions.size(); ++i) {
                 Vector3 a = camera.WorldToScreenPoint(line->positions[i]);
                 Vector3 b = camera.WorldToScreenPoint(line->positions[i + 1]);
-                if (a.z <= nearPlane || b.z <= nearPlane || (a.z > farPlane && b.z > farPlane)) continue;
+                if (a.z <= nearPlane || b.z <= nearPlane || (a.z > farPlane && b.z > farPlane))
+                    continue;
                 Vector2 from{a.x, a.y}, to{b.x, b.y};
                 Vector2 along = (to - from).Normalized();
-                if (along == Vector2::Zero()) continue;
+                if (along == Vector2::Zero())
+                    continue;
                 Vector2 side{-along.y, along.x};
                 Vector2 sideA = side * (line->width * 0.5f * PixelsPerUnit(camera, a.z));
                 Vector2 sideB = side * (line->width * 0.5f * PixelsPerUnit(camera, b.z));
@@ -69,7 +74,8 @@ void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBac
             }
         }
     }
-    std::stable_sort(pieces_.begin(), pieces_.end(), [](const Piece& x, const Piece& y) { return x.depth > y.depth; });
+    std::stable_sort(pieces_.begin(), pieces_.end(),
+                     [](const Piece& x, const Piece& y) { return x.depth > y.depth; });
 
     // Runs of one texture and blend become one draw.
     batch_.clear();
@@ -85,7 +91,8 @@ void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBac
         batch_.insert(batch_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(piece.first),
                       vertices_.begin() + static_cast<std::ptrdiff_t>(piece.first + piece.count));
     }
-    if (!batch_.empty()) backend.DrawTriangles(batch_, batchTexture, batchBlend);
+    if (!batch_.empty())
+        backend.DrawTriangles(batch_, batchTexture, batchBlend);
 }
 
 }  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/Engine.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace engine {
+
+namespace ui {
+class TextPainter;
+}
+
+// Draws every frame, in the Render phase: clears to `clearColor`, sizes the main camera (the first
+// active camera tagged "MainCamera", else the first active camera) and the UI to the backend, draws
+// the world through that camera, then the UI canvases on top. It does not present: the window's loop
+// does after the frame. Lives no longer than the engine, the backend and the sprites.
+class SceneRenderer {
+public:
+    SceneRenderer(Engine& engine, RenderBackend& backend, const SpriteLibrary& sprites);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    Color clearColor{0.05f, 0.05f, 0.09f, 1.0f};
+    void SetTextPainter(ui::TextPainter* painter) { textPainter_ = painter; }
+
+    // One frame's drawing (the Render hook calls it).
+    void RenderFrame();
+
+private:
+    Engine& engine_;
+    RenderBackend& backend_;
+    const SpriteLibrary& sprites_;
+    ui::TextPainter* textPainter_ = nullptr;
+    WorldRenderer world_;
+    Engine::HookId hook_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/render/RenderBackend.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/RectLayout.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine::ui {
+
+class Graphic;
+
+// One graphic of a laid-out canvas, in drawing order, with the clip its masks give it.
+struct CanvasItem {
+    Graphic* graphic;
+    std::optional<PixelRect> clip;
+};
+
+// The root of a UI tree. It scales its reference resolution to the screen (see CanvasScaleFactor),
+// so its own rectangle is the screen in canvas units, and lays its tree out top-down. Canvases draw
+// over the world, in ascending `sortingOrder` (ties: creation order); inside a canvas, children draw
+// in hierarchy order, depth first, so a later sibling is on top of an earlier one.
+class Canvas final : public Component {
+public:
+    Vector2 referenceResolution{1280.0f, 720.0f};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    // Lays the tree out for a screen of `screenSize` pixels and lists its active graphics in drawing
+    // order. Objects without a RectTransform pass their parent's rectangle on to their children; an
+    // inactive object hides its subtree; a RectMask clips its subtree, nested masks intersect.
+    void Layout(Vector2 screenSize, std::vector<CanvasItem>& items);
+
+    float GetScaleFactor() const { return scaleFactor_; }
+
+protected:
+    void Awake() override;
+
+private:
+    float scaleFactor_ = 1.0f;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/ui/Graphic.h"
+
+#include <string>
+
+namespace engine::ui {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// A string drawn in its rectangle by the text painter of the drawing context (none: nothing drawn).
+// Text does not catch fingers unless asked.
+class Text final : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;     // UTF-8
+    float fontSize = 32;  // canvas units
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+
+    void Draw(const UiDrawContext& context) const override;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,149 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/input/TouchInput.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+namespace {
+
+bool InClip(const std::optional<PixelRect>& clip, Vector2 p) {
+    if (!clip)
+        return true;
+    return p.x >= clip->x && p.x <= clip->x + clip->width && p.y >= clip->y && p.y <= clip->y + clip->height;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+    TouchInput& input = engine.GetService<TouchInput>();
+    input.fingerDown.AddListener(this, [this](const Finger& f) { OnFingerDown(f); });
+    input.fingerUpdate.AddListener(this, [this](const Finger& f) { OnFingerUpdate(f); });
+    input.fingerUp.AddListener(this, [this](const Finger& f) { OnFingerUp(f); });
+}
+
+UiSystem& UiSystem::Get() {
+    return Engine::Current().GetService<UiSystem>();
+}
+
+void UiSystem::Layout() {
+    canvases_.clear();
+    for (const auto& object : engine_.GetObjects()) {
+        if (!object->IsActiveInHierarchy() || object->IsDestroying())
+            continue;
+        if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled())
+            canvases_.push_back(LaidOutCanvas{canvas, {}});
+    }
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const LaidOutCanvas& a, const LaidOutCanvas& b) {
+        return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    });
+    for (LaidOutCanvas& laid : canvases_) laid.canvas->Layout(screenSize_, laid.items);
+}
+
+Graphic* UiSystem::HitTest(Vector2 screen) const {
+    for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
+        for (auto item = canvas->items.rbegin(); item != canvas->items.rend(); ++item) {
+            Graphic* graphic = item->graphic;
+            if (!graphic->raycastTarget || !graphic->IsAlive() || !graphic->IsActiveAndEnabled())
+                continue;
+            if (!InClip(item->clip, screen))
+                continue;
+            const RectTransform* rt = graphic->GetRectTransform();
+            if (rt && rt->ContainsScreenPoint(screen))
+                return graphic;
+        }
+    }
+    return nullptr;
+}
+
+void UiSystem::Draw(const UiDrawContext& context) {
+    Layout();
+    for (const LaidOutCanvas& laid : canvases_) {
+        for (const CanvasItem& item : laid.items) {
+            if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0))
+                continue;
+            context.backend.SetClipRect(item.clip);
+            item.graphic->Draw(context);
+        }
+    }
+    context.backend.SetClipRect(std::nullopt);
+}
+
+UiSystem::Handler UiSystem::FindHandler(Graphic* hit, bool press) const {
+    if (!hit)
+        return {};
+    for (Transform* node = &hit->GetTransform(); node; node = node->GetParent()) {
+        for (const auto& component : node->GetGameObject().GetComponents()) {
+            auto* handler = dynamic_cast<PointerHandler*>(component.get());
+            if (!handler || component->IsDestroying())
+                continue;
+            if (press ? handler->TakesPress() : handler->TakesDrag())
+                return Handler{component.get(), handler, component->GetHandle()};
+        }
+        if (node->GetGameObject().GetComponent<Canvas>())
+            break;
+    }
+    return {};
+}
+
+PointerEvent UiSystem::MakeEvent(const Finger& finger) const {
+    return PointerEvent{finger.Index, finger.ScreenPosition, finger.StartScreenPosition,
+                        finger.GetScreenDelta(), false};
+}
+
+void UiSystem::OnFingerDown(const Finger& finger) {
+    Layout();
+    Graphic* hit = HitTest(finger.ScreenPosition);
+    FingerState state{FindHandler(hit, true), FindHandler(hit, false), false, false};
+    fingers_[finger.Index] = state;
+    if (state.press.IsLive())
+        state.press.handler->OnPointerDown(MakeEvent(finger));
+}
+
+void UiSystem::OnFingerUpdate(const Finger& finger) {
+    auto it = fingers_.find(finger.Index);
+    if (it == fingers_.end())
+        return;
+    FingerState& state = it->second;
+    PointerEvent event = MakeEvent(finger);
+    if (!state.dragging) {
+        if (!state.drag.IsLive())
+            return;
+        if (Vector2::Distance(finger.ScreenPosition, finger.StartScreenPosition) < kDragThreshold)
+            return;
+        state.dragging = true;
+        if (state.press.handler && state.press.handler != state.drag.handler) {
+            state.cancelled = true;
+            if (state.press.IsLive())
+                state.press.handler->OnPointerCancel(event);
+        }
+        // The distance covered before the drag began counts too.
+        event.delta = finger.ScreenPosition - finger.StartScreenPosition;
+        state.drag.handler->OnBeginDrag(event);
+        if (state.drag.IsLive())
+            state.drag.handler->OnDrag(event);
+        return;
+    }
+    if (finger.HasMoved() && state.drag.IsLive())
+        state.drag.handler->OnDrag(event);
+}
+
+void UiSystem::OnFingerUp(const Finger& finger) {
+    auto it = fingers_.find(finger.Index);
+    if (it == fingers_.end())
+        return;
+    FingerState state = it->second;
+    fingers_.erase(it);
+    PointerEvent event = MakeEvent(finger);
+    if (state.dragging && state.drag.IsLive())
+        state.drag.handler->OnEndDrag(event);
+    if (state.cancelled || !state.press.IsLive())
+        return;
+    Layout();
+    Handler over = FindHandler(HitTest(finger.ScreenPosition), true);
+    event.isOverTarget = over.handler == state.press.handler;
+    state.press.handler->OnPointerUp(event);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,78 @@
+#pragma once
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/input/Finger.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
+
+#include <map>
+#include <vector>
+
+namespace engine::ui {
+
+// The UI of the current scenes (an EngineService): lays the canvases out for the screen, draws them
+// and hands them the fingers. Main thread only.
+//
+// Hit testing: a point hits the top-most graphic, in drawing order reversed (canvases from the
+// highest sortingOrder down; inside a canvas the last drawn first), that is active, enabled, a
+// raycastTarget, inside its masks' clip and whose rectangle contains the point. Text is no target
+// unless asked. What the graphic's object and its ancestors (up to the canvas) hold decides who acts:
+// the nearest component that takes presses (Button, Toggle) and the nearest that takes drags
+// (ScrollRect).
+//
+// Event order, per finger, as TouchInput reports it:
+//   finger down  → layout, hit test; OnPointerDown to the press handler.
+//   finger moves → once it has moved kDragThreshold pixels from where it went down and it has a drag
+//                  handler: OnPointerCancel to the press handler if that is another component,
+//                  then OnBeginDrag; after that OnDrag for every report that moved.
+//   finger up    → OnEndDrag to the drag handler if dragging; OnPointerUp to the press handler unless
+//                  cancelled, with isOverTarget when a hit test at the lift point reaches it.
+// A handler destroyed or disabled in between gets nothing more. Lifts are handled before new
+// touches of the same frame (TouchInput's order), so a tap within one frame still clicks.
+class UiSystem final : public EngineService, public Object {
+public:
+    static constexpr float kDragThreshold = 10.0f;  // screen pixels
+
+    explicit UiSystem(Engine& engine);
+    static UiSystem& Get();
+
+    void SetScreenSize(Vector2 size) { screenSize_ = size; }
+    Vector2 GetScreenSize() const { return screenSize_; }
+
+    // Lays every active canvas out (the renderer and the finger handling call it).
+    void Layout();
+    // The top-most target under `screen` after the last layout, or null.
+    Graphic* HitTest(Vector2 screen) const;
+    void Draw(const UiDrawContext& context);
+
+private:
+    struct Handler {
+        Component* component = nullptr;
+        PointerHandler* handler = nullptr;
+        ObjectHandle handle;
+        bool IsLive() const { return handler && handle.IsAlive() && component->IsActiveAndEnabled(); }
+    };
+    struct FingerState {
+        Handler press;
+        Handler drag;
+        bool dragging = false;
+        bool cancelled = false;
+    };
+    void OnFingerDown(const Finger& finger);
+    void OnFingerUpdate(const Finger& finger);
+    void OnFingerUp(const Finger& finger);
+    Handler FindHandler(Graphic* hit, bool press) const;
+    PointerEvent MakeEvent(const Finger& finger) const;
+
+    Engine& engine_;
+    Vector2 screenSize_{1280.0f, 720.0f};
+    struct LaidOutCanvas {
+        Canvas* canvas;
+        std::vector<CanvasItem> items;
+    };
+    std::vector<LaidOutCanvas> canvases_;
+    std::map<int32_t, FingerState> fingers_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,192 @@
+#include "platform/video/GameWindow.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+namespace platform {
+
+std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to drivers that show nothing when no display server answers.
+    if (std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display (SDL video driver " + driver + ")";
+        return nullptr;
+    }
+    // Touches must not also arrive as mouse clicks (they are contacts of their own), nor the mouse
+    // as touches.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    std::unique_ptr<GameWindow> window(new GameWindow());
+    window->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;  // the destructor ends SDL's video
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1, flags);
+    if (!window->renderer_) {
+        engine::Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
+                             "); drawing in software");
+        window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!window->renderer_) {
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;  // the destructor closes the window
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(window->renderer_, &info);
+    window->rendererName_ = info.name ? info.name : "unknown";
+    window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    window->backend_ = std::make_unique<SdlRenderBackend>(window->renderer_);
+    return window;
+}
+
+GameWindow::~GameWindow() {
+    backend_.reset();
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GameWindow::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    return !quit_;
+}
+
+void GameWindow::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool GameWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+engine::Vector2 GameWindow::FromWindowPoint(int x, int y) const {
+    // Window points to drawable pixels (they differ on high-density screens), y flipped to point up.
+    int windowW = 1, windowH = 1, pixelW = 1, pixelH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH);
+    float sx = windowW > 0 ? static_cast<float>(pixelW) / windowW : 1.0f;
+    float sy = windowH > 0 ? static_cast<float>(pixelH) / windowH : 1.0f;
+    return {x * sx, pixelH - y * sy};
+}
+
+void GameWindow::Lift(int64_t id) {
+    auto it = contacts_.find(id);
+    if (it == contacts_.end())
+        return;
+    if (it->second.polled) {
+        contacts_.erase(it);
+        order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
+    } else {
+        it->second.released = true;
+    }
+}
+
+void GameWindow::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_KEYDOWN: {
+            SDL_Keycode key = event.key.keysym.sym;
+            bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                if (!event.key.repeat)
+                    ToggleFullscreen();
+            } else if (key == SDLK_ESCAPE && !event.key.repeat && onBack) {
+                onBack();
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                engine::Vector2 at = FromWindowPoint(event.button.x, event.button.y);
+                auto [it, added] = contacts_.try_emplace(engine::RawTouch::kMouseId);
+                it->second = Contact{at, false, false};
+                if (added)
+                    order_.push_back(engine::RawTouch::kMouseId);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                if (auto it = contacts_.find(engine::RawTouch::kMouseId);
+                    it != contacts_.end() && !it->second.released)
+                    it->second.position = FromWindowPoint(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                Lift(engine::RawTouch::kMouseId);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int pixelW = 1, pixelH = 1;
+            SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH);
+            // Touch positions are fractions of the window, y down; SDL finger ids are never -1 (the
+            // mouse's id here) in practice, but keep them apart anyway.
+            int64_t id = static_cast<int64_t>(event.tfinger.fingerId);
+            if (id == engine::RawTouch::kMouseId)
+                id = INT64_MIN;
+            engine::Vector2 at{event.tfinger.x * pixelW, (1.0f - event.tfinger.y) * pixelH};
+            if (event.type == SDL_FINGERUP) {
+                Lift(id);
+            } else {
+                auto [it, added] = contacts_.try_emplace(id);
+                if (added) {
+                    order_.push_back(id);
+                    it->second = Contact{at, false, false};
+                } else if (!it->second.released) {
+                    it->second.position = at;
+                }
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            // A window that loses focus may never see the button go up.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                for (int64_t id : std::vector<int64_t>(order_)) Lift(id);
+            break;
+        case SDL_DROPFILE:
+            if (event.drop.file) {
+                std::string path = event.drop.file;
+                SDL_free(event.drop.file);
+                if (onFileDropped)
+                    onFileDropped(path);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GameWindow::Poll(std::vector<engine::RawTouch>& touching) {
+    touching.clear();
+    for (int64_t id : order_) touching.push_back(engine::RawTouch{id, contacts_[id].position});
+    for (auto it = order_.begin(); it != order_.end();) {
+        Contact& contact = contacts_[*it];
+        contact.polled = true;
+        if (contact.released) {
+            contacts_.erase(*it);
+            it = order_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#include "platform/video/SdlRenderBackend.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_BlendMode ToSdl(engine::BlendMode blend) {
+    return blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+}
+
+int SdlRenderBackend::GetWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderBackend::GetHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+engine::TextureId SdlRenderBackend::CreateTexture(int width, int height, std::span<const uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4)
+        return 0;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        engine::Log::Warning(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
+    engine::TextureId id = nextTexture_++;
+    textures_[id] = texture;
+    return id;
+}
+
+void SdlRenderBackend::DestroyTexture(engine::TextureId texture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end())
+        return;
+    SDL_DestroyTexture(it->second);
+    textures_.erase(it);
+}
+
+void SdlRenderBackend::Clear(engine::Color color) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::DrawTriangles(std::span<const engine::RenderVertex> vertices,
+                                     engine::TextureId texture, engine::BlendMode blend) {
+    const size_t count = vertices.size() / 3 * 3;
+    if (count == 0)
+        return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture != 0) {
+        auto it = textures_.find(texture);
+        if (it != textures_.end())
+            sdlTexture = it->second;
+    }
+    const float height = static_cast<float>(GetHeight());
+    xy_.resize(count * 2);
+    colors_.resize(count);
+    uv_.resize(count * 2);
+    for (size_t i = 0; i < count; ++i) {
+        const engine::RenderVertex& v = vertices[i];
+        xy_[i * 2] = v.position.x;
+        xy_[i * 2 + 1] = height - v.position.y;
+        SDL_Color c{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        std::memcpy(&colors_[i], &c, sizeof c);
+        uv_[i * 2] = v.uv.x;
+        uv_[i * 2 + 1] = v.uv.y;
+    }
+    if (sdlTexture)
+        SDL_SetTextureBlendMode(sdlTexture, ToSdl(blend));
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    SDL_RenderGeometryRaw(renderer_, sdlTexture, xy_.data(), sizeof(float) * 2,
+                          reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(int),
+                          sdlTexture ? uv_.data() : nullptr, sdlTexture ? sizeof(float) * 2 : 0,
+                          static_cast<int>(count), nullptr, 0, 0);
+}
+
+void SdlRenderBackend::SetClipRect(std::optional<engine::PixelRect> rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect clip{rect->x, GetHeight() - (rect->y + rect->height), rect->width, rect->height};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+engine::RgbaImage SdlRenderBackend::ReadPixels() {
+    engine::RgbaImage image;
+    image.width = GetWidth();
+    image.height = GetHeight();
+    image.pixels.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
+    if (image.pixels.empty())
+        return image;
+    // Clip rectangles limit reading too.
+    SDL_Rect previous;
+    SDL_RenderGetClipRect(renderer_, &previous);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             image.width * 4) != 0)
+        engine::Log::Warning(std::string("Renderer: cannot read pixels: ") + SDL_GetError());
+    if (previous.w > 0 && previous.h > 0)
+        SDL_RenderSetClipRect(renderer_, &previous);
+    return image;
+}
+
+void SdlRenderBackend::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace platform
