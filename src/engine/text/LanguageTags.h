@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The BCP 47 tag of a language as engine::Localization names it ("Japanese" -> "ja", "ara" -> "ar",
+// "Chinese (Traditional)" -> "zh-Hant"); "en" for a name it does not know.
+std::string GetLanguageTag(std::string_view languageName);
+
+}  // namespace engine
