@@ -77,19 +77,10 @@ Flight Fly(float scaleGameSpeed, int sampleRate) {
 }
 
 TEST(PlayfieldFlightTest, NodesReachTheGoalLineAtTheirIndexFrame) {
-    struct Case {
-        int sampleRate;
-        float bound;  // scene units between the node and the goal line
-    };
-    // At 48,000 Hz the analysis frame lasts 1/30 s just as at 44,100 Hz, while the node flies 10.6 %
-    // faster and the camera blend grows by only 4.4 %: no one camera line serves both rates within
-    // half a unit, and the layout is fitted to the 44,100 Hz clips of the catalogue (see
-    // PlayfieldLayout.h).
-    for (Case c : {Case{44100, 0.5f}, Case{48000, 1.1f}})
+    for (int sampleRate : {44100, 48000})
         for (float scale : {0.8f, 0.9f, 1.0f, 1.1f, 1.3f, 1.5f}) {
-            Flight flight = Fly(scale, c.sampleRate);
-            EXPECT_NEAR(flight.nodeDepth, flight.goalDepth, c.bound)
-                << c.sampleRate << " Hz, speed scale " << scale;
+            Flight flight = Fly(scale, sampleRate);
+            EXPECT_NEAR(flight.nodeDepth, flight.goalDepth, 0.5f) << sampleRate << " Hz, speed scale " << scale;
         }
 }
 

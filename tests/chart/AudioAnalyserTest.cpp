@@ -64,7 +64,8 @@ TEST_P(AudioAnalyserTest, ReportsEveryFrameInOrderOnsetsAheadAndTheEndOnce) {
     analyser->songLoaded.AddListener(analyser, [&] { ++loaded; });
     StepUntil([&] { return loaded > 0; }, 5000, 1.0 / 60);
     ASSERT_EQ(loaded, 1);
-    EXPECT_EQ(analyser->GetTotalFrames(), 360);
+    const int32_t totalFrames = analysis::GetAnalysisFrameCount(int64_t{rate} * 12, rate);
+    EXPECT_EQ(analyser->GetTotalFrames(), totalFrames);
     ASSERT_EQ(analyser->GetAnalysis().onsets.size(), clicks.size());
 
     std::vector<int32_t> frames;
@@ -82,12 +83,12 @@ TEST_P(AudioAnalyserTest, ReportsEveryFrameInOrderOnsetsAheadAndTheEndOnce) {
     StepUntil([&] { return ended > 0; }, 400, 1.0 / 20);
     runtime.GetEngine().StepFrames(clock, 10, 1.0 / 20);
     EXPECT_EQ(ended, 1);
-    ASSERT_EQ(frames.size(), 360u);
+    ASSERT_EQ(frames.size(), size_t(totalFrames));
     for (size_t i = 0; i < frames.size(); ++i) ASSERT_EQ(frames[i], int32_t(i));
 
     ASSERT_EQ(onsetAtFrame.size(), clicks.size());
     for (size_t i = 0; i < clicks.size(); ++i) {
-        EXPECT_NEAR(onsetAtFrame[i].first, int32_t(clicks[i] * 30), 1);
+        EXPECT_NEAR(onsetAtFrame[i].first, analysis::GetAnalysisFrameAt(clicks[i], rate), 1);
         // Reported at least the look-ahead before its frame is heard.
         EXPECT_LE(onsetAtFrame[i].second + 1, onsetAtFrame[i].first - AnalysisEventProvider::kTargetOffset + 1);
     }
@@ -100,13 +101,14 @@ TEST_P(AudioAnalyserTest, PauseHoldsTheClockAndAnUnplayableClipNeverLoads) {
     analyser->Play();
     runtime.GetEngine().StepFrames(clock, 60, 1.0 / 60);
     int32_t before = analyser->GetCurrentFrame();
-    EXPECT_NEAR(before, 30, 3);  // one second, less the device's latency
+    const int32_t perSecond = GetParam() / 1470;
+    EXPECT_NEAR(before, perSecond, 3);  // one second, less the device's latency
     analyser->Pause();
     runtime.GetEngine().StepFrames(clock, 60, 1.0 / 60);
     EXPECT_EQ(analyser->GetCurrentFrame(), before);
     analyser->UnPause();
     runtime.GetEngine().StepFrames(clock, 30, 1.0 / 60);
-    EXPECT_NEAR(analyser->GetCurrentFrame(), before + 15, 3);
+    EXPECT_NEAR(analyser->GetCurrentFrame(), before + perSecond / 2, 3);
 
     analyser->SetAudioClip(std::make_shared<engine::AudioClip>());
     runtime.GetEngine().StepFrames(clock, 30, 1.0 / 60);

@@ -138,8 +138,8 @@ TEST_F(NoteControllerTest, ImportedSongGetsWavesFromItsOnsetsAtA48kHzRate) {
         EXPECT_GE(s.index, 100);
         EXPECT_GE(s.index, previous);
         previous = s.index;
-        // Each wave sits on a click: 0.6 s apart from 4 s, 30 frames per second.
-        double clickNumber = (s.index / 30.0 - 4.0) / 0.6;
+        // Each wave sits on a click: 0.6 s apart from 4 s, in frames of 1470 samples.
+        double clickNumber = (s.index * 1470.0 / 48000 - 4.0) / 0.6;
         EXPECT_NEAR(clickNumber, std::round(clickNumber), 0.1) << s.index;
     }
 }

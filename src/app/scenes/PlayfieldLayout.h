@@ -25,14 +25,13 @@ inline constexpr float kFloorHeight = 0.5f;
 // Tuning: a centre-lane node made a look-ahead (95 frames) before its index covers
 //     D ≈ 17.6 × f(speed scale) × f(rate / 44,100),  f(x) = 1 + 1.2 (x − 1),
 // by its index frame, slow-down steps included (fast for 10 frames, then five 10 % cuts 0.1 s apart,
-// ending at 0.59 of its speed); the goal must stand D in front of the spawn points. With 44,100 Hz
-// clips D is linear in the blend and the line below puts the goal within 0.45 units of the node at
-// every speed scale from 0.8 to 1.5 (measured by the flight test at 60 frames per second). At other
-// rates the analysis frame lasts 1/30 s all the same, so D grows with the rate faster than the blend
-// does (48,000 Hz clips land about 1.06 units short of the goal; no camera line can serve both rates
-// within 0.5).
-inline constexpr float kCameraDepthPerBlend = 22.36f;
-inline constexpr float kCameraReferenceDepth = kSpawnDepth + 4.945f - kGoalDepthInFrontOfCamera;
+// ending at 0.59 of its speed); the goal must stand D in front of the spawn points. An analysis frame
+// is 1470 samples at every rate, so a 48,000 Hz clip's look-ahead passes in less time while its node
+// flies faster; the line below puts the goal within half a unit of the node for 44,100 Hz and
+// 48,000 Hz clips at every speed scale from 0.8 to 1.5 (measured by the flight test at 60 frames
+// per second).
+inline constexpr float kCameraDepthPerBlend = 20.84f;
+inline constexpr float kCameraReferenceDepth = kSpawnDepth + 3.55f - kGoalDepthInFrontOfCamera;
 inline constexpr engine::Vector3 kCameraReference{kCameraInGameX, kLaneCentreHeight, kCameraReferenceDepth};
 inline constexpr engine::Vector3 kCameraOrigin{kCameraInGameX, kLaneCentreHeight,
                                                kCameraReferenceDepth - kCameraDepthPerBlend};

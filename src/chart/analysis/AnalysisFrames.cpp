@@ -6,11 +6,7 @@
 
 namespace analysis {
 
-int GetAnalysisFrameSize(int sampleRate) {
-    const int64_t size =
-        (int64_t{kReferenceFrameSize} * sampleRate + kReferenceSampleRate / 2) / kReferenceSampleRate;
-    return static_cast<int>(std::max<int64_t>(size, 1));
-}
+int GetAnalysisFrameSize(int /*sampleRate*/) { return kReferenceFrameSize; }
 
 int32_t GetAnalysisFrameCount(int64_t sampleFrames, int sampleRate) {
     if (sampleFrames <= 0)

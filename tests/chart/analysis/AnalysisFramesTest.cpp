@@ -6,20 +6,18 @@ namespace {
 
 using namespace analysis;
 
-TEST(AnalysisFrames, AFrameLastsAThirtiethOfASecondAtEveryRate) {
+TEST(AnalysisFrames, AFrameHolds1470SamplesSoHigherRatesHaveMoreFramesPerSecond) {
     const struct {
         int rate;
-        int frameSize;
-    } cases[] = {{44100, 1470}, {48000, 1600}, {22050, 735}, {96000, 3200}, {88200, 2940}};
+        int framesIn10Seconds;
+        int frameAt2Seconds;
+    } cases[] = {{44100, 300, 60}, {48000, 327, 65}, {22050, 150, 30}, {96000, 654, 130}, {8000, 55, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rate);
-        EXPECT_EQ(GetAnalysisFrameSize(c.rate), c.frameSize);
-        EXPECT_EQ(GetAnalysisFrameCount(int64_t{c.rate} * 10, c.rate), 300);
-        EXPECT_EQ(GetAnalysisFrameAt(2.0, c.rate), 60);
+        EXPECT_EQ(GetAnalysisFrameSize(c.rate), 1470);
+        EXPECT_EQ(GetAnalysisFrameCount(int64_t{c.rate} * 10, c.rate), c.framesIn10Seconds);
+        EXPECT_EQ(GetAnalysisFrameAt(2.0, c.rate), c.frameAt2Seconds);
     }
-    // Rates that 30 does not divide round to the nearest whole sample.
-    EXPECT_EQ(GetAnalysisFrameSize(8000), 267);
-    EXPECT_EQ(GetAnalysisFrameSize(32000), 1067);
 }
 
 TEST(AnalysisFrames, APartialLastFrameCountsAndTimesFallInTheFrameThatHoldsThem) {
@@ -30,8 +28,8 @@ TEST(AnalysisFrames, APartialLastFrameCountsAndTimesFallInTheFrameThatHoldsThem)
     EXPECT_EQ(GetAnalysisFrameAt(-1.0, 44100), 0);
     EXPECT_EQ(GetAnalysisFrameAt(1469.0 / 44100, 44100), 0);
     EXPECT_EQ(GetAnalysisFrameAt(1470.0 / 44100, 44100), 1);
-    EXPECT_EQ(GetAnalysisFrameAt(1599.0 / 48000, 48000), 0);
-    EXPECT_EQ(GetAnalysisFrameAt(1600.0 / 48000, 48000), 1);
+    EXPECT_EQ(GetAnalysisFrameAt(1469.0 / 48000, 48000), 0);
+    EXPECT_EQ(GetAnalysisFrameAt(1470.0 / 48000, 48000), 1);
 }
 
 }  // namespace
