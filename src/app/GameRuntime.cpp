@@ -8,6 +8,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
+#include "play/sound/SoundBank.h"
 #include "platform/os/SystemLocales.h"
 
 namespace app {
@@ -71,6 +72,7 @@ bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
     engine::Audio::SetMixer(&mixer_);
 
     engine_ = std::make_unique<engine::Engine>(clock_);
+    RegisterGameSounds();
     // Sound first in every frame: the song's position, and so the game's clock, is then current.
     engine_->AddHook(engine::FramePhase::Input, [this] {
         if (audioDevice_) audioDevice_->Pump();

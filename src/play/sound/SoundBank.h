@@ -1,0 +1,27 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+// The game's sound effects, made in code: every name the game plays (the EnumSound names, the slash
+// sounds of the catalogue and the literal names the screens use, such as "ScoreUp", "coindrop" and
+// "getstar_01") gets one clip, 44,100 Hz stereo. Building them all takes a few milliseconds.
+class SoundBank {
+public:
+    struct NamedClip {
+        std::string_view name;
+        engine::AudioClipPtr clip;
+    };
+
+    // Every name the bank makes, in a fixed order.
+    static std::vector<std::string_view> GetNames();
+    // Makes every clip afresh; the same samples on every call.
+    static std::vector<NamedClip> Build();
+    // Builds the clips and registers each under its name in engine::SoundLibrary, replacing any
+    // clip registered under that name before. Main thread.
+    static void RegisterAll();
+};
+
+// Start-up entry point for the application: SoundBank::RegisterAll.
+void RegisterGameSounds();
