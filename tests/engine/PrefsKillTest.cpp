@@ -49,13 +49,17 @@ TEST(PrefsKill, SavedValuesSurviveSigkillAtRandomMoments) {
     std::set<int64_t> reported;
 
     constexpr int kRounds = 12;
+    constexpr size_t kBytesOfFirstSaves = 20 * 8;  // about 20 reported rounds of "1000012\n"
     for (int run = 0; run < kRounds; ++run) {
         const int64_t first = int64_t{run} * 1'000'000;
         testkit::ChildProcess writer(kWriter, {folder.Path().string(), std::to_string(first)});
         ASSERT_TRUE(writer.IsRunning()) << kWriter;
         // Some runs are killed while opening (lock, check, backup), most while writing.
-        const auto delay =
-            std::chrono::milliseconds(run % 4 == 0 ? delayMs(random) / 10 : 20 + delayMs(random));
+        const bool whileOpening = run % 4 == 0;
+        const auto delay = std::chrono::milliseconds(whileOpening ? delayMs(random) / 10 : delayMs(random));
+        // A writing run first waits for its first saves, however slow the machine (sanitizers, a
+        // loaded CI host), then runs on for a random while.
+        if (!whileOpening) writer.Pump(std::chrono::seconds(20), /*enough=*/kBytesOfFirstSaves);
         writer.Pump(delay);
         writer.Kill(SIGKILL);
         const int status = writer.Wait();
