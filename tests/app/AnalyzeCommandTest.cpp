@@ -78,9 +78,9 @@ TEST(AnalyzeCommand, JsonListsTheClipAndItsOnsetsAndTheWavesOfALevel) {
         EXPECT_EQ(wave["lanes"].size(), wave["directions"].size());
     }
     // The same seed chooses the same patterns.
-    EXPECT_EQ(Analyze({(folder / "clicks.mp3").string(), "--json", "--level", "Legend", "--seed", "5"})
-                  .out.substr(result.out.find("\"level\"")),
-              result.out.substr(result.out.find("\"level\"")));
+    const Result again =
+        Analyze({(folder / "clicks.mp3").string(), "--json", "--level", "Legend", "--seed", "5"});
+    EXPECT_EQ(nlohmann::json::parse(again.out)["waves"], json["waves"]);
 }
 
 TEST(AnalyzeCommand, TextShowsTimesToTheMillisecond) {
