@@ -1,5 +1,6 @@
 #include "app/scenes/Playfield.h"
 #include "app/scenes/Scenes.h"
+#include "app/scenes/SessionPlaySource.h"
 #include "chart/NoteController.h"
 #include "chart/analyser/AudioAnalyser.h"
 #include "chart/generated/RandomNodeData.h"
@@ -26,7 +27,7 @@ void BuildInGameScene(engine::Scene& /*scene*/) {
     controller->prefabNodes = playfield.nodeTemplates;
     controller->spawnPos = playfield.spawnPos;
     controller->rdNodeData = generator;
-    // controller->playSource: what is played comes from the app (song download manager, importer).
+    controller->playSource = &SessionPlaySource::Get();
 }
 
 }  // namespace app
