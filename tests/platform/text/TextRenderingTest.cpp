@@ -2,7 +2,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/text/LanguageTags.h"
 #include "platform/text/GlyphShaper.h"
-#include "platform/text/SdlTextRenderer.h"
+#include "platform/text/FontTextRenderer.h"
 #include "platform/text/Utf8.h"
 #include "text/StringDictionary.h"
 #include "text/strings/ShopTexts.h"
@@ -17,11 +17,11 @@ namespace {
 
 using engine::TextStyle;
 using platform::LaidOutRun;
-using platform::SdlTextRenderer;
+using platform::FontTextRenderer;
 
 class TextRenderingTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { renderer_ = new SdlTextRenderer(); }
+    static void SetUpTestSuite() { renderer_ = new FontTextRenderer(); }
     static void TearDownTestSuite() {
         delete renderer_;
         renderer_ = nullptr;
@@ -37,9 +37,9 @@ protected:
         return style;
     }
 
-    static SdlTextRenderer* renderer_;
+    static FontTextRenderer* renderer_;
 };
-SdlTextRenderer* TextRenderingTest::renderer_ = nullptr;
+FontTextRenderer* TextRenderingTest::renderer_ = nullptr;
 
 // Columns in the text table's order, with the family that must draw their letters.
 struct Column {

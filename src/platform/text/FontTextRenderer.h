@@ -17,6 +17,10 @@ struct LaidOutRun {
     bool rightToLeft = false;
     int x = 0;
     int width = 0;
+    int level = 0;         // bidi embedding level; odd reads right to left
+    size_t paragraph = 0;  // which paragraph of the text, and its letters [begin, end)
+    size_t begin = 0;
+    size_t end = 0;
 };
 
 // A line: runs in display order, left to right. `x`/`y` place it in the text's box.
@@ -35,16 +39,18 @@ struct TextLayout {
     engine::TextMetrics metrics;
 };
 
-// The engine's text renderer on SDL_ttf: each run is shaped by SDL_ttf's HarfBuzz with its script and
-// direction and drawn in the first face of its script's chain that has its letters.
-class SdlTextRenderer final : public engine::TextRenderer {
+// The engine's text renderer: each run is shaped by HarfBuzz with its script, direction and language (the
+// whole paragraph given as context, so Arabic joins across run ends) and its glyphs rasterized by
+// FreeType, in the first face of its script's chain that has its letters. Glyph bitmaps are kept per
+// face, size and glyph.
+class FontTextRenderer final : public engine::TextRenderer {
 public:
-    SdlTextRenderer();
-    ~SdlTextRenderer() override;
-    SdlTextRenderer(const SdlTextRenderer&) = delete;
-    SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
+    FontTextRenderer();
+    ~FontTextRenderer() override;
+    FontTextRenderer(const FontTextRenderer&) = delete;
+    FontTextRenderer& operator=(const FontTextRenderer&) = delete;
 
-    // Whether SDL_ttf started and a font was found; otherwise every text measures and renders empty.
+    // Whether FreeType started and a font was found; otherwise every text measures and renders empty.
     bool IsReady() const;
 
     engine::TextMetrics Measure(std::string_view text, const engine::TextStyle& style) override;

@@ -1,4 +1,4 @@
-#include "platform/text/SdlTextRenderer.h"
+#include "platform/text/FontTextRenderer.h"
 
 #include "engine/Log.h"
 #include "engine/localization/Localization.h"
@@ -6,13 +6,16 @@
 #include "platform/text/TextItemizer.h"
 #include "platform/text/Utf8.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace platform {
@@ -24,6 +27,7 @@ constexpr int kMaxSize = 512;
 constexpr size_t kCacheEntries = 512;
 constexpr size_t kCacheBytes = 64u << 20;
 constexpr size_t kMeasuredEntries = 4096;
+constexpr size_t kGlyphEntries = 16384;
 
 // A stretch of a paragraph drawn in one go.
 struct Piece {
@@ -48,51 +52,144 @@ uint8_t ToByte(float channel) {
 
 }  // namespace
 
-struct SdlTextRenderer::Impl {
-    bool ttfStarted = false;
+// One face at one pixel size, with its HarfBuzz font and line metrics in pixels.
+struct SizedFace {
+    FT_Face face = nullptr;
+    hb_font_t* font = nullptr;
+    int ascent = 0;
+    int descent = 0;  // below the baseline, positive
+};
+
+// A glyph's coverage bitmap and where it sits from the pen on the baseline.
+struct GlyphBitmap {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> coverage;
+};
+
+struct ShapedGlyph {
+    uint32_t glyph = 0;
+    hb_position_t xAdvance = 0;  // 26.6 pixels
+    hb_position_t xOffset = 0;
+    hb_position_t yOffset = 0;
+};
+
+struct FontTextRenderer::Impl {
+    FT_Library library = nullptr;
     FontCatalog fonts;
     engine::TextImageCache cache{kCacheEntries, kCacheBytes};
-    std::map<std::pair<int, int>, TTF_Font*> opened;  // (face, size); null: could not open
+    std::map<std::pair<int, int>, SizedFace> opened;  // (face, size); face null: could not open
+    std::map<std::tuple<int, int, uint32_t>, GlyphBitmap> glyphs;
     std::set<int> reportedFaces;
     std::unordered_map<std::string, engine::TextMetrics> measured;
+    hb_buffer_t* buffer = hb_buffer_create();
+    std::string language;  // of the text being laid out
 
-    TTF_Font* Font(int face, int size) {
-        if (!ttfStarted || face < 0)
+    ~Impl() {
+        for (auto& [key, sized] : opened) {
+            if (sized.font)
+                hb_font_destroy(sized.font);
+            if (sized.face)
+                FT_Done_Face(sized.face);
+        }
+        hb_buffer_destroy(buffer);
+        if (library)
+            FT_Done_FreeType(library);
+    }
+
+    const SizedFace* Font(int face, int size) {
+        if (!library || face < 0)
             return nullptr;
         const auto key = std::make_pair(face, size);
-        if (auto found = opened.find(key); found != opened.end())
-            return found->second;
-        const FontFace& info = fonts.GetFace(face);
-        TTF_Font* font = TTF_OpenFontIndex(info.file.c_str(), size, info.index);
-        if (!font && reportedFaces.insert(face).second)
-            engine::Log::Error("text: cannot open font " + info.file + ": " + TTF_GetError());
-        if (font)
-            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        opened.emplace(key, font);
-        return font;
+        auto found = opened.find(key);
+        if (found == opened.end()) {
+            SizedFace sized;
+            const FontFace& info = fonts.GetFace(face);
+            if (FT_New_Face(library, info.file.c_str(), info.index, &sized.face) != 0) {
+                sized.face = nullptr;
+            } else if (FT_Set_Pixel_Sizes(sized.face, 0, static_cast<FT_UInt>(size)) != 0) {
+                // A bitmap-only face (colour emoji) has no such size.
+                FT_Done_Face(sized.face);
+                sized.face = nullptr;
+            }
+            if (sized.face) {
+                sized.font = hb_ft_font_create_referenced(sized.face);
+                // Shaping with unhinted advances keeps widths proportional to the size.
+                hb_ft_font_set_load_flags(sized.font, FT_LOAD_NO_HINTING);
+                sized.ascent = static_cast<int>((sized.face->size->metrics.ascender + 63) / 64);
+                sized.descent = static_cast<int>((-sized.face->size->metrics.descender + 63) / 64);
+            } else if (reportedFaces.insert(face).second) {
+                engine::Log::Error("text: cannot open font " + info.file);
+            }
+            found = opened.emplace(key, sized).first;
+        }
+        return found->second.face ? &found->second : nullptr;
     }
 
-    // Sets the shaping of the run on the font, which SDL_ttf keeps per font.
-    static void Prepare(TTF_Font* font, ScriptTag script, bool rightToLeft) {
-        TTF_SetFontScriptName(font, ScriptTagName(script).c_str());
-        TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    // The glyphs of paragraph[begin, end) in visual order, shaped with the rest of the paragraph as
+    // context.
+    std::vector<ShapedGlyph> Shape(const Paragraph& paragraph, const Piece& piece, int size) {
+        std::vector<ShapedGlyph> shaped;
+        const SizedFace* sized = Font(piece.face, size);
+        if (!sized || piece.begin >= piece.end)
+            return shaped;
+        hb_buffer_clear_contents(buffer);
+        hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(paragraph.text.data()),
+                            static_cast<int>(paragraph.text.size()), static_cast<unsigned>(piece.begin),
+                            static_cast<int>(piece.end - piece.begin));
+        hb_buffer_set_direction(buffer, piece.level % 2 == 1 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer, hb_script_from_iso15924_tag(piece.script));
+        hb_buffer_set_language(buffer,
+                               hb_language_from_string(language.c_str(), static_cast<int>(language.size())));
+        hb_shape(sized->font, buffer, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+        shaped.reserve(count);
+        for (unsigned i = 0; i < count; ++i)
+            shaped.push_back(
+                {infos[i].codepoint, positions[i].x_advance, positions[i].x_offset, positions[i].y_offset});
+        return shaped;
     }
 
+    // Whole pixels, rounded once per piece so that a line is as wide as its runs side by side.
     int PieceWidth(const Paragraph& paragraph, const Piece& piece, int size) {
-        TTF_Font* font = Font(piece.face, size);
-        if (!font || piece.begin >= piece.end)
-            return 0;
-        Prepare(font, piece.script, piece.level % 2 == 1);
-        const std::string utf8 =
-            EncodeUtf8(std::u32string_view(paragraph.text).substr(piece.begin, piece.end - piece.begin));
-        int width = 0;
-        int height = 0;
-        if (TTF_SizeUTF8(font, utf8.c_str(), &width, &height) != 0)
-            return 0;
-        return width;
+        hb_position_t advance = 0;
+        for (const ShapedGlyph& glyph : Shape(paragraph, piece, size)) advance += glyph.xAdvance;
+        return static_cast<int>((advance + 32) / 64);
     }
 
-    Paragraph Analyse(std::u32string text, const std::string& language) {
+    const GlyphBitmap& Glyph(int face, int size, uint32_t glyph) {
+        const auto key = std::make_tuple(face, size, glyph);
+        if (auto found = glyphs.find(key); found != glyphs.end())
+            return found->second;
+        if (glyphs.size() >= kGlyphEntries)
+            glyphs.clear();
+        GlyphBitmap bitmap;
+        const SizedFace* sized = Font(face, size);
+        if (sized && FT_Load_Glyph(sized->face, glyph, FT_LOAD_TARGET_LIGHT) == 0 &&
+            FT_Render_Glyph(sized->face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+            const FT_GlyphSlot slot = sized->face->glyph;
+            const FT_Bitmap& source = slot->bitmap;
+            if (source.pixel_mode == FT_PIXEL_MODE_GRAY) {
+                bitmap.left = slot->bitmap_left;
+                bitmap.top = slot->bitmap_top;
+                bitmap.width = static_cast<int>(source.width);
+                bitmap.height = static_cast<int>(source.rows);
+                bitmap.coverage.resize(static_cast<size_t>(bitmap.width) *
+                                       static_cast<size_t>(bitmap.height));
+                for (int y = 0; y < bitmap.height; ++y)
+                    for (int x = 0; x < bitmap.width; ++x)
+                        bitmap.coverage[static_cast<size_t>(y * bitmap.width + x)] =
+                            source.buffer[y * source.pitch + x];
+            }
+        }
+        return glyphs.emplace(key, std::move(bitmap)).first->second;
+    }
+
+    Paragraph Analyse(std::u32string text) {
         Paragraph paragraph;
         for (char32_t& cp : text)
             if (cp == U'\t')
@@ -194,7 +291,8 @@ struct SdlTextRenderer::Impl {
         return lines;
     }
 
-    LaidOutLine BuildLine(const Paragraph& paragraph, size_t begin, size_t end, int size) {
+    LaidOutLine BuildLine(const Paragraph& paragraph, size_t paragraphIndex, size_t begin, size_t end,
+                          int size) {
         LaidOutLine line;
         line.rightToLeft = paragraph.rightToLeft;
         const std::vector<Piece> pieces = Pieces(paragraph, begin, end);
@@ -209,29 +307,35 @@ struct SdlTextRenderer::Impl {
             run.face = piece.face;
             run.script = piece.script;
             run.rightToLeft = piece.level % 2 == 1;
+            run.level = piece.level;
+            run.paragraph = paragraphIndex;
+            run.begin = piece.begin;
+            run.end = piece.end;
             run.x = x;
             run.width = PieceWidth(paragraph, piece, size);
             x += run.width;
-            if (TTF_Font* font = Font(piece.face, size)) {
-                line.ascent = std::max(line.ascent, TTF_FontAscent(font));
-                line.descent = std::max(line.descent, -TTF_FontDescent(font));
+            if (const SizedFace* font = Font(piece.face, size)) {
+                line.ascent = std::max(line.ascent, font->ascent);
+                line.descent = std::max(line.descent, font->descent);
             }
             line.runs.push_back(std::move(run));
         }
         line.width = x;
         if (line.runs.empty()) {
-            if (TTF_Font* font = Font(fonts.GetPrimaryFace(), size)) {
-                line.ascent = TTF_FontAscent(font);
-                line.descent = -TTF_FontDescent(font);
+            if (const SizedFace* font = Font(fonts.GetPrimaryFace(), size)) {
+                line.ascent = font->ascent;
+                line.descent = font->descent;
             }
         }
         return line;
     }
 
-    TextLayout Layout(std::string_view text, const engine::TextStyle& style, const std::string& language) {
+    TextLayout Layout(std::string_view text, const engine::TextStyle& style, const std::string& languageTag,
+                      std::vector<Paragraph>* paragraphs = nullptr) {
         TextLayout layout;
-        if (!ttfStarted || text.empty())
+        if (!library || text.empty())
             return layout;
+        language = languageTag;
         const int size = std::clamp(style.size, kMinSize, kMaxSize);
         const std::u32string all = DecodeUtf8(text);
         size_t start = 0;
@@ -239,9 +343,12 @@ struct SdlTextRenderer::Impl {
             size_t stop = all.find(U'\n', start);
             if (stop == std::u32string::npos)
                 stop = all.size();
-            const Paragraph paragraph = Analyse(all.substr(start, stop - start), language);
+            Paragraph paragraph = Analyse(all.substr(start, stop - start));
+            const size_t index = paragraphs ? paragraphs->size() : 0;
             for (const auto& [begin, end] : BreakLines(paragraph, size, style.maxWidth))
-                layout.lines.push_back(BuildLine(paragraph, begin, end, size));
+                layout.lines.push_back(BuildLine(paragraph, index, begin, end, size));
+            if (paragraphs)
+                paragraphs->push_back(std::move(paragraph));
             start = stop + 1;
         }
         engine::TextMetrics& metrics = layout.metrics;
@@ -267,46 +374,35 @@ struct SdlTextRenderer::Impl {
         return layout;
     }
 
-    // Adds a run's coverage (the alpha SDL_ttf blends with) to `coverage` at (left, top).
-    void DrawRun(const LaidOutRun& run, int size, int left, int baseline, std::vector<uint8_t>& coverage,
-                 int width, int height) {
-        TTF_Font* font = Font(run.face, size);
-        if (!font || run.text.empty())
-            return;
-        Prepare(font, run.script, run.rightToLeft);
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!rendered)
-            return;
-        SDL_Surface* surface = rendered;
-        if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(rendered);
-            if (!surface)
-                return;
-        }
-        const int top = baseline - TTF_FontAscent(font);
-        SDL_LockSurface(surface);
-        for (int sy = 0; sy < surface->h; ++sy) {
-            const int y = top + sy;
-            if (y < 0 || y >= height)
-                continue;
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                                sy * surface->pitch);
-            for (int sx = 0; sx < surface->w; ++sx) {
-                const int x = left + sx;
-                if (x < 0 || x >= width)
+    // Adds a run's glyph coverage to `coverage`, its pen starting at (left, baseline).
+    void DrawRun(const Paragraph& paragraph, const Piece& piece, int size, int left, int baseline,
+                 std::vector<uint8_t>& coverage, int width, int height) {
+        hb_position_t pen = static_cast<hb_position_t>(left) * 64;
+        for (const ShapedGlyph& shaped : Shape(paragraph, piece, size)) {
+            const GlyphBitmap& glyph = Glyph(piece.face, size, shaped.glyph);
+            const int originX = static_cast<int>((pen + shaped.xOffset + 32) >> 6) + glyph.left;
+            const int originY = baseline - static_cast<int>((shaped.yOffset + 32) >> 6) - glyph.top;
+            pen += shaped.xAdvance;
+            for (int gy = 0; gy < glyph.height; ++gy) {
+                const int y = originY + gy;
+                if (y < 0 || y >= height)
                     continue;
-                const unsigned a = row[sx] >> 24;
-                uint8_t& dst =
-                    coverage[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-                dst = static_cast<uint8_t>(a + dst * (255 - a) / 255);
+                for (int gx = 0; gx < glyph.width; ++gx) {
+                    const int x = originX + gx;
+                    if (x < 0 || x >= width)
+                        continue;
+                    const unsigned a = glyph.coverage[static_cast<size_t>(gy * glyph.width + gx)];
+                    uint8_t& dst = coverage[static_cast<size_t>(y) * static_cast<size_t>(width) +
+                                            static_cast<size_t>(x)];
+                    dst = static_cast<uint8_t>(a + dst * (255 - a) / 255);
+                }
             }
         }
-        SDL_UnlockSurface(surface);
-        SDL_FreeSurface(surface);
     }
 
-    std::shared_ptr<const engine::TextImage> Draw(const TextLayout& layout, const engine::TextStyle& style) {
+    std::shared_ptr<const engine::TextImage> Draw(const TextLayout& layout,
+                                                  const std::vector<Paragraph>& paragraphs,
+                                                  const engine::TextStyle& style) {
         auto image = std::make_shared<engine::TextImage>();
         const engine::TextMetrics& metrics = layout.metrics;
         if (metrics.width <= 0 || metrics.height <= 0)
@@ -319,8 +415,8 @@ struct SdlTextRenderer::Impl {
             static_cast<size_t>(metrics.width) * static_cast<size_t>(metrics.height), 0);
         for (const LaidOutLine& line : layout.lines)
             for (const LaidOutRun& run : line.runs)
-                DrawRun(run, size, line.x + run.x, line.y + line.ascent, coverage, metrics.width,
-                        metrics.height);
+                DrawRun(paragraphs[run.paragraph], Piece{run.begin, run.end, run.face, run.script, run.level},
+                        size, line.x + run.x, line.y + line.ascent, coverage, metrics.width, metrics.height);
         const uint8_t r = ToByte(style.color.r);
         const uint8_t g = ToByte(style.color.g);
         const uint8_t b = ToByte(style.color.b);
@@ -336,27 +432,20 @@ struct SdlTextRenderer::Impl {
     }
 };
 
-SdlTextRenderer::SdlTextRenderer() : impl_(std::make_unique<Impl>()) {
-    if (TTF_Init() != 0) {
-        engine::Log::Error(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
+FontTextRenderer::FontTextRenderer() : impl_(std::make_unique<Impl>()) {
+    if (FT_Init_FreeType(&impl_->library) != 0) {
+        impl_->library = nullptr;
+        engine::Log::Error("text: FreeType did not start; no text will be drawn");
         return;
     }
-    impl_->ttfStarted = true;
     if (impl_->fonts.GetPrimaryFace() < 0)
         engine::Log::Error("text: no font found; install fonts-noto-core and fonts-noto-cjk");
 }
 
-SdlTextRenderer::~SdlTextRenderer() {
-    for (auto& [key, font] : impl_->opened)
-        if (font)
-            TTF_CloseFont(font);
-    impl_->opened.clear();
-    if (impl_->ttfStarted)
-        TTF_Quit();
-}
+FontTextRenderer::~FontTextRenderer() = default;
 
-bool SdlTextRenderer::IsReady() const {
-    return impl_->ttfStarted && impl_->fonts.GetPrimaryFace() >= 0;
+bool FontTextRenderer::IsReady() const {
+    return impl_->library && impl_->fonts.GetPrimaryFace() >= 0;
 }
 
 static std::string LanguageOf(const engine::TextStyle& style) {
@@ -365,11 +454,11 @@ static std::string LanguageOf(const engine::TextStyle& style) {
     return engine::GetLanguageTag(engine::Localization::GetInstance().GetCurrentLanguage());
 }
 
-TextLayout SdlTextRenderer::Layout(std::string_view text, const engine::TextStyle& style) {
+TextLayout FontTextRenderer::Layout(std::string_view text, const engine::TextStyle& style) {
     return impl_->Layout(text, style, LanguageOf(style));
 }
 
-engine::TextMetrics SdlTextRenderer::Measure(std::string_view text, const engine::TextStyle& style) {
+engine::TextMetrics FontTextRenderer::Measure(std::string_view text, const engine::TextStyle& style) {
     const std::string language = LanguageOf(style);
     // Measured every frame by the interface, so kept; the colour is part of the key but changes nothing.
     std::string key = engine::TextImageCache::MakeKey(text, style, language);
@@ -382,22 +471,24 @@ engine::TextMetrics SdlTextRenderer::Measure(std::string_view text, const engine
     return metrics;
 }
 
-std::shared_ptr<const engine::TextImage> SdlTextRenderer::Render(std::string_view text,
-                                                                 const engine::TextStyle& style) {
+std::shared_ptr<const engine::TextImage> FontTextRenderer::Render(std::string_view text,
+                                                                  const engine::TextStyle& style) {
     const std::string language = LanguageOf(style);
     const std::string key = engine::TextImageCache::MakeKey(text, style, language);
     if (auto cached = impl_->cache.Find(key))
         return cached;
-    auto image = impl_->Draw(impl_->Layout(text, style, language), style);
+    std::vector<Paragraph> paragraphs;
+    const TextLayout layout = impl_->Layout(text, style, language, &paragraphs);
+    auto image = impl_->Draw(layout, paragraphs, style);
     impl_->cache.Insert(key, image);
     return image;
 }
 
-FontCatalog& SdlTextRenderer::GetFonts() {
+FontCatalog& FontTextRenderer::GetFonts() {
     return impl_->fonts;
 }
 
-const engine::TextImageCache& SdlTextRenderer::GetCache() const {
+const engine::TextImageCache& FontTextRenderer::GetCache() const {
     return impl_->cache;
 }
 
