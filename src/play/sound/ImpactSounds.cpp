@@ -50,7 +50,7 @@ engine::AudioClipPtr MakeMissCombo() {
     thudFilter.SetParams(180.0f, 0.7f, kRate);
     uint32_t frame = 0;
     return RenderStereoClip(
-        "missCombo", 0.55f, kSoundRate, {.peak = 0.72f, .fadeOutSeconds = 0.05f}, [&](float t) {
+        "missCombo", 0.55f, kSoundRate, {.peak = 0.6f, .fadeOutSeconds = 0.05f}, [&](float t) {
             if (frame++ % 32 == 0) {
                 const float cutoff = ExponentialSweep(t, 0.45f, 3200.0f, 380.0f);
                 toneL.SetParams(cutoff, 1.2f, kRate);
@@ -70,7 +70,7 @@ engine::AudioClipPtr MakeMissCombo() {
 engine::AudioClipPtr MakeNoStar() {
     // Two soft falling notes, the second sagging a little in pitch: gentle, not a buzzer.
     Phase first, second, secondOvertone;
-    return RenderStereoClip("NoStar", 1.0f, kSoundRate, {.peak = 0.6f, .fadeOutSeconds = 0.1f}, [&](float t) {
+    return RenderStereoClip("NoStar", 1.0f, kSoundRate, {.peak = 0.5f, .fadeOutSeconds = 0.1f}, [&](float t) {
         const float one = AttackHoldRelease(t, 0.01f, 0.18f, 0.42f) *
                           (first.Sine(NoteHz(69), kRate) + 0.2f * SineOfCycles(2.0f * NoteHz(69) * t));
         const float late = t - 0.3f;

@@ -48,19 +48,20 @@ engine::AudioClipPtr MakeTutorialPrompt(int which) {
     const Figure& figure = kFigures[static_cast<size_t>(index - 1)];
     const std::string name = index == 1 ? "tutSound" : "tutSound" + std::to_string(index);
     std::array<PanGains, 4> pans{};
-    for (size_t i = 0; i < figure.count; ++i) pans[i] = EqualPower(-0.25f + 0.2f * static_cast<float>(i));
-    return RenderStereoClip(
-        name, figure.length, kSoundRate, {.peak = 0.7f, .fadeOutSeconds = 0.08f}, [&](float t) {
-            StereoSample mix{0.0f, 0.0f};
-            for (size_t i = 0; i < figure.count; ++i) {
-                mix = mix + Place(Pluck(t - figure.times[i], NoteHz(figure.notes[i]), figure.decay), pans[i]);
-            }
-            if (index == 3) {
-                const float bell = 0.3f * Bell(t - 0.16f, NoteHz(96), 0.25f);
-                mix = mix + StereoSample{bell, bell};
-            }
-            return mix;
-        });
+    std::array<StruckTone, 4> notes{};
+    for (size_t i = 0; i < figure.count; ++i) {
+        pans[i] = EqualPower(-0.25f + 0.2f * static_cast<float>(i));
+        notes[i] = Pluck(figure.times[i], NoteHz(figure.notes[i]), figure.decay);
+    }
+    StruckTone bell = index == 3 ? Bell(0.16f, NoteHz(96), 0.25f) : StruckTone();
+    return RenderStereoClip(name, figure.length, kSoundRate, {.peak = 0.7f, .fadeOutSeconds = 0.08f},
+                            [&](float) {
+                                StereoSample mix{0.0f, 0.0f};
+                                for (size_t i = 0; i < figure.count; ++i)
+                                    mix = mix + Place(notes[i].Next(), pans[i]);
+                                const float top = 0.3f * bell.Next();
+                                return mix + StereoSample{top, top};
+                            });
 }
 
 }  // namespace sound

@@ -21,14 +21,14 @@ engine::AudioClipPtr MakeScoreUp() {
     constexpr float kStep = 0.055f;
     std::array<PanGains, kNotes.size()> pans{};
     for (size_t i = 0; i < kNotes.size(); ++i) pans[i] = EqualPower(-0.5f + 0.25f * static_cast<float>(i));
+    std::array<StruckTone, kNotes.size()> notes{};
+    for (size_t i = 0; i < kNotes.size(); ++i)
+        notes[i] = Pluck(kStep * static_cast<float>(i), NoteHz(kNotes[i]), 0.16f);
     Phase shimmer;
     return RenderStereoClip(
         "ScoreUp", 0.75f, kSoundRate, {.peak = 0.78f, .fadeOutSeconds = 0.08f}, [&](float t) {
             StereoSample mix{0.0f, 0.0f};
-            for (size_t i = 0; i < kNotes.size(); ++i) {
-                const float local = t - kStep * static_cast<float>(i);
-                mix = mix + Place(Pluck(local, NoteHz(kNotes[i]), 0.16f), pans[i]);
-            }
+            for (size_t i = 0; i < kNotes.size(); ++i) mix = mix + Place(notes[i].Next(), pans[i]);
             const float rise = AttackHoldRelease(t, 0.12f, 0.2f, 0.45f) * 0.12f *
                                shimmer.Sine(ExponentialSweep(t, 0.4f, 900.0f, 2600.0f), kRate);
             return mix + StereoSample{rise, rise};
@@ -46,15 +46,19 @@ engine::AudioClipPtr MakeStarChime(int star) {
     constexpr std::array<float, 6> kSparkleTimes = {0.06f, 0.13f, 0.19f, 0.27f, 0.34f, 0.43f};
     constexpr std::array<float, 6> kSparkleNotes = {100, 103, 96, 107, 100, 104};
     const std::string name = "getstar_0" + std::to_string(index);
-    return RenderStereoClip(name, length, kSoundRate, {.peak = 0.8f, .fadeOutSeconds = 0.15f}, [&](float t) {
-        const float main = Bell(t, root, 0.42f) + 0.35f * Bell(t - 0.03f, fifth, 0.3f);
-        StereoSample mix = Place(main, EqualPower(-0.1f)) +
-                           Place(0.3f * Bell(t - 0.015f, 2.0f * root, 0.25f), EqualPower(0.35f));
-        if (index == 3) {
-            for (size_t i = 0; i < kSparkleTimes.size(); ++i) {
-                const float s = 0.12f * Bell(t - kSparkleTimes[i], NoteHz(kSparkleNotes[i]), 0.08f);
-                mix = mix + Place(s, EqualPower(i % 2 == 0 ? -0.6f : 0.6f));
-            }
+    StruckTone body = Bell(0.0f, root, 0.42f), above = Bell(0.03f, fifth, 0.3f),
+               octave = Bell(0.015f, 2.0f * root, 0.25f);
+    std::array<StruckTone, kSparkleTimes.size()> sparkles{};
+    const size_t sparkleCount = index == 3 ? sparkles.size() : 0;
+    for (size_t i = 0; i < sparkleCount; ++i)
+        sparkles[i] = Bell(kSparkleTimes[i], NoteHz(kSparkleNotes[i]), 0.08f);
+    const PanGains centre = EqualPower(-0.1f), right = EqualPower(0.35f);
+    const PanGains sparkleLeft = EqualPower(-0.6f), sparkleRight = EqualPower(0.6f);
+    return RenderStereoClip(name, length, kSoundRate, {.peak = 0.8f, .fadeOutSeconds = 0.15f}, [&](float) {
+        StereoSample mix =
+            Place(body.Next() + 0.35f * above.Next(), centre) + Place(0.3f * octave.Next(), right);
+        for (size_t i = 0; i < sparkleCount; ++i) {
+            mix = mix + Place(0.12f * sparkles[i].Next(), i % 2 == 0 ? sparkleLeft : sparkleRight);
         }
         return mix;
     });
@@ -66,6 +70,12 @@ engine::AudioClipPtr MakeRewardTime() {
     constexpr std::array<float, 4> kChord = {72, 76, 79, 84};
     constexpr float kStep = 0.09f;
     constexpr float kChordStart = 3 * kStep;
+    std::array<StruckTone, kPickups.size()> pickups{};
+    std::array<PanGains, kPickups.size()> pickupPans{};
+    for (size_t i = 0; i < kPickups.size(); ++i) {
+        pickups[i] = Pluck(kStep * static_cast<float>(i), NoteHz(kPickups[i]), 0.12f);
+        pickupPans[i] = EqualPower(-0.3f + 0.3f * static_cast<float>(i));
+    }
     std::array<Phase, kChord.size()> chordPhases{};
     StateVariableFilter brassL, brassR;
     Phase vibrato;
@@ -78,10 +88,7 @@ engine::AudioClipPtr MakeRewardTime() {
                 brassR.SetParams(cutoff * 1.05f, 0.9f, kRate);
             }
             StereoSample mix{0.0f, 0.0f};
-            for (size_t i = 0; i < kPickups.size(); ++i) {
-                const float local = t - kStep * static_cast<float>(i);
-                mix = mix + Place(Pluck(local, NoteHz(kPickups[i]), 0.12f), EqualPower(-0.3f + 0.3f * i));
-            }
+            for (size_t i = 0; i < kPickups.size(); ++i) mix = mix + Place(pickups[i].Next(), pickupPans[i]);
             const float wobble = 1.0f + 0.004f * vibrato.Sine(5.5f, kRate);
             const float env = AttackHoldRelease(t - kChordStart, 0.02f, 0.55f, 1.0f);
             float left = 0.0f, right = 0.0f;
@@ -100,23 +107,24 @@ engine::AudioClipPtr MakeCoinDrop() {
     constexpr std::array<float, 4> kGains = {1.0f, 0.55f, 0.33f, 0.2f};
     constexpr std::array<float, 4> kPans = {-0.1f, 0.2f, -0.25f, 0.1f};
     std::array<PanGains, kHits.size()> pans{};
-    for (size_t i = 0; i < kHits.size(); ++i) pans[i] = EqualPower(kPans[i]);
-    return RenderStereoClip(
-        "coindrop", 0.7f, kSoundRate, {.peak = 0.75f, .fadeOutSeconds = 0.1f}, [&](float t) {
-            StereoSample mix{0.0f, 0.0f};
-            for (size_t i = 0; i < kHits.size(); ++i) {
-                const float local = t - kHits[i];
-                if (local < 0.0f)
-                    continue;
-                const float ring =
-                    AttackDecay(local, 0.001f, 0.16f) *
-                        (SineOfCycles(2093.0f * local) + 0.7f * SineOfCycles(2673.0f * local)) +
-                    AttackDecay(local, 0.0005f, 0.03f) *
-                        (0.5f * SineOfCycles(5310.0f * local) + 0.3f * SineOfCycles(7120.0f * local));
-                mix = mix + Place(ring * kGains[i], pans[i]);
-            }
-            return mix;
-        });
+    std::array<StruckTone, kHits.size()> hits{};
+    for (size_t i = 0; i < kHits.size(); ++i) {
+        pans[i] = EqualPower(kPans[i]);
+        // Two low partials that ring, two high ones that only flash.
+        hits[i] = StruckTone(kHits[i], 2093.0f,
+                             {{1.0f, kGains[i], 0.16f},
+                              {1.2771f, 0.7f * kGains[i], 0.16f},
+                              {2.537f, 0.5f * kGains[i], 0.03f},
+                              {3.4018f, 0.3f * kGains[i], 0.03f}},
+                             0.0008f, kRate);
+    }
+    return RenderStereoClip("coindrop", 0.7f, kSoundRate, {.peak = 0.75f, .fadeOutSeconds = 0.1f},
+                            [&](float) {
+                                StereoSample mix{0.0f, 0.0f};
+                                for (size_t i = 0; i < kHits.size(); ++i)
+                                    mix = mix + Place(hits[i].Next(), pans[i]);
+                                return mix;
+                            });
 }
 
 engine::AudioClipPtr MakeLuckySpin() {
@@ -137,10 +145,10 @@ engine::AudioClipPtr MakeLuckySpin() {
             while (current + 1 < count && t >= ticks[current + 1]) ++current;
             const float local = t - ticks[current];
             const float pitch = current % 2 == 0 ? 1760.0f : 1568.0f;
-            const float tock = AttackDecay(local, 0.0005f, 0.012f) * SineOfCycles(pitch * local);
+            const float tock = AttackDecay(local, 0.0005f, 0.02f) * SineOfCycles(pitch * local);
             const float click =
                 AttackDecay(local, 0.0003f, 0.002f) * clickFilter.Process(clickNoise.Next()).band;
-            const float v = 0.8f * tock + 1.5f * click;
+            const float v = 0.8f * tock + 1.0f * click;
             return Place(v, EqualPower(current % 2 == 0 ? -0.15f : 0.15f));
         });
 }

@@ -19,9 +19,9 @@ engine::AudioClipPtr MakeOriginalCut() {
                   .attack = 0.035f,
                   .decay = 0.05f,
                   .seed = 11});
-    return RenderStereoClip(
-        "originalcut", 0.28f, kSoundRate, {.peak = 0.8f, .fadeOutSeconds = 0.03f},
-        [&](float t) { return swish.Next(t) + BladeRing(t - 0.03f, 3150.0f, 0.06f) * 0.05f; });
+    BladeRing edge(0.03f, 3150.0f, 0.06f);
+    return RenderStereoClip("originalcut", 0.28f, kSoundRate, {.peak = 0.8f, .fadeOutSeconds = 0.03f},
+                            [&](float t) { return swish.Next(t) + edge.Next() * 0.05f; });
 }
 
 engine::AudioClipPtr MakeOriginalCutDeep() {
@@ -54,12 +54,12 @@ engine::AudioClipPtr MakeSliceGlass() {
                   .decay = 0.04f,
                   .seed = 37});
     const PanGains low = EqualPower(-0.3f), high = EqualPower(0.35f);
-    return RenderStereoClip(
-        "tiengchemeffect", 0.75f, kSoundRate, {.peak = 0.75f, .fadeOutSeconds = 0.08f}, [&](float t) {
-            const float hit = t - 0.035f;
-            return swish.Next(t) * 0.8f + Place(Bell(hit, NoteHz(91), 0.22f), low) * 0.07f +
-                   Place(Bell(hit - 0.012f, NoteHz(98), 0.16f), high) * 0.05f;
-        });
+    StruckTone glass = Bell(0.035f, NoteHz(91), 0.22f), glassHigh = Bell(0.047f, NoteHz(98), 0.16f);
+    return RenderStereoClip("tiengchemeffect", 0.75f, kSoundRate, {.peak = 0.75f, .fadeOutSeconds = 0.08f},
+                            [&](float t) {
+                                return swish.Next(t) * 0.8f + Place(glass.Next(), low) * 0.18f +
+                                       Place(glassHigh.Next(), high) * 0.12f;
+                            });
 }
 
 engine::AudioClipPtr MakeSliceThunder() {
@@ -154,9 +154,9 @@ engine::AudioClipPtr MakeSliceSteel() {
                  .attack = 0.04f,
                  .decay = 0.05f,
                  .seed = 79});
-    return RenderStereoClip(
-        "tiengchemeffect6", 0.8f, kSoundRate, {.peak = 0.75f, .fadeOutSeconds = 0.1f},
-        [&](float t) { return draw.Next(t) + BladeRing(t - 0.045f, 2480.0f, 0.2f) * 0.08f; });
+    BladeRing edge(0.045f, 2480.0f, 0.2f);
+    return RenderStereoClip("tiengchemeffect6", 0.8f, kSoundRate, {.peak = 0.75f, .fadeOutSeconds = 0.1f},
+                            [&](float t) { return draw.Next(t) + edge.Next() * 0.16f; });
 }
 
 }  // namespace sound

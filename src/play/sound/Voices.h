@@ -7,12 +7,14 @@
 #include "engine/audio/synth/Filters.h"
 #include "engine/audio/synth/Noise.h"
 #include "engine/audio/synth/Oscillator.h"
+#include "engine/audio/synth/StruckTone.h"
 
 // Building blocks shared by the game's sound recipes: musical notes, struck tones and the swish of a
 // blade through air. Times are seconds since the sound began; every voice is silent before its start.
 namespace sound {
 
 using engine::synth::StereoSample;
+using engine::synth::StruckTone;
 
 inline constexpr int kSoundRate = 44100;
 inline constexpr float kRate = static_cast<float>(kSoundRate);
@@ -41,46 +43,38 @@ inline StereoSample operator*(StereoSample a, float gain) {
     return {a.left * gain, a.right * gain};
 }
 
-// A mallet on a bar: the fundamental rings, the bright overtones die fast.
-inline float Pluck(float t, float hz, float decay) {
-    if (t < 0.0f)
-        return 0.0f;
-    using engine::synth::AttackDecay;
-    using engine::synth::SineOfCycles;
-    const float cycles = hz * t;
-    return AttackDecay(t, 0.003f, decay) * SineOfCycles(cycles) +
-           0.30f * AttackDecay(t, 0.002f, decay * 0.45f) * SineOfCycles(2.0f * cycles) +
-           0.12f * AttackDecay(t, 0.001f, decay * 0.2f) * SineOfCycles(3.98f * cycles);
+// A mallet on a bar: the fundamental rings, the bright overtones die fast. Tones are stateful: call
+// Next once per frame from the clip's first frame.
+inline StruckTone Pluck(float start, float hz, float decay) {
+    return StruckTone(start, hz,
+                      {{1.0f, 1.0f, decay}, {2.0f, 0.3f, decay * 0.45f}, {3.98f, 0.12f, decay * 0.2f}},
+                      0.002f, kRate);
 }
 
 // A small bell or glass: inharmonic partials, each with its own ring time.
-inline float Bell(float t, float hz, float decay) {
-    if (t < 0.0f)
-        return 0.0f;
-    using engine::synth::AttackDecay;
-    using engine::synth::SineOfCycles;
-    const float cycles = hz * t;
-    return AttackDecay(t, 0.002f, decay) * SineOfCycles(cycles) +
-           0.45f * AttackDecay(t, 0.002f, decay * 0.6f) * SineOfCycles(2.01f * cycles) +
-           0.25f * AttackDecay(t, 0.001f, decay * 0.35f) * SineOfCycles(2.76f * cycles) +
-           0.12f * AttackDecay(t, 0.001f, decay * 0.15f) * SineOfCycles(5.40f * cycles);
+inline StruckTone Bell(float start, float hz, float decay) {
+    return StruckTone(start, hz,
+                      {{1.0f, 1.0f, decay},
+                       {2.01f, 0.45f, decay * 0.6f},
+                       {2.76f, 0.25f, decay * 0.35f},
+                       {5.40f, 0.12f, decay * 0.15f}},
+                      0.0015f, kRate);
 }
 
-// The ring of a blade's edge: high, slightly beating partials (the right channel is detuned a
-// little for width).
-inline StereoSample BladeRing(float t, float hz, float decay) {
-    if (t < 0.0f)
-        return {0.0f, 0.0f};
-    using engine::synth::AttackDecay;
-    using engine::synth::SineOfCycles;
-    const float env = AttackDecay(t, 0.004f, decay);
-    const float envShort = AttackDecay(t, 0.002f, decay * 0.4f);
-    const float left = env * (SineOfCycles(hz * t) + 0.6f * SineOfCycles(1.47f * hz * t)) +
-                       envShort * 0.4f * SineOfCycles(2.61f * hz * t);
-    const float right = env * (SineOfCycles(1.004f * hz * t) + 0.6f * SineOfCycles(1.473f * hz * t)) +
-                        envShort * 0.4f * SineOfCycles(2.606f * hz * t);
-    return {left, right};
-}
+// The ring of a blade's edge: high, slightly beating partials; the right channel is detuned a
+// little for width.
+class BladeRing {
+public:
+    BladeRing(float start, float hz, float decay)
+        : left_(start, hz, {{1.0f, 1.0f, decay}, {1.47f, 0.6f, decay}, {2.61f, 0.4f, decay * 0.4f}}, 0.004f,
+                kRate),
+          right_(start, hz, {{1.004f, 1.0f, decay}, {1.473f, 0.6f, decay}, {2.606f, 0.4f, decay * 0.4f}},
+                 0.004f, kRate) {}
+    StereoSample Next() { return {left_.Next(), right_.Next()}; }
+
+private:
+    StruckTone left_, right_;
+};
 
 // Air pushed aside by something fast: band-passed noise whose centre glides in pitch, swelling and
 // fading, and travelling across the stereo field. Stateful: call Next once per frame, in order.

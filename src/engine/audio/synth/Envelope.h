@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/synth/Oscillator.h"
+
 namespace engine::synth {
 
 // Envelopes and sweeps as pure functions of the time since the sound started (seconds).
@@ -13,7 +15,7 @@ inline float AttackDecay(float t, float attack, float decay) {
         return 0.0f;
     if (t < attack)
         return 0.5f - 0.5f * std::cos(3.14159265359f * t / attack);
-    return std::exp(-(t - attack) / decay);
+    return Exp(-(t - attack) / decay);
 }
 
 // Rises like AttackDecay, holds at 1 until `holdEnd`, then falls to 0 at `end` along half a cosine.
@@ -31,7 +33,7 @@ inline float AttackHoldRelease(float t, float attack, float holdEnd, float end) 
 // then staying at `to`.
 inline float ExponentialSweep(float t, float duration, float from, float to) {
     const float x = std::clamp(t / duration, 0.0f, 1.0f);
-    return from * std::pow(to / from, x);
+    return from * Exp2(x * std::log2(to / from));
 }
 
 // Soft saturation that keeps small signals as they are and rounds off peaks (adds grit to booms).

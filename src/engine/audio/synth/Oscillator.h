@@ -1,14 +1,43 @@
 #pragma once
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine::synth {
 
 inline constexpr float kTwoPi = 6.28318530717958647692f;
 
+// Math used per sample, kept inline and free of libm calls (std::floor and std::exp are calls on the
+// baseline x86-64 target): a sound bank renders close to a million frames at start.
+
+// Largest whole number not above x, for |x| < 2^31.
+inline float Floor(float x) {
+    const float whole = static_cast<float>(static_cast<int32_t>(x));
+    return whole > x ? whole - 1.0f : whole;
+}
+
+// 2^x, about 3e-6 off relative; 0 below -126.
+inline float Exp2(float x) {
+    if (x < -126.0f)
+        return 0.0f;
+    if (x > 126.0f)
+        x = 126.0f;
+    const float whole = Floor(x + 0.5f);
+    const float f = (x - whole) * 0.69314718f;  // in [-ln2/2, ln2/2]
+    const float poly = 1.0f + f * (1.0f + f * (0.5f + f * (1.0f / 6 + f * (1.0f / 24 + f * (1.0f / 120)))));
+    const uint32_t bits = static_cast<uint32_t>(static_cast<int32_t>(whole) + 127) << 23;
+    return poly * std::bit_cast<float>(bits);
+}
+
+// e^x with Exp2's accuracy.
+inline float Exp(float x) {
+    return Exp2(x * 1.44269504f);
+}
+
 // sin(2π·cycles) by a polynomial on the folded quarter wave: about 1e-6 off, several times cheaper
 // than std::sin, and the same on every machine (no libm dependence), so clips are reproducible.
 inline float SineOfCycles(float cycles) {
-    float x = cycles - std::floor(cycles + 0.5f);  // [-0.5, 0.5)
+    float x = cycles - Floor(cycles + 0.5f);  // [-0.5, 0.5)
     if (x > 0.25f)
         x = 0.5f - x;
     if (x < -0.25f)
@@ -20,7 +49,7 @@ inline float SineOfCycles(float cycles) {
 
 // Triangle of unit amplitude over one cycle; softer than a square, brighter than a sine.
 inline float TriangleOfCycles(float cycles) {
-    const float x = cycles - std::floor(cycles);
+    const float x = cycles - Floor(cycles);
     return 4.0f * std::fabs(x - 0.5f) - 1.0f;
 }
 
@@ -34,7 +63,7 @@ public:
     float Step(float frequencyHz, float sampleRate) {
         const float now = cycles_;
         cycles_ += frequencyHz / sampleRate;
-        cycles_ -= std::floor(cycles_);
+        cycles_ -= Floor(cycles_);
         return now;
     }
     float Sine(float frequencyHz, float sampleRate) { return SineOfCycles(Step(frequencyHz, sampleRate)); }
