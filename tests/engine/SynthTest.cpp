@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/synth/ClipRender.h"
 #include "engine/audio/synth/Filters.h"
 #include "engine/audio/synth/Noise.h"
 #include "engine/audio/synth/Oscillator.h"
+#include "engine/audio/synth/StruckTone.h"
 
 namespace {
 
@@ -15,6 +17,38 @@ TEST(SynthTest, SineMatchesTheLibrarySineOverManyCycles) {
     for (float cycles : {-3.7f, -0.25f, 0.0f, 0.1f, 0.25f, 0.49f, 0.5f, 0.75f, 0.999f, 12.3f, 4000.125f}) {
         EXPECT_NEAR(SineOfCycles(cycles), std::sin(6.283185307 * double(cycles)), 2e-4) << cycles;
     }
+}
+
+TEST(SynthTest, FloorAndExp2MatchTheLibrary) {
+    for (float x : {-2.5f, -1.0f, -0.0001f, 0.0f, 0.9999f, 3.0f, 1234.75f})
+        EXPECT_EQ(Floor(x), std::floor(x)) << x;
+    for (float x : {-30.0f, -7.3f, -1.0f, -0.5f, 0.0f, 0.25f, 0.5f, 1.0f, 9.9f}) {
+        EXPECT_NEAR(Exp2(x) / std::exp2(x), 1.0, 1e-5) << x;
+    }
+    EXPECT_EQ(Exp2(-200.0f), 0.0f);
+    EXPECT_NEAR(Exp(-1.0f), std::exp(-1.0), 1e-6);
+}
+
+// One partial at 1 kHz, struck at 0.1 s, falling to 37 % in 0.05 s.
+TEST(SynthTest, StruckToneStartsSilentRingsAtItsPitchAndDies) {
+    const float rate = 44100.0f;
+    StruckTone tone(0.1f, 1000.0f, {{1.0f, 0.8f, 0.05f}}, 0.002f, rate);
+    auto peakBetween = [](const std::vector<float>& v, size_t from, size_t to) {
+        float peak = 0.0f;
+        for (size_t i = from; i < to; ++i) peak = std::max(peak, std::fabs(v[i]));
+        return peak;
+    };
+    std::vector<float> out(44100);
+    for (float& s : out) s = tone.Next();
+    EXPECT_EQ(peakBetween(out, 0, 4410), 0.0f);
+    EXPECT_EQ(out[4410], 0.0f);  // the attack starts from silence
+    // 0.8 at the strike, 0.8/e one decay time later (a 1 kHz cycle is 44 samples).
+    EXPECT_NEAR(peakBetween(out, 4410 + 88, 4410 + 132), 0.8 * std::exp(-0.0025 / 0.05), 0.03);
+    EXPECT_NEAR(peakBetween(out, 4410 + 2205, 4410 + 2250), 0.8 * std::exp(-1.0), 0.02);
+    int crossings = 0;
+    for (size_t i = 4411; i < 4410 + 4410; ++i) crossings += (out[i - 1] < 0.0f) != (out[i] < 0.0f);
+    EXPECT_NEAR(crossings / 2.0 / 0.1, 1000.0, 15.0);
+    EXPECT_EQ(peakBetween(out, 4410 + 28000, out.size()), 0.0f);  // rung out: no more work, exact silence
 }
 
 TEST(SynthTest, NoiseIsRepeatableAndInRange) {
