@@ -1,0 +1,85 @@
+// CPU time of drawing one 1280 × 720 frame with SDL's software renderer on an offscreen surface (the
+// headless path that tests and screenshots use): clearing plus N quads of 48 × 48 pixels.
+//   BM_DrawQuads      one draw call per quad, alpha-blended, untextured;
+//   BM_DrawSprites    N sprites through the scene renderer: projection through the camera, the
+//                     back-to-front sort and batching of one textured additive sprite;
+// A frame of the play scene has a few hundred quads; the frame budget at 60 Hz is 16.7 ms.
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "platform/video/OffscreenVideo.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+std::unique_ptr<platform::OffscreenVideo> MakeVideo(benchmark::State& state) {
+    std::string error;
+    auto video = platform::OffscreenVideo::Create(kWidth, kHeight, error);
+    if (!video)
+        state.SkipWithError(error.c_str());
+    return video;
+}
+
+void BM_DrawQuads(benchmark::State& state) {
+    auto video = MakeVideo(state);
+    if (!video)
+        return;
+    engine::RenderBackend& backend = video->GetBackend();
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        backend.Clear(engine::Color::Black());
+        for (int i = 0; i < count; ++i) {
+            float x = static_cast<float>((i * 97) % (kWidth - 48));
+            float y = static_cast<float>((i * 53) % (kHeight - 48));
+            engine::DrawRect(backend, {x, y}, {x + 48, y + 48}, engine::Color(0.2f, 0.6f, 1.0f, 0.7f));
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DrawQuads)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_DrawSprites(benchmark::State& state) {
+    auto video = MakeVideo(state);
+    if (!video)
+        return;
+    engine::ManualClock clock;
+    engine::Engine engine{clock};
+    engine::SpriteLibrary sprites(video->GetBackend());
+    engine::RgbaImage glow{16, 16, std::vector<uint8_t>(16 * 16 * 4, 200)};
+    sprites.Add("glow", glow, {1, 1}, engine::BlendMode::Additive);
+    engine::SceneRenderer renderer(engine, video->GetBackend(), sprites);
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag(engine::Camera::kMainCameraTag);
+    camera->AddComponent<engine::Camera>();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* object = engine::GameObject::Create("Sprite");
+        // Spread over the view at 10 to 40 units; at 20 units one unit is about 31 pixels.
+        float depth = 10.0f + static_cast<float>(i % 31);
+        object->GetTransform().SetPosition({static_cast<float>((i * 7) % 21 - 10) * depth / 20.0f,
+                                            static_cast<float>((i * 3) % 11 - 5) * depth / 20.0f, depth});
+        object->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+        object->AddComponent<engine::SpriteRenderer>()->sprite = "glow";
+    }
+    for (auto _ : state) {
+        renderer.RenderFrame();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DrawSprites)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
