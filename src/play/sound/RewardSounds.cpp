@@ -139,17 +139,24 @@ engine::AudioClipPtr MakeLuckySpin() {
     Noise clickNoise(131);
     StateVariableFilter clickFilter;
     clickFilter.SetParams(3200.0f, 3.0f, kRate);
-    size_t current = 0;
+    // Two voices take the ticks in turn, so a tick's ring is never cut off by the next one (by the
+    // time a voice is struck again its last ring is down to 1 %).
+    std::array<StruckTone, 2> voices{};
+    constexpr std::array<float, 2> kPitches = {1760.0f, 1568.0f};
+    const std::array<PanGains, 2> pans = {EqualPower(-0.15f), EqualPower(0.15f)};
+    size_t next = 0;
+    float lastTick = 0.0f;
     return RenderStereoClip(
         "luckyspin", kLength, kSoundRate, {.peak = 0.7f, .fadeOutSeconds = 0.03f}, [&](float t) {
-            while (current + 1 < count && t >= ticks[current + 1]) ++current;
-            const float local = t - ticks[current];
-            const float pitch = current % 2 == 0 ? 1760.0f : 1568.0f;
-            const float tock = AttackDecay(local, 0.0005f, 0.02f) * SineOfCycles(pitch * local);
+            if (next < count && t >= ticks[next]) {
+                voices[next % 2] =
+                    StruckTone(0.0f, kPitches[next % 2], {{1.0f, 1.0f, 0.02f}}, 0.0005f, kRate);
+                lastTick = ticks[next++];
+            }
             const float click =
-                AttackDecay(local, 0.0003f, 0.002f) * clickFilter.Process(clickNoise.Next()).band;
-            const float v = 0.8f * tock + 1.0f * click;
-            return Place(v, EqualPower(current % 2 == 0 ? -0.15f : 0.15f));
+                AttackDecay(t - lastTick, 0.0003f, 0.002f) * clickFilter.Process(clickNoise.Next()).band;
+            return Place(1.4f * voices[0].Next() + click, pans[0]) * 0.5f +
+                   Place(1.4f * voices[1].Next() + click, pans[1]) * 0.5f;
         });
 }
 
