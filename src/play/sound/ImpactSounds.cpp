@@ -70,15 +70,16 @@ engine::AudioClipPtr MakeMissCombo() {
 engine::AudioClipPtr MakeNoStar() {
     // Two soft falling notes, the second sagging a little in pitch: gentle, not a buzzer.
     Phase first, second, secondOvertone;
-    return RenderStereoClip("NoStar", 1.0f, kSoundRate, {.peak = 0.5f, .fadeOutSeconds = 0.1f}, [&](float t) {
-        const float one = AttackHoldRelease(t, 0.01f, 0.18f, 0.42f) *
-                          (first.Sine(NoteHz(69), kRate) + 0.2f * SineOfCycles(2.0f * NoteHz(69) * t));
-        const float late = t - 0.3f;
-        const float hz = NoteHz(65) * (1.0f - 0.03f * std::fmax(late - 0.25f, 0.0f));
-        const float two = AttackHoldRelease(late, 0.01f, 0.3f, 0.68f) *
-                          (second.Sine(hz, kRate) + 0.2f * secondOvertone.Sine(2.0f * hz, kRate));
-        return Place(one, EqualPower(-0.15f)) + Place(two, EqualPower(0.15f));
-    });
+    return RenderStereoClip(
+        "NoStar", 1.0f, kSoundRate, {.peak = 0.5f, .fadeOutSeconds = 0.1f, .roomWet = 0.25f}, [&](float t) {
+            const float one = AttackHoldRelease(t, 0.01f, 0.18f, 0.42f) *
+                              (first.Sine(NoteHz(69), kRate) + 0.2f * SineOfCycles(2.0f * NoteHz(69) * t));
+            const float late = t - 0.3f;
+            const float hz = NoteHz(65) * (1.0f - 0.03f * std::fmax(late - 0.25f, 0.0f));
+            const float two = AttackHoldRelease(late, 0.01f, 0.3f, 0.68f) *
+                              (second.Sine(hz, kRate) + 0.2f * secondOvertone.Sine(2.0f * hz, kRate));
+            return Place(one, EqualPower(-0.15f)) + Place(two, EqualPower(0.15f));
+        });
 }
 
 }  // namespace sound

@@ -54,8 +54,8 @@ engine::AudioClipPtr MakeTutorialPrompt(int which) {
         notes[i] = Pluck(figure.times[i], NoteHz(figure.notes[i]), figure.decay);
     }
     StruckTone bell = index == 3 ? Bell(0.16f, NoteHz(96), 0.25f) : StruckTone();
-    return RenderStereoClip(name, figure.length, kSoundRate, {.peak = 0.7f, .fadeOutSeconds = 0.08f},
-                            [&](float) {
+    return RenderStereoClip(name, figure.length, kSoundRate,
+                            {.peak = 0.7f, .fadeOutSeconds = 0.08f, .roomWet = 0.2f}, [&](float) {
                                 StereoSample mix{0.0f, 0.0f};
                                 for (size_t i = 0; i < figure.count; ++i)
                                     mix = mix + Place(notes[i].Next(), pans[i]);

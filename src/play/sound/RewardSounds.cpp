@@ -25,14 +25,16 @@ engine::AudioClipPtr MakeScoreUp() {
     for (size_t i = 0; i < kNotes.size(); ++i)
         notes[i] = Pluck(kStep * static_cast<float>(i), NoteHz(kNotes[i]), 0.16f);
     Phase shimmer;
-    return RenderStereoClip(
-        "ScoreUp", 0.75f, kSoundRate, {.peak = 0.78f, .fadeOutSeconds = 0.08f}, [&](float t) {
-            StereoSample mix{0.0f, 0.0f};
-            for (size_t i = 0; i < kNotes.size(); ++i) mix = mix + Place(notes[i].Next(), pans[i]);
-            const float rise = AttackHoldRelease(t, 0.12f, 0.2f, 0.45f) * 0.12f *
-                               shimmer.Sine(ExponentialSweep(t, 0.4f, 900.0f, 2600.0f), kRate);
-            return mix + StereoSample{rise, rise};
-        });
+    return RenderStereoClip("ScoreUp", 0.75f, kSoundRate,
+                            {.peak = 0.78f, .fadeOutSeconds = 0.08f, .roomWet = 0.2f}, [&](float t) {
+                                StereoSample mix{0.0f, 0.0f};
+                                for (size_t i = 0; i < kNotes.size(); ++i)
+                                    mix = mix + Place(notes[i].Next(), pans[i]);
+                                const float rise =
+                                    AttackHoldRelease(t, 0.12f, 0.2f, 0.45f) * 0.12f *
+                                    shimmer.Sine(ExponentialSweep(t, 0.4f, 900.0f, 2600.0f), kRate);
+                                return mix + StereoSample{rise, rise};
+                            });
 }
 
 engine::AudioClipPtr MakeStarChime(int star) {
@@ -54,14 +56,15 @@ engine::AudioClipPtr MakeStarChime(int star) {
         sparkles[i] = Bell(kSparkleTimes[i], NoteHz(kSparkleNotes[i]), 0.08f);
     const PanGains centre = EqualPower(-0.1f), right = EqualPower(0.35f);
     const PanGains sparkleLeft = EqualPower(-0.6f), sparkleRight = EqualPower(0.6f);
-    return RenderStereoClip(name, length, kSoundRate, {.peak = 0.8f, .fadeOutSeconds = 0.15f}, [&](float) {
-        StereoSample mix =
-            Place(body.Next() + 0.35f * above.Next(), centre) + Place(0.3f * octave.Next(), right);
-        for (size_t i = 0; i < sparkleCount; ++i) {
-            mix = mix + Place(0.12f * sparkles[i].Next(), i % 2 == 0 ? sparkleLeft : sparkleRight);
-        }
-        return mix;
-    });
+    return RenderStereoClip(
+        name, length, kSoundRate, {.peak = 0.8f, .fadeOutSeconds = 0.15f, .roomWet = 0.3f}, [&](float) {
+            StereoSample mix =
+                Place(body.Next() + 0.35f * above.Next(), centre) + Place(0.3f * octave.Next(), right);
+            for (size_t i = 0; i < sparkleCount; ++i) {
+                mix = mix + Place(0.12f * sparkles[i].Next(), i % 2 == 0 ? sparkleLeft : sparkleRight);
+            }
+            return mix;
+        });
 }
 
 engine::AudioClipPtr MakeRewardTime() {
@@ -81,7 +84,8 @@ engine::AudioClipPtr MakeRewardTime() {
     Phase vibrato;
     uint32_t frame = 0;
     return RenderStereoClip(
-        "RewardTime", 1.3f, kSoundRate, {.peak = 0.8f, .fadeOutSeconds = 0.12f}, [&](float t) {
+        "RewardTime", 1.3f, kSoundRate, {.peak = 0.8f, .fadeOutSeconds = 0.12f, .roomWet = 0.2f},
+        [&](float t) {
             if (frame++ % 32 == 0) {
                 const float cutoff = ExponentialSweep(t - kChordStart, 0.25f, 900.0f, 4200.0f);
                 brassL.SetParams(cutoff, 0.9f, kRate);
@@ -118,8 +122,8 @@ engine::AudioClipPtr MakeCoinDrop() {
                               {3.4018f, 0.3f * kGains[i], 0.03f}},
                              0.0008f, kRate);
     }
-    return RenderStereoClip("coindrop", 0.7f, kSoundRate, {.peak = 0.75f, .fadeOutSeconds = 0.1f},
-                            [&](float) {
+    return RenderStereoClip("coindrop", 0.7f, kSoundRate,
+                            {.peak = 0.75f, .fadeOutSeconds = 0.1f, .roomWet = 0.15f}, [&](float) {
                                 StereoSample mix{0.0f, 0.0f};
                                 for (size_t i = 0; i < kHits.size(); ++i)
                                     mix = mix + Place(hits[i].Next(), pans[i]);

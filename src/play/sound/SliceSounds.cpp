@@ -55,8 +55,8 @@ engine::AudioClipPtr MakeSliceGlass() {
                   .seed = 37});
     const PanGains low = EqualPower(-0.3f), high = EqualPower(0.35f);
     StruckTone glass = Bell(0.035f, NoteHz(91), 0.22f), glassHigh = Bell(0.047f, NoteHz(98), 0.16f);
-    return RenderStereoClip("tiengchemeffect", 0.75f, kSoundRate, {.peak = 0.75f, .fadeOutSeconds = 0.08f},
-                            [&](float t) {
+    return RenderStereoClip("tiengchemeffect", 0.75f, kSoundRate,
+                            {.peak = 0.75f, .fadeOutSeconds = 0.08f, .roomWet = 0.15f}, [&](float t) {
                                 return swish.Next(t) * 0.8f + Place(glass.Next(), low) * 0.18f +
                                        Place(glassHigh.Next(), high) * 0.12f;
                             });
@@ -155,7 +155,8 @@ engine::AudioClipPtr MakeSliceSteel() {
                  .decay = 0.05f,
                  .seed = 79});
     BladeRing edge(0.045f, 2480.0f, 0.2f);
-    return RenderStereoClip("tiengchemeffect6", 0.8f, kSoundRate, {.peak = 0.75f, .fadeOutSeconds = 0.1f},
+    return RenderStereoClip("tiengchemeffect6", 0.8f, kSoundRate,
+                            {.peak = 0.75f, .fadeOutSeconds = 0.1f, .roomWet = 0.15f},
                             [&](float t) { return draw.Next(t) + edge.Next() * 0.16f; });
 }
 

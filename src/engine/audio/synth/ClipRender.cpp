@@ -1,5 +1,7 @@
 #include "engine/audio/synth/ClipRender.h"
 
+#include "engine/audio/synth/Room.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,11 @@ void FinishClip(AudioClip& clip, const ClipFinish& finish) {
     if (frames == 0)
         return;
     const float rate = static_cast<float>(std::max(clip.sampleRate, 1));
+
+    if (finish.roomWet > 0.0f) {
+        Room room(rate, finish.roomFeedback, 0.35f);
+        ApplyRoom(clip, room, finish.roomWet);
+    }
 
     // DC blocker per channel: y[n] = x[n] - x[n-1] + r·y[n-1].
     const float r = 1.0f - 6.28318530718f * kDcCutoffHz / rate;

@@ -15,10 +15,13 @@ struct ClipFinish {
     float peak = 0.8f;             // the loudest sample after normalising; at most 0.9
     float fadeInSeconds = 0.002f;  // raised-cosine ramps at both ends, so the clip starts and ends at 0
     float fadeOutSeconds = 0.02f;
+    float roomWet = 0.0f;  // how much of a small room's reflections to add first (0: dry)
+    float roomFeedback = 0.78f;
 };
 
-// Removes DC (a 20 Hz high-pass), ramps both ends from and to 0, then scales so the loudest sample
-// is `finish.peak` (clamped to 0.9). A silent clip stays silent. Works in place on stereo or mono.
+// Adds the room (when roomWet > 0), removes DC (a 20 Hz high-pass), ramps both ends from and to 0, then
+// scales so the loudest sample is `finish.peak` (clamped to 0.9). A silent clip stays silent. Works in place
+// on stereo or mono.
 void FinishClip(AudioClip& clip, const ClipFinish& finish);
 
 // A stereo clip of `seconds` at `sampleRate`, one call of `frame(t)` per frame in order, t in seconds
