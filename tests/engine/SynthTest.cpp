@@ -7,6 +7,7 @@
 #include "engine/audio/synth/Filters.h"
 #include "engine/audio/synth/Noise.h"
 #include "engine/audio/synth/Oscillator.h"
+#include "engine/audio/synth/Room.h"
 #include "engine/audio/synth/StruckTone.h"
 
 namespace {
@@ -82,6 +83,30 @@ TEST(SynthTest, BandPassKeepsItsCentre) {
     };
     EXPECT_NEAR(level(1000.0f), 2.0 * std::sqrt(0.5), 0.05);
     EXPECT_LT(level(8000.0f), 0.1);
+}
+
+// A click in a room: reflections follow it in both channels, differ between them, and die away.
+TEST(SynthTest, RoomTailFollowsAClickAndDecays) {
+    engine::AudioClip clip;
+    clip.samples.assign(2 * 44100, 0.0f);
+    clip.samples[0] = clip.samples[1] = 1.0f;
+    Room room(44100.0f, 0.8f, 0.35f);
+    ApplyRoom(clip, room, 0.5f);
+    auto energy = [&](size_t from, size_t to, size_t channel) {
+        double sum = 0.0;
+        for (size_t i = from; i < to; ++i)
+            sum += double(clip.samples[2 * i + channel]) * clip.samples[2 * i + channel];
+        return sum;
+    };
+    const double early = energy(1, 11025, 0), late = energy(33075, 44100, 0);
+    EXPECT_GT(early, 1e-3);
+    EXPECT_LT(late, early * 0.01);
+    EXPECT_GT(energy(1, 11025, 1), 1e-3);
+    bool sidesDiffer = false;
+    for (size_t i = 1; i < 44100; ++i) sidesDiffer |= clip.samples[2 * i] != clip.samples[2 * i + 1];
+    EXPECT_TRUE(sidesDiffer);
+    for (size_t i = 2; i < clip.samples.size(); ++i)
+        ASSERT_LT(std::fabs(clip.samples[i]), 0.5f) << i;  // stable
 }
 
 TEST(SynthTest, FinishClipRemovesDcFadesEndsAndLimitsThePeak) {
