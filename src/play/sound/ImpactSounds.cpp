@@ -3,16 +3,6 @@
 
 namespace sound {
 
-using engine::synth::AttackDecay;
-using engine::synth::AttackHoldRelease;
-using engine::synth::ExponentialSweep;
-using engine::synth::Noise;
-using engine::synth::Phase;
-using engine::synth::RenderStereoClip;
-using engine::synth::SineOfCycles;
-using engine::synth::SoftClip;
-using engine::synth::StateVariableFilter;
-
 engine::AudioClipPtr MakeExplode() {
     // A bright blast that darkens as it rolls off, over a falling sub-bass thump, saturated together.
     Noise noiseL(101), noiseR(103), debris(107);

@@ -5,13 +5,6 @@
 
 namespace sound {
 
-using engine::synth::AttackDecay;
-using engine::synth::ExponentialSweep;
-using engine::synth::Noise;
-using engine::synth::OnePoleHighPass;
-using engine::synth::Phase;
-using engine::synth::RenderStereoClip;
-
 engine::AudioClipPtr MakeWetClick() {
     // A drop-like "blip": a sine that leaps up in pitch as it dies, with a tiny tick on top.
     Phase drop;

@@ -5,16 +5,6 @@
 
 namespace sound {
 
-using engine::synth::AttackDecay;
-using engine::synth::AttackHoldRelease;
-using engine::synth::ExponentialSweep;
-using engine::synth::Noise;
-using engine::synth::Phase;
-using engine::synth::RenderStereoClip;
-using engine::synth::SineOfCycles;
-using engine::synth::StateVariableFilter;
-using engine::synth::TriangleOfCycles;
-
 engine::AudioClipPtr MakeScoreUp() {
     // A quick major arpeggio climbing left to right, over a soft rising shimmer.
     constexpr std::array<float, 5> kNotes = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6

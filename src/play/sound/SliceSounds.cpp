@@ -3,14 +3,6 @@
 
 namespace sound {
 
-using engine::synth::AttackDecay;
-using engine::synth::ClipFinish;
-using engine::synth::ExponentialSweep;
-using engine::synth::Noise;
-using engine::synth::Phase;
-using engine::synth::RenderStereoClip;
-using engine::synth::StateVariableFilter;
-
 engine::AudioClipPtr MakeOriginalCut() {
     Whoosh swish({.fromHz = 1100.0f,
                   .toHz = 4200.0f,

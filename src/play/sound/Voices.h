@@ -13,8 +13,21 @@
 // blade through air. Times are seconds since the sound began; every voice is silent before its start.
 namespace sound {
 
+// The synthesis primitives every recipe uses, by their short names.
+using engine::synth::AttackDecay;
+using engine::synth::AttackHoldRelease;
+using engine::synth::ClipFinish;
+using engine::synth::ExponentialSweep;
+using engine::synth::Noise;
+using engine::synth::OnePoleHighPass;
+using engine::synth::Phase;
+using engine::synth::RenderStereoClip;
+using engine::synth::SineOfCycles;
+using engine::synth::SoftClip;
+using engine::synth::StateVariableFilter;
 using engine::synth::StereoSample;
 using engine::synth::StruckTone;
+using engine::synth::TriangleOfCycles;
 
 inline constexpr int kSoundRate = 44100;
 inline constexpr float kRate = static_cast<float>(kSoundRate);
