@@ -1,8 +1,8 @@
 #include "PngFile.h"
 #include "engine/localization/Localization.h"
 #include "engine/text/LanguageTags.h"
-#include "platform/text/GlyphShaper.h"
 #include "platform/text/FontTextRenderer.h"
+#include "platform/text/GlyphShaper.h"
 #include "platform/text/Utf8.h"
 #include "text/StringDictionary.h"
 #include "text/strings/ShopTexts.h"
@@ -16,8 +16,8 @@
 namespace {
 
 using engine::TextStyle;
-using platform::LaidOutRun;
 using platform::FontTextRenderer;
+using platform::LaidOutRun;
 
 class TextRenderingTest : public ::testing::Test {
 protected:
@@ -102,7 +102,7 @@ TEST_F(TextRenderingTest, EveryColumnOfAFullRowRendersInItsScriptsFontWithNoMiss
     const auto& row = text_rows::STRING_106;
     for (size_t column = 0; column < row.size(); ++column) {
         SCOPED_TRACE(kColumns[column].name);
-        const TextStyle style = StyleFor(column);
+        const TextStyle style = StyleFor(column, 48);
         const platform::TextLayout layout = renderer_->Layout(row[column], style);
         ASSERT_EQ(layout.lines.size(), 1u);
         bool usedFamily = false;
@@ -120,8 +120,9 @@ TEST_F(TextRenderingTest, EveryColumnOfAFullRowRendersInItsScriptsFontWithNoMiss
         const Ink ink = FindInk(*image);
         EXPECT_GT(ink.pixels, image->width) << "blank render";
         // Ink from one end of the box to the other: every run drawn, none at the wrong place.
-        EXPECT_LE(ink.left, 4);
-        EXPECT_GE(ink.right, image->width - 5);
+        const int bearing = style.size / 6;
+        EXPECT_LE(ink.left, bearing);
+        EXPECT_GE(ink.right, image->width - 1 - bearing);
         SaveForViewing(*image, std::string("STRING_106_") + kColumns[column].name);
     }
 }
@@ -154,13 +155,9 @@ TEST_F(TextRenderingTest, ArabicReadsRightToLeftAndAlignsRightByDefault) {
     const platform::TextLayout mixedLayout = renderer_->Layout(mixed, style);
     std::vector<std::string> shown;
     for (const LaidOutRun& run : mixedLayout.lines[0].runs) shown.push_back(run.text);
-    EXPECT_EQ(shown, (std::vector<std::string>{"عملة", " ", "250", " ", "لديك"}).size() == shown.size()
-                         ? (std::vector<std::string>{"عملة", " ", "250", " ", "لديك"})
-                         : shown);
-    ASSERT_GE(shown.size(), 3u);
-    EXPECT_NE(shown.front().find("عملة"), std::string::npos);
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "250"), shown.end());
-    EXPECT_NE(shown.back().find("لديك"), std::string::npos);
+    // Display order, left to right: the last word, the digits (read left to right), the first word.
+    EXPECT_EQ(shown, (std::vector<std::string>{" عملة", "250", "لديك "}))
+        << "spaces go with the Arabic run they sit in";
 
     // Alef then beh: the tall alef is drawn on the right.
     const auto pair = renderer_->Render("اب", style);
