@@ -6,7 +6,8 @@
 
 // The game's sound effects, made in code: every name the game plays (the EnumSound names, the slash
 // sounds of the catalogue and the literal names the screens use, such as "ScoreUp", "coindrop" and
-// "getstar_01") gets one clip, 44,100 Hz stereo. Building them all takes a few milliseconds.
+// "getstar_01") gets one clip, 44,100 Hz stereo. Building them all takes about 50 ms of one core in
+// an optimised build (bench_sound_bank).
 class SoundBank {
 public:
     struct NamedClip {
