@@ -96,8 +96,9 @@ TEST(TextItemizerTest, MalformedUtf8ReadsAsReplacementMarks) {
     };
     for (const auto& [bytes, decoded] : cases) {
         EXPECT_EQ(DecodeUtf8(bytes), decoded);
-        if (decoded.find(U'\uFFFD') == std::u32string::npos)
+        if (decoded.find(U'\uFFFD') == std::u32string::npos) {
             EXPECT_EQ(platform::EncodeUtf8(decoded), bytes);
+        }
     }
 }
 
