@@ -15,10 +15,12 @@ enum class TextAlign { Auto, Left, Center, Right };
 
 // How to draw a text. Sizes are in pixels.
 struct TextStyle {
-    int size = 24;                 // the font's em size
+    int size = 24;                 // the font's em size, 1 to 512 (clamped)
     Color color = Color::White();  // straight (not premultiplied) colour of the ink
     TextAlign align = TextAlign::Auto;
-    int maxWidth = 0;  // lines wrap to stay within this width; 0 or less: never wrap
+    // Lines wrap to stay within this width (only a single letter wider than it overflows); 0 or less:
+    // never wrap.
+    int maxWidth = 0;
     // BCP 47 tag of the text's language ("ja", "zh-Hant", "ar"); it picks the Han forms of Chinese,
     // Japanese and Korean. Empty: the language that engine::Localization reports as current.
     std::string language;
