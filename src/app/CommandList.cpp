@@ -8,6 +8,7 @@ const std::vector<CommandRegistrar>& AllCommands() {
         AddPrefsCommand,
         AddAnalyzeCommand,
         AddDownloadCommand,
+        AddAutoplayCommand,
     };
     return commands;
 }

@@ -9,5 +9,6 @@ using CommandActions = std::vector<std::pair<CLI::App*, CommandAction>>;
 void AddPrefsCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddAnalyzeCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddDownloadCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
+void AddAutoplayCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 
 }  // namespace app

@@ -1,0 +1,276 @@
+#include "app/autoplay/Autoplay.h"
+
+#include "app/GameRuntime.h"
+#include "app/scenes/Scenes.h"
+#include "app/scenes/SessionPlaySource.h"
+#include "chart/NoteController.h"
+#include "chart/RandomSource.h"
+#include "chart/combo/ComboManager.h"
+#include "chart/playfield/AnalysisClock.h"
+#include "chart/playfield/IngameManager.h"
+#include "chart/song/Song.h"
+#include "core/GameEventManager.h"
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/input/TouchInput.h"
+#include "engine/physics/Camera.h"
+#include "library/catalogue/DataManager.h"
+#include "library/download/SongDownloadManager.h"
+#include "platform/audio/ClipLoader.h"
+#include "play/Health.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace app {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Real-time limits of the waits that depend on other threads: the download and the analysis.
+constexpr double kDownloadLimitSeconds = 600.0;
+constexpr double kAnalysisLimitSeconds = 300.0;
+// Game time past the clip's end by which the song must have ended (the end report comes 1.25 s
+// after the last frame; the playback starts a second after the analysis).
+constexpr double kEndSlackSeconds = 30.0;
+
+using WallClock = std::chrono::steady_clock;
+
+double SecondsSince(WallClock::time_point start) {
+    return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+// Hears the hub events a run waits for.
+class RunWatch final : public engine::Object {
+public:
+    RunWatch() {
+        GameEventManager::SongEndedEvent.AddListener(this, [this] { songEnded = true; });
+        GameEventManager::OnDownloadSuccess.AddListener(this, [this](int32_t) { downloadDone = true; });
+        GameEventManager::OnDownloadFail.AddListener(this, [this](int32_t) { downloadFailed = true; });
+    }
+    ~RunWatch() override {
+        GameEventManager::SongEndedEvent.RemoveListenersOf(this);
+        GameEventManager::OnDownloadSuccess.RemoveListenersOf(this);
+        GameEventManager::OnDownloadFail.RemoveListenersOf(this);
+    }
+    bool songEnded = false;
+    bool downloadDone = false;
+    bool downloadFailed = false;
+};
+
+std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the chart file " + file.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The catalogue song's audio file in the data folder, fetched from the bucket when it is not there.
+std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, engine::Engine& engine,
+                                                   engine::ManualClock& clock, RunWatch& watch,
+                                                   std::string& error) {
+    SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+    if (!downloads) {
+        error = "the song download manager is missing";
+        return std::nullopt;
+    }
+    const std::string& fileName = song.songInfo.fileName;
+    if (!downloads->CheckSongDownload(fileName)) {
+        downloads->DownloadSong(song.songInfo.folder, fileName, song.id);
+        const WallClock::time_point start = WallClock::now();
+        while (!watch.downloadDone && !watch.downloadFailed) {
+            if (SecondsSince(start) > kDownloadLimitSeconds) {
+                error = "the download of song " + std::to_string(song.id) + " took too long";
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            engine.StepFrames(clock, 1, kFrameSeconds);
+        }
+        if (watch.downloadFailed) {
+            error = "song " + std::to_string(song.id) +
+                    " could not be downloaded: " + downloads->GetLastDownloadError();
+            return std::nullopt;
+        }
+    }
+    return std::filesystem::path(downloads->GetLocalFolder()) / fileName;
+}
+
+engine::AudioClipPtr LoadAudio(const std::filesystem::path& file, std::string& error) {
+    platform::ClipLoadResult loaded = platform::LoadClip(file);
+    if (!loaded)
+        error = loaded.error;
+    return loaded.clip;
+}
+
+// The catalogue with the ad-hoc song added, and a profile that knows it.
+bool AddAdHocSong(const std::string& chartText, const std::filesystem::path& audio, std::string& error) {
+    DataManager* data = DataManager::GetInstance();
+    GameManager* session = GameManager::GetInstance();
+    if (!data || !session) {
+        error = "the session is missing";
+        return false;
+    }
+    auto catalogue = std::make_shared<GameDataScriptable>(data->GetGameData());
+    std::vector<int32_t> ids;
+    for (const SongItemInfo& song : catalogue->ListSong) {
+        if (song.id == kAdHocSongId) {
+            error = "the catalogue already has a song with the ad-hoc id " + std::to_string(kAdHocSongId);
+            return false;
+        }
+        ids.push_back(song.id);
+    }
+    SongItemInfo song;
+    song.id = kAdHocSongId;
+    song.title = audio.filename().string();
+    song.songInfo.fileName = audio.filename().string();
+    song.songInfo.txtAssetSignNode = chartText;
+    catalogue->ListSong.push_back(std::move(song));
+    ids.push_back(kAdHocSongId);
+    data->SetGameData(std::move(catalogue));
+    session->playerInfo = std::make_unique<PlayerInfo>(ids);
+    return true;
+}
+
+}  // namespace
+
+std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const AutoplayRequest& request,
+                                          std::string& error) {
+    const WallClock::time_point start = WallClock::now();
+
+    // What can be checked before the data folder is taken.
+    std::optional<std::string> chartText;
+    engine::AudioClipPtr clip;
+    if (request.kind == AutoplayRequest::Kind::ChartAndAudio) {
+        chartText = ReadText(request.chart, error);
+        if (!chartText)
+            return std::nullopt;
+        Song probe;
+        probe.txtAssetSignNode = *chartText;
+        if (probe.GetNodeCount() == 0) {
+            error = "the chart file " + request.chart.string() + " has no chart frames";
+            return std::nullopt;
+        }
+    }
+    if (request.kind != AutoplayRequest::Kind::CatalogueSong) {
+        clip = LoadAudio(request.audio, error);
+        if (!clip)
+            return std::nullopt;
+    }
+
+    // The clock and the fingers outlive the runtime, whose engine reads them to the end.
+    engine::ManualClock clock;
+    engine::ScriptedFingers fingers;
+    GameRuntime runtime(clock, platform::AudioBackend::Headless);
+    if (!runtime.Open(options, error))
+        return std::nullopt;
+    engine::Engine& engine = runtime.GetEngine();
+    engine::TouchInput::Get().SetSource(&fingers);
+    runtime.LoadFirstScene();
+    engine.StepFrames(clock, 2, kFrameSeconds);  // the home scene's singletons start
+
+    GameManager* session = GameManager::GetInstance();
+    DataManager* data = DataManager::GetInstance();
+    if (!session || !data || !session->PlayerLive) {
+        error = "the game session did not start";
+        return std::nullopt;
+    }
+    if (ComboManager* combos = ComboManager::GetInstance())
+        combos->SetSeed(request.seed);
+    data->SetRandomSource(std::make_unique<SeededRandom>(request.seed));
+
+    RunWatch watch;
+    const SongItemInfo* song = nullptr;
+    if (request.kind == AutoplayRequest::Kind::CatalogueSong) {
+        for (const SongItemInfo& entry : data->GetGameData().ListSong)
+            if (entry.id == request.songId)
+                song = &entry;
+        if (!song) {
+            error = "the catalogue has no song with the id " + std::to_string(request.songId);
+            return std::nullopt;
+        }
+        std::optional<std::filesystem::path> file = FetchSongFile(*song, engine, clock, watch, error);
+        if (!file)
+            return std::nullopt;
+        clip = LoadAudio(*file, error);
+        if (!clip)
+            return std::nullopt;
+    } else if (request.kind == AutoplayRequest::Kind::ChartAndAudio) {
+        if (!AddAdHocSong(*chartText, request.audio, error))
+            return std::nullopt;
+    }
+
+    // Setting up the play as the song list and the importer do, lives included.
+    if (!session->CheckLive(1)) {
+        error = "no life left to play (lives come back with time)";
+        return std::nullopt;
+    }
+    if (request.kind == AutoplayRequest::Kind::ImportedFile) {
+        SessionPlaySource::Get().SetImportedClip(clip);
+        session->customLevel = request.level;
+        GameEventManager::PlayMyMusicEvent.Invoke(request.audio.string());
+        GameEventManager::PlayMyMusicEvent2.Invoke(request.audio.stem().string());
+        session->PlayGameLocalSong();
+    } else {
+        const int32_t id =
+            request.kind == AutoplayRequest::Kind::CatalogueSong ? request.songId : kAdHocSongId;
+        session->PlayerLive->OnPlayGame();
+        session->IsEndless = false;
+        session->gameType = ModePlay::Normal;
+        GameEventManager::UpdateSongStarEvent.Invoke(0);
+        GameEventManager::PlaySongEvent.Invoke(id);
+        if (SongDownloadManager* downloads = SongDownloadManager::GetInstance())
+            downloads->SetCurrSong(clip);
+        session->LoadAsyncScene(kInGameScene);
+    }
+
+    // The play: fingers before each frame, until the session has heard the end of the song.
+    AutoplayFingers player(fingers, request.style);
+    const WallClock::time_point analysisStart = WallClock::now();
+    std::optional<double> endBy;  // game time, set once the analysis is done
+    while (!watch.songEnded) {
+        NoteController* conductor = NoteController::GetInstance();
+        const bool loaded = conductor && conductor->analyser && conductor->analyser->IsLoaded();
+        if (!loaded) {
+            // The analysis runs on its own thread; the game's time waits for it.
+            if (SecondsSince(analysisStart) > kAnalysisLimitSeconds) {
+                error = "the song's analysis did not finish";
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            engine.StepFrames(clock, 1, kFrameSeconds);
+            continue;
+        }
+        if (!endBy)
+            endBy = clock.NowSeconds() + clip->lengthSeconds() + kEndSlackSeconds;
+        if (clock.NowSeconds() > *endBy) {
+            error = "the song did not end";
+            return std::nullopt;
+        }
+        const IngameManager* playfield = IngameManager::GetInstance();
+        const AnalysisClock* heard = playfield ? playfield->GetAnalysisClock() : nullptr;
+        if (const engine::Camera* camera = engine::Camera::GetMain(); camera && heard)
+            player.BeforeFrame(heard->GetCurrentFrame(), engine, *camera);
+        engine.StepFrames(clock, 1, kFrameSeconds);
+    }
+    fingers.ReleaseAll();
+
+    AutoplayResult result;
+    result.points = session->pointHandle ? session->pointHandle->GetPoint() : 0;
+    result.stars = session->starHandle ? session->starHandle->GetStarCount() : 0;
+    result.maxCombo = std::max(session->maxCombo, session->comboStreak);
+    result.perfect = session->countPerfect;
+    result.great = session->countGreat;
+    result.miss = session->countMiss;
+    result.totalNode = session->totalNode;
+    result.songSeconds = clip->lengthSeconds();
+    result.wallSeconds = SecondsSince(start);
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+#include "app/CommandLine.h"
+#include "app/autoplay/AutoplayFingers.h"
+#include "core/GameTypes.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What to play: a catalogue song (its id), a chart text with any audio file (a Normal play of an
+// ad-hoc song), or an imported audio file at a difficulty (the chart generator's play).
+struct AutoplayRequest {
+    enum class Kind { CatalogueSong, ChartAndAudio, ImportedFile };
+    Kind kind = Kind::CatalogueSong;
+    int32_t songId = 0;
+    std::filesystem::path chart;
+    std::filesystem::path audio;  // the chart's audio or the imported file
+    CustomLevel level = CustomLevel::Easy;
+    AutoplayStyle style;
+    uint64_t seed = 1;  // the patterns' random sequence
+};
+
+// The session's counts once the play was settled.
+struct AutoplayResult {
+    int32_t points = 0;
+    int32_t stars = 0;
+    int32_t maxCombo = 0;
+    int32_t perfect = 0;
+    int32_t great = 0;
+    int32_t miss = 0;
+    int32_t totalNode = 0;
+    double songSeconds = 0.0;  // length of the clip played
+    double wallSeconds = 0.0;  // from opening the data folder to the settled play
+};
+
+// The id an ad-hoc chart is played under: next to the imported song's reserved id, never a
+// catalogue song's. The session keeps its history and best points like any song's.
+inline constexpr int32_t kAdHocSongId = 9998;
+
+// Plays the request through the game as it runs (data folder, session, play scene, fingers) on a
+// manual clock at 60 frames a second, as fast as the machine allows, and lets the session settle it
+// into the data folder. Nullopt with a one-line reason in `error` when it cannot be played.
+std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const AutoplayRequest& request,
+                                          std::string& error);
+
+}  // namespace app

@@ -1,0 +1,156 @@
+#include "app/autoplay/AutoplayFingers.h"
+
+#include "core/GameEventManager.h"
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "play/node/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+namespace {
+
+constexpr size_t kFingers = 2;  // nodes watch the first two fingers only
+// A directional swipe starts this many analysis frames before its aim: press, move onto the node,
+// then the cutting move, one game frame each.
+constexpr int32_t kSwipeLead = 2;
+constexpr int32_t kTapLead = 1;
+// Plans of waves this far behind the heard frame are forgotten (longer than any window).
+constexpr int32_t kForgetFrames = 60;
+// Swipe steps as a share of the node's half-width on screen, so every ray stays on the node.
+constexpr float kStepShare = 0.4f;
+
+}  // namespace
+
+std::optional<engine::Vector2> GetSwipeVector(TypeDirection type) {
+    constexpr float d = 0.70710678f;
+    switch (type) {
+        case TypeDirection::Up:
+            return engine::Vector2{0.0f, 1.0f};
+        case TypeDirection::Down:
+            return engine::Vector2{0.0f, -1.0f};
+        case TypeDirection::Left:
+            return engine::Vector2{-1.0f, 0.0f};
+        case TypeDirection::Right:
+            return engine::Vector2{1.0f, 0.0f};
+        case TypeDirection::UpLeft:
+            return engine::Vector2{-d, d};
+        case TypeDirection::UpRight:
+            return engine::Vector2{d, d};
+        case TypeDirection::DownLeft:
+            return engine::Vector2{-d, -d};
+        case TypeDirection::DownRight:
+            return engine::Vector2{d, -d};
+        default:
+            return std::nullopt;
+    }
+}
+
+int32_t GetAimFrame(int32_t index, bool great) {
+    return great ? index + kGreatLateFrames : index;
+}
+
+AutoplayFingers::AutoplayFingers(engine::ScriptedFingers& fingers, AutoplayStyle style)
+    : fingers_(fingers), style_(style) {
+    GameEventManager::NodeCreateEvent.AddListener(this,
+                                                  [this](int32_t, int32_t index) { OnNodeCreate(index); });
+}
+
+AutoplayFingers::~AutoplayFingers() {
+    GameEventManager::NodeCreateEvent.RemoveListenersOf(this);
+}
+
+void AutoplayFingers::OnNodeCreate(int32_t index) {
+    if (lastIndex_ == index)
+        return;
+    lastIndex_ = index;
+    ++waveCount_;
+    Plan plan = Plan::Perfect;
+    if (style_.missEvery > 0 && waveCount_ % style_.missEvery == 0) {
+        plan = Plan::Miss;
+    } else {
+        ++cutWaveCount_;
+        if (style_.greatEvery > 0 && cutWaveCount_ % style_.greatEvery == 0)
+            plan = Plan::Great;
+    }
+    plans_[index] = plan;
+}
+
+void AutoplayFingers::BeforeFrame(int32_t heardFrame, const engine::Engine& engine,
+                                  const engine::Camera& camera) {
+    AdvanceSwipes();
+
+    // Nodes due to be cut, earliest aim first.
+    std::vector<Target> due;
+    for (const auto& object : engine.GetObjects()) {
+        Node* node = object->GetComponent<Node>();
+        if (!node || !node->isSlice || node->IsBomb() || !object->IsActiveInHierarchy())
+            continue;
+        auto plan = plans_.find(node->index);
+        if (plan == plans_.end() || plan->second == Plan::Miss)
+            continue;
+        if (taken_.count({object->GetName(), node->index}))
+            continue;
+        const int32_t aim = GetAimFrame(node->index, plan->second == Plan::Great);
+        const int32_t lead = node->type == TypeDirection::All ? kTapLead : kSwipeLead;
+        if (heardFrame + lead >= aim)
+            due.push_back({node, aim});
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Target& a, const Target& b) { return a.aim < b.aim; });
+    for (const Target& target : due) {
+        if (swipes_.size() >= kFingers)
+            break;
+        taken_.insert({target.node->GetGameObject().GetName(), target.node->index});
+        StartSwipe(*target.node, camera);
+    }
+
+    // Forget what is long past.
+    plans_.erase(plans_.begin(), plans_.lower_bound(heardFrame - kForgetFrames));
+    std::erase_if(taken_,
+                  [heardFrame](const auto& entry) { return entry.second < heardFrame - kForgetFrames; });
+}
+
+void AutoplayFingers::AdvanceSwipes() {
+    for (auto swipe = swipes_.begin(); swipe != swipes_.end();) {
+        if (swipe->next >= swipe->points.size()) {
+            fingers_.Release(swipe->contact);
+            swipe = swipes_.erase(swipe);
+            continue;
+        }
+        fingers_.MoveTo(swipe->contact, swipe->points[swipe->next++]);
+        ++swipe;
+    }
+}
+
+void AutoplayFingers::StartSwipe(const Node& node, const engine::Camera& camera) {
+    const engine::Transform& transform = node.GetTransform();
+    const std::optional<engine::Vector2> direction = GetSwipeVector(node.type);
+    // Where the node will show when the cutting ray is cast: its flight over the frames in between.
+    const float frames = direction ? 2.0f : 0.0f;
+    const engine::Vector3 centre =
+        transform.GetPosition() + transform.Forward() * (node.speed * frames / 60.0f);
+    const engine::Vector3 onScreen = camera.WorldToScreenPoint(centre);
+    const engine::Vector2 at{onScreen.x, onScreen.y};
+
+    Swipe swipe;
+    swipe.contact = nextContact_++;
+    if (!direction) {
+        swipe.points = {at};
+    } else {
+        float halfWidth = 0.5f;
+        if (const auto* box = node.GetGameObject().GetComponent<engine::BoxCollider>())
+            halfWidth = 0.5f * std::min(box->size.x, box->size.y);
+        const engine::Vector3 edge =
+            camera.WorldToScreenPoint(centre + engine::Vector3{halfWidth, 0.0f, 0.0f});
+        const float step = std::max(4.0f, kStepShare * std::fabs(edge.x - onScreen.x));
+        swipe.points = {at - *direction * step, at, at + *direction * step};
+    }
+    fingers_.Press(swipe.contact, swipe.points[0]);
+    swipe.next = 1;
+    swipes_.push_back(std::move(swipe));
+}
+
+}  // namespace app

@@ -1,0 +1,258 @@
+// The autoplay command, run as the built program: whole songs played by scripted fingers in each
+// mode, the points the score rule gives for them, and what the settled play leaves in the data folder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/autoplay/AutoplayFingers.h"
+#include "core/PrefsKey.h"
+#include "engine/prefs/PrefsStore.h"
+#include "platform/audio/ClipWriter.h"
+#include "play/PointCalculate.h"
+#include "play/swipe/SwipeRunTime.h"
+#include "testkit/ChildProcess.h"
+#include "testkit/TempFolder.h"
+
+namespace {
+
+const std::string kTarvelle = TARVELLE_TEST_BINARY_DIR "/tarvelle";
+constexpr int32_t kAdHocSongId = 9998;
+constexpr int32_t kMaxLives = 5;
+
+struct Result {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+Result Autoplay(const std::filesystem::path& data, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data-dir", data.string(), "autoplay"});
+    testkit::ChildProcess child(kTarvelle, args);
+    const int exitCode = child.ExitCode();
+    return {exitCode, child.Out(), child.Err()};
+}
+
+// Points of a play whose waves are sliced Perfect in order except the missed ones, by the
+// multiplier ladder: a streak of 2 or less scores ×1, a longer one climbs at most one milestone per
+// slice to the first multiplier above the current one whose threshold the streak passed; a miss
+// drops the streak and the multiplier.
+int64_t LadderPoints(int32_t waves, int32_t missEvery) {
+    const std::vector<std::pair<int32_t, int32_t>> ladder = {{0, 1},    {10, 2},   {30, 4},   {50, 6},
+                                                             {70, 8},   {100, 12}, {150, 17}, {200, 22},
+                                                             {250, 27}, {300, 35}, {400, 45}, {500, 60}};
+    int64_t points = 0;
+    int32_t streak = 0, rate = 1;
+    for (int32_t wave = 1; wave <= waves; ++wave) {
+        if (missEvery > 0 && wave % missEvery == 0) {
+            streak = 0;
+            rate = 1;
+            continue;
+        }
+        ++streak;
+        if (streak <= 2) {
+            rate = 1;
+        } else {
+            for (const auto& [threshold, multiplier] : ladder)
+                if (threshold < streak && multiplier > rate) {
+                    rate = multiplier;
+                    break;
+                }
+        }
+        points += int64_t{3000} * rate;
+    }
+    return points;
+}
+
+// A quiet stereo tone: the chart, not the sound, decides the nodes of a catalogue-style play.
+engine::AudioClip Tone(double seconds) {
+    engine::AudioClip clip;
+    clip.sampleRate = 44100;
+    clip.channels = 2;
+    const size_t frames = size_t(seconds * 44100);
+    clip.samples.resize(frames * 2);
+    for (size_t i = 0; i < frames; ++i)
+        clip.samples[i * 2] = clip.samples[i * 2 + 1] = 0.05f * float(std::sin(double(i) * 0.0627));
+    return clip;
+}
+
+// Noise clicks every 0.55 s from 4 s on, loud enough to be onsets the generator takes.
+engine::AudioClip Clicks(double seconds) {
+    engine::AudioClip clip;
+    clip.sampleRate = 44100;
+    clip.channels = 2;
+    clip.samples.assign(size_t(seconds * 44100) * 2, 0.0f);
+    uint32_t state = 1;
+    for (double at = 4.0; at < seconds - 1.0; at += 0.55) {
+        const auto first = size_t(at * 44100);
+        for (size_t i = 0; i < 4410; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const float v = 0.4f * (float(state >> 8) / 8388608.0f - 1.0f) * std::exp(-float(i) / 900.0f);
+            clip.samples[(first + i) * 2] = clip.samples[(first + i) * 2 + 1] = v;
+        }
+    }
+    return clip;
+}
+
+// A chart of `count` frames, 15 apart (half a second) from frame 90 on.
+std::string Chart(int32_t count) {
+    std::string text = "Autoplay test,test,";
+    for (int32_t i = 0; i < count; ++i) text += std::to_string(90 + 15 * i) + ",";
+    return text + "\n";
+}
+
+struct ChartSong {
+    testkit::TempFolder folder;
+    int32_t frames = 40;
+    ChartSong() {
+        std::ofstream(folder / "song.txt") << Chart(frames);
+        EXPECT_EQ(platform::WriteClip(Tone(90 + 15 * frames / 30.0 + 3.0), folder / "song.wav",
+                                      platform::ClipFormat::Wav16),
+                  "");
+    }
+    std::vector<std::string> Args() const {
+        return {"--chart", (folder / "song.txt").string(), "--audio", (folder / "song.wav").string(),
+                "--json"};
+    }
+};
+
+nlohmann::json ParseResult(const Result& result) {
+    nlohmann::json json = nlohmann::json::parse(result.out);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items()) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"great", "maxCombo", "miss", "perfect", "points", "stars",
+                                              "totalNode", "wallSeconds"}));
+    return json;
+}
+
+TEST(AutoplayTest, SwipeVectorsFallInTheirDirectionsWindow) {
+    SwipeRunTime::listSwipe = SwipeRunTime::BuildTable();
+    for (int value = ToInt(TypeDirection::Up); value <= ToInt(TypeDirection::DownRight); ++value) {
+        const auto type = static_cast<TypeDirection>(value);
+        const std::optional<engine::Vector2> v = app::GetSwipeVector(type);
+        ASSERT_TRUE(v) << GetName(type);
+        const engine::Vector2 from{500.0f, 500.0f};
+        EXPECT_TRUE(SwipeRunTime::CheckSwipe(from, from + *v * 40.0f, type)) << GetName(type);
+        EXPECT_EQ(SwipeRunTime::GetDirection(from, from + *v * 40.0f), type) << GetName(type);
+    }
+    EXPECT_FALSE(app::GetSwipeVector(TypeDirection::Bomb));
+    EXPECT_FALSE(app::GetSwipeVector(TypeDirection::All));
+    SwipeRunTime::listSwipe.clear();
+}
+
+TEST(AutoplayTest, ChartPlayScoresWhatTheLadderGivesAndIsSettledIntoTheProfileAndHistory) {
+    ChartSong song;
+    testkit::TempFolder data;
+    const Result result = Autoplay(data.Path(), song.Args());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json json = ParseResult(result);
+    EXPECT_EQ(json["points"].get<int64_t>(), LadderPoints(song.frames, 0)) << result.out;
+    EXPECT_EQ(json["stars"], 3);
+    EXPECT_EQ(json["miss"], 0);
+    EXPECT_EQ(json["perfect"], song.frames);
+    EXPECT_EQ(json["great"], 0);
+    EXPECT_EQ(json["maxCombo"], song.frames);
+    EXPECT_EQ(json["totalNode"], song.frames);  // nodes sharing an index count once
+    EXPECT_GT(json["wallSeconds"].get<double>(), 0.0);
+
+    std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::Open(data.Path());
+    ASSERT_TRUE(store);
+    const std::string id = std::to_string(kAdHocSongId);
+    EXPECT_EQ(store->GetInt("SongAchievementPoint2" + id), json["points"].get<int32_t>());
+    EXPECT_EQ(store->GetInt("SongAchievementStar2" + id), 3);
+    const std::string f = std::to_string(song.frames);
+    EXPECT_EQ(store->GetString("playerexperiencedata3"),
+              "[{\"idSong\":" + id + ",\"level\":2,\"totalNode\":" + f + ",\"countMaxCombo\":" + f +
+                  ",\"countMiss\":0,\"countPerfect\":" + f + ",\"countGreat\":0,\"timeLine\":0}]");
+    EXPECT_EQ(store->GetInt(PrefsKey::LIFE, kMaxLives), kMaxLives - 1);
+}
+
+TEST(AutoplayTest, MissingAndLateWavesBreakTheComboAndCostStars) {
+    ChartSong song;
+    testkit::TempFolder data;
+    std::vector<std::string> args = song.Args();
+    args.insert(args.end(), {"--miss-every", "10"});
+    const Result missed = Autoplay(data.Path(), args);
+    ASSERT_EQ(missed.exitCode, 0) << missed.err;
+    const nlohmann::json json = ParseResult(missed);
+    const int32_t missedWaves = song.frames / 10;
+    EXPECT_EQ(json["points"].get<int64_t>(), LadderPoints(song.frames, 10)) << missed.out;
+    EXPECT_GE(json["miss"].get<int32_t>(), missedWaves);  // a wave may hold several nodes
+    EXPECT_EQ(json["perfect"], song.frames - missedWaves);
+    EXPECT_EQ(json["maxCombo"], 9);
+    EXPECT_EQ(json["stars"], 2);  // 36 of 40: at least 34 for two stars, 38 for three
+
+    std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::Open(data.Path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("playerexperiencedata3"),
+              "[{\"idSong\":" + std::to_string(kAdHocSongId) +
+                  ",\"level\":2,\"totalNode\":40,\"countMaxCombo\":9,"
+                  "\"countMiss\":" +
+                  std::to_string(json["miss"].get<int32_t>()) +
+                  ",\"countPerfect\":36,\"countGreat\":0,\"timeLine\":0}]");
+
+    // Late cuts are Greats at a third of the points, the combo kept.
+    testkit::TempFolder data2;
+    args = song.Args();
+    args.insert(args.end(), {"--great-every", "4"});
+    const Result late = Autoplay(data2.Path(), args);
+    ASSERT_EQ(late.exitCode, 0) << late.err;
+    const nlohmann::json lateJson = ParseResult(late);
+    EXPECT_EQ(lateJson["great"], song.frames / 4);
+    EXPECT_EQ(lateJson["perfect"], song.frames - song.frames / 4);
+    EXPECT_EQ(lateJson["miss"], 0);
+    EXPECT_EQ(lateJson["maxCombo"], song.frames);
+    EXPECT_LT(lateJson["points"].get<int64_t>(), LadderPoints(song.frames, 0));
+}
+
+TEST(AutoplayTest, ImportedFilePlayScoresEveryGeneratedWaveAndTakesALife) {
+    testkit::TempFolder folder;
+    ASSERT_EQ(platform::WriteClip(Clicks(24.0), folder / "clicks.flac", platform::ClipFormat::Flac), "");
+    testkit::TempFolder data;
+    const Result result =
+        Autoplay(data.Path(), {"--file", (folder / "clicks.flac").string(), "--level", "Normal", "--json"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json json = ParseResult(result);
+    const int32_t waves = json["totalNode"].get<int32_t>();
+    EXPECT_GE(waves, 10) << result.out;
+    EXPECT_EQ(json["points"].get<int64_t>(), LadderPoints(waves, 0)) << result.out;
+    EXPECT_EQ(json["stars"], 3);
+    EXPECT_EQ(json["miss"], 0);
+    EXPECT_EQ(json["perfect"], waves);
+    EXPECT_EQ(json["maxCombo"], waves);
+
+    std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::Open(data.Path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt(PrefsKey::LIFE, kMaxLives), kMaxLives - 1);
+    EXPECT_EQ(store->GetString("playerexperiencedata3", "[]"), "[]");  // imported songs keep no history
+}
+
+TEST(AutoplayTest, BadInputGetsOneLineAndAFailingExit) {
+    ChartSong song;
+    const std::string chart = (song.folder / "song.txt").string();
+    const std::string audio = (song.folder / "song.wav").string();
+    std::ofstream(song.folder / "empty.txt") << "name,label,\n";
+    std::ofstream(song.folder / "noise.wav") << "not a sound file";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "give one of"},
+        {{"--chart", chart}, "--chart and --audio"},
+        {{"--file", audio, "--level", "Expert"}, "--level must be"},
+        {{"--song", "1", "--chart", chart, "--audio", audio}, "give one of"},
+        {{"--song", "424242"}, "no song with the id 424242"},
+        {{"--chart", (song.folder / "missing.txt").string(), "--audio", audio}, "cannot read the chart"},
+        {{"--chart", (song.folder / "empty.txt").string(), "--audio", audio}, "no chart frames"},
+        {{"--chart", chart, "--audio", (song.folder / "noise.wav").string()}, "noise"},
+        {{"--chart", chart, "--audio", audio, "--miss-every", "-2"}, "--miss-every"},
+    };
+    for (const auto& [args, message] : cases) {
+        testkit::TempFolder data;
+        const Result result = Autoplay(data.Path(), args);
+        EXPECT_NE(result.exitCode, 0) << message;
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+}
+
+}  // namespace
