@@ -1,6 +1,8 @@
 #include "engine/render/SceneRenderer.h"
 
 #include "engine/physics/Camera.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/ui/TextImagePainter.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -12,6 +14,17 @@ SceneRenderer::SceneRenderer(Engine& engine, RenderBackend& backend, const Sprit
 
 SceneRenderer::~SceneRenderer() {
     engine_.RemoveHook(hook_);
+}
+
+ui::TextPainter* SceneRenderer::GetTextPainter() {
+    if (textPainter_)
+        return textPainter_;
+    TextRenderer* installed = TextRenderer::Get();
+    if (!installed)
+        return nullptr;
+    if (!ownPainter_ || &ownPainter_->GetRenderer() != installed)
+        ownPainter_ = std::make_unique<ui::TextImagePainter>(backend_, *installed);
+    return ownPainter_.get();
 }
 
 void SceneRenderer::RenderFrame() {
@@ -28,7 +41,7 @@ void SceneRenderer::RenderFrame() {
     }
     ui::UiSystem& ui = engine_.GetService<ui::UiSystem>();
     ui.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-    ui.Draw(ui::UiDrawContext{backend_, &sprites_, textPainter_});
+    ui.Draw(ui::UiDrawContext{backend_, &sprites_, GetTextPainter()});
 }
 
 }  // namespace engine

@@ -4,16 +4,20 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WorldRenderer.h"
 
+#include <memory>
+
 namespace engine {
 
 namespace ui {
 class TextPainter;
-}
+class TextImagePainter;
+}  // namespace ui
 
 // Draws every frame, in the Render phase: clears to `clearColor`, sizes the main camera (the first
 // active camera tagged "MainCamera", else the first active camera) and the UI to the backend, draws
 // the world through that camera, then the UI canvases on top. It does not present: the window's loop
-// does after the frame. Lives no longer than the engine, the backend and the sprites.
+// does after the frame. Text is drawn by the painter set, else through the installed
+// engine::TextRenderer, else not at all. Lives no longer than the engine, the backend and the sprites.
 class SceneRenderer {
 public:
     SceneRenderer(Engine& engine, RenderBackend& backend, const SpriteLibrary& sprites);
@@ -28,10 +32,13 @@ public:
     void RenderFrame();
 
 private:
+    ui::TextPainter* GetTextPainter();
+
     Engine& engine_;
     RenderBackend& backend_;
     const SpriteLibrary& sprites_;
     ui::TextPainter* textPainter_ = nullptr;
+    std::unique_ptr<ui::TextImagePainter> ownPainter_;  // over the installed text renderer
     WorldRenderer world_;
     Engine::HookId hook_ = 0;
 };

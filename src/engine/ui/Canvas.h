@@ -19,7 +19,8 @@ struct CanvasItem {
 // The root of a UI tree. It scales its reference resolution to the screen (see CanvasScaleFactor),
 // so its own rectangle is the screen in canvas units, and lays its tree out top-down. Canvases draw
 // over the world, in ascending `sortingOrder` (ties: creation order); inside a canvas, children draw
-// in hierarchy order, depth first, so a later sibling is on top of an earlier one.
+// in hierarchy order, depth first, so a later sibling is on top of an earlier one. A canvas brings
+// the UiSystem into being, so its controls take fingers with or without a renderer.
 class Canvas final : public Component {
 public:
     Vector2 referenceResolution{1280.0f, 720.0f};

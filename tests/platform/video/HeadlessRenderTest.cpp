@@ -5,9 +5,11 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "platform/video/OffscreenVideo.h"
 #include "platform/video/PngFile.h"
 #include "testkit/TempFolder.h"
@@ -192,6 +194,75 @@ TEST_F(HeadlessRenderTest, ScreenshotsRoundTripThroughPngFiles) {
     std::filesystem::copy_file(folder / "shot.png", folder / "cut.png");
     std::filesystem::resize_file(folder / "cut.png", std::filesystem::file_size(folder / "cut.png") / 2);
     EXPECT_FALSE(platform::ReadPng(folder / "cut.png", error));
+}
+
+// Text images of 4 pixels a letter and the style's size in height, solid ink of the style's colour.
+class BlockTextRenderer final : public TextRenderer {
+public:
+    TextMetrics Measure(std::string_view text, const TextStyle& style) override {
+        return {static_cast<int>(text.size()) * 4, style.size, style.size, 1, false};
+    }
+    std::shared_ptr<const TextImage> Render(std::string_view text, const TextStyle& style) override {
+        ++renders;
+        lastStyle = style;
+        auto image = std::make_shared<TextImage>();
+        image->width = static_cast<int>(text.size()) * 4;
+        image->height = style.size;
+        for (int i = 0; i < image->width * image->height; ++i)
+            image->pixels.insert(image->pixels.end(), {255, 255, 255, 255});
+        return image;
+    }
+    int renders = 0;
+    TextStyle lastStyle;
+};
+
+// Text goes where its alignment puts it, at its size in screen pixels, tinted by its colour; the
+// scene renderer picks up the installed text renderer.
+TEST_F(HeadlessRenderTest, TextIsPlacedByItsAlignmentAndTinted) {
+    ManualClock clock;
+    Engine engine{clock};
+    SpriteLibrary sprites(Backend());
+    SceneRenderer renderer(engine, Backend(), sprites);
+    renderer.clearColor = Color::Black();
+    BlockTextRenderer blocks;
+    TextRenderer::Install(&blocks);
+
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<ui::Canvas>()->referenceResolution = {32, 32};  // scale 2 on 64 × 64
+    GameObject* label = GameObject::Create("Label", &canvasObject->GetTransform());
+    label->AddComponent<ui::RectTransform>()->Stretch();
+    auto* text = label->AddComponent<ui::Text>();
+    text->text = "ab";  // 8 canvas units wide at size 4: 16 × 8 pixels
+    text->fontSize = 4;
+    text->color = Color(1, 0, 0);
+
+    text->alignment = ui::TextAnchor::UpperRight;
+    engine.StepFrames(clock, 1);
+    EXPECT_EQ(blocks.lastStyle.size, 8);
+    EXPECT_EQ(blocks.lastStyle.maxWidth, 64);
+    RgbaImage image = Backend().ReadPixels();
+    ExpectColour(image, 63 - 2, 63 - 2, {255, 0, 0, 255});
+    ExpectColour(image, 63 - 17, 63 - 2, {0, 0, 0, 255});
+    ExpectColour(image, 63 - 2, 63 - 9, {0, 0, 0, 255});
+
+    text->alignment = ui::TextAnchor::LowerLeft;
+    text->color = Color(0, 1, 0, 0.5f);  // a fade: the same image, tinted
+    int renders = blocks.renders;
+    engine.StepFrames(clock, 1);
+    image = Backend().ReadPixels();
+    ExpectColour(image, 2, 2, {0, 128, 0, 255});
+    ExpectColour(image, 17, 2, {0, 0, 0, 255});
+    EXPECT_EQ(blocks.lastStyle.color, Color::White());
+    EXPECT_EQ(blocks.renders, renders + 1);
+
+    text->alignment = ui::TextAnchor::MiddleCenter;
+    engine.StepFrames(clock, 1);
+    image = Backend().ReadPixels();
+    ExpectColour(image, 32, 32, {0, 128, 0, 255});
+    ExpectColour(image, 32, 37, {0, 0, 0, 255});
+    TextRenderer::Install(nullptr);
+    engine.StepFrames(clock, 1);  // no renderer: nothing drawn, nothing breaks
+    ExpectColour(Backend().ReadPixels(), 32, 32, {0, 0, 0, 255});
 }
 
 TEST(OffscreenVideoTest, RefusesSizesOutOfRange) {

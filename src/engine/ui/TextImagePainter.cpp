@@ -1,0 +1,117 @@
+#include "engine/ui/TextImagePainter.h"
+
+#include "engine/render/Draw2D.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+namespace engine::ui {
+namespace {
+
+enum class Side { Low, Middle, High };
+
+Side Horizontal(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::LowerLeft:
+            return Side::Low;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return Side::High;
+        default:
+            return Side::Middle;
+    }
+}
+
+Side Vertical(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return Side::Low;
+        case TextAnchor::UpperLeft:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::UpperRight:
+            return Side::High;
+        default:
+            return Side::Middle;
+    }
+}
+
+float Place(Side side, float low, float high, float size) {
+    switch (side) {
+        case Side::Low:
+            return low;
+        case Side::High:
+            return high - size;
+        case Side::Middle:
+            break;
+    }
+    return (low + high - size) * 0.5f;
+}
+
+}  // namespace
+
+TextImagePainter::~TextImagePainter() {
+    for (auto& [key, entry] : textures_) backend_.DestroyTexture(entry.texture);
+}
+
+void TextImagePainter::Sweep(long frame) {
+    if (frame == sweptFrame_)
+        return;
+    sweptFrame_ = frame;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame - it->second.lastFrame > kKeepFrames) {
+            backend_.DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextImagePainter::Paint(RenderBackend& backend, const Text& text, const UiRect& rect,
+                             const Affine2D& world) {
+    const long frame = Time::GetFrameCount();
+    Sweep(frame);
+    // Canvas units to screen pixels along the element's x axis.
+    const float scale = std::sqrt(world.a * world.a + world.b * world.b);
+    if (scale <= 1e-4f)
+        return;
+    TextStyle style;
+    style.size = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    style.color = Color::White();
+    Side horizontal = Horizontal(text.alignment);
+    style.align = horizontal == Side::Low    ? TextAlign::Left
+                  : horizontal == Side::High ? TextAlign::Right
+                                             : TextAlign::Center;
+    style.maxWidth = std::max(1, static_cast<int>(std::floor(rect.GetSize().x * scale)));
+    std::shared_ptr<const TextImage> image = renderer_.Render(text.text, style);
+    if (!image || image->width <= 0 || image->height <= 0)
+        return;
+
+    Entry& entry = textures_[image.get()];
+    if (entry.texture == 0) {
+        entry.image = image;
+        entry.texture = backend.CreateTexture(image->width, image->height, image->pixels);
+        if (entry.texture == 0) {
+            textures_.erase(image.get());
+            return;
+        }
+    }
+    entry.lastFrame = frame;
+
+    Vector2 size{image->width / scale, image->height / scale};
+    float x = Place(horizontal, rect.min.x, rect.max.x, size.x);
+    float y = Place(Vertical(text.alignment), rect.min.y, rect.max.y, size.y);
+    QuadCorners corners = {world.Apply({x, y}), world.Apply({x + size.x, y}),
+                           world.Apply({x + size.x, y + size.y}), world.Apply({x, y + size.y})};
+    std::vector<RenderVertex> vertices;
+    AppendQuad(vertices, corners, text.color);
+    backend.DrawTriangles(vertices, entry.texture, BlendMode::Alpha);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/text/TextRenderer.h"
+#include "engine/ui/TextPainter.h"
+
+#include <map>
+#include <memory>
+
+namespace engine::ui {
+
+// Draws Text elements with the engine's text renderer: the string is rendered once in white at the
+// element's size in screen pixels (wrapped to its rectangle's width), kept as a texture, and drawn
+// tinted by the element's colour, so fades cost nothing. Textures unused for kKeepFrames frames
+// are let go. Lives no longer than its backend.
+class TextImagePainter final : public TextPainter {
+public:
+    static constexpr long kKeepFrames = 120;
+
+    TextImagePainter(RenderBackend& backend, TextRenderer& renderer)
+        : backend_(backend), renderer_(renderer) {}
+    ~TextImagePainter() override;
+    TextImagePainter(const TextImagePainter&) = delete;
+    TextImagePainter& operator=(const TextImagePainter&) = delete;
+
+    void Paint(RenderBackend& backend, const Text& text, const UiRect& rect, const Affine2D& world) override;
+    size_t GetTextureCount() const { return textures_.size(); }
+    TextRenderer& GetRenderer() const { return renderer_; }
+
+private:
+    struct Entry {
+        std::shared_ptr<const TextImage> image;
+        TextureId texture = 0;
+        long lastFrame = 0;
+    };
+    void Sweep(long frame);
+
+    RenderBackend& backend_;
+    TextRenderer& renderer_;
+    std::map<const TextImage*, Entry> textures_;
+    long sweptFrame_ = -1;
+};
+
+}  // namespace engine::ui
