@@ -244,8 +244,9 @@ TEST_F(TextRenderingTest, WrappedLinesStayWithinTheWidthAndKeepEveryLetter) {
             EXPECT_EQ(kept, original);
             const auto image = renderer_->Render(row[column], style);
             EXPECT_LE(image->width, maxWidth);
-            if (layout.metrics.lineCount > 1 && maxWidth == 200)
-                SaveForViewing(*image, std::string("STRING_063_wrapped_") + kColumns[column].name);
+            if (layout.metrics.lineCount > 1)
+                SaveForViewing(
+                    *image, "STRING_063_wrapped_" + std::to_string(maxWidth) + "_" + kColumns[column].name);
         }
     }
 }
