@@ -12,6 +12,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -421,12 +422,18 @@ struct FontTextRenderer::Impl {
         const uint8_t g = ToByte(style.color.g);
         const uint8_t b = ToByte(style.color.b);
         const float alpha = std::clamp(style.color.a, 0.0f, 1.0f);
+        std::array<uint8_t, 256> alphaOf{};
+        for (int c = 0; c < 256; ++c)
+            alphaOf[static_cast<size_t>(c)] =
+                static_cast<uint8_t>(std::lround(static_cast<float>(c) * alpha));
         image->pixels.resize(coverage.size() * 4);
-        for (size_t i = 0; i < coverage.size(); ++i) {
-            image->pixels[i * 4 + 0] = r;
-            image->pixels[i * 4 + 1] = g;
-            image->pixels[i * 4 + 2] = b;
-            image->pixels[i * 4 + 3] = static_cast<uint8_t>(std::lround(coverage[i] * alpha));
+        uint8_t* out = image->pixels.data();
+        for (const uint8_t c : coverage) {
+            out[0] = r;
+            out[1] = g;
+            out[2] = b;
+            out[3] = alphaOf[c];
+            out += 4;
         }
         return image;
     }
