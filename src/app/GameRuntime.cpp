@@ -8,6 +8,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
+#include "engine/text/TextRenderer.h"
 #include "play/sound/SoundBank.h"
 #include "platform/os/SystemLocales.h"
 
@@ -17,6 +18,7 @@ GameRuntime::~GameRuntime() {
     // The engine goes first: components still write settings from OnDisable and OnDestroy.
     engine_.reset();
     downloads_.reset();
+    engine::TextRenderer::Install(nullptr);
     audioDevice_.reset();
     engine::Audio::SetMixer(nullptr);
     if (languageListener_) engine::Localization::GetInstance().RemoveListener(languageListener_);
@@ -48,6 +50,9 @@ bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
     engine::Services::SetLeaderboard(&leaderboard_);
     engine::Services::SetSocialNetwork(&socialNetwork_);
     engine::Services::SetStoragePermissions(&storagePermissions_);
+    text_ = std::make_unique<platform::FontTextRenderer>();
+    if (!text_->IsReady()) engine::Log::Warning("No fonts found: texts will not show (install fonts-noto-core)");
+    engine::TextRenderer::Install(text_.get());
     downloads_ = std::make_unique<DownloadServices>(session_->folder,
                                                     platform::CurlStorageOptions{.bucket = ResolveBucketAddress(options.bucket)});
     engine::DeviceInfo::SetPreferredLocalesSource(platform::GetSystemLocales);

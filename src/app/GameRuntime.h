@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "platform/audio/AudioDeviceFactory.h"
 #include "platform/services/LocalServices.h"
+#include "platform/text/FontTextRenderer.h"
 
 #include <filesystem>
 #include <memory>
@@ -51,6 +52,7 @@ private:
     std::optional<DataFolderSession> session_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<DownloadServices> downloads_;  // the song store and clip decoding
+    std::unique_ptr<platform::FontTextRenderer> text_;
     platform::LocalLeaderboard leaderboard_;
     platform::LocalSocialNetwork socialNetwork_;
     platform::LocalStoragePermissions storagePermissions_;
