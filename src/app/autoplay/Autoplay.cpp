@@ -242,8 +242,9 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
                 error = "the song's analysis did not finish";
                 return std::nullopt;
             }
+            // Frames without time pass meanwhile, so the play is the same however long it takes.
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-            engine.StepFrames(clock, 1, kFrameSeconds);
+            engine.StepFrames(clock, 1, 0.0);
             continue;
         }
         if (!endBy)

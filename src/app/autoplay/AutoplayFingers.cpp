@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "play/node/Node.h"
 
@@ -128,26 +129,53 @@ void AutoplayFingers::AdvanceSwipes() {
 void AutoplayFingers::StartSwipe(const Node& node, const engine::Camera& camera) {
     const engine::Transform& transform = node.GetTransform();
     const std::optional<engine::Vector2> direction = GetSwipeVector(node.type);
+    const engine::Vector3 now = transform.GetPosition();
+    const engine::Vector3 nowOnScreen = camera.WorldToScreenPoint(now);
     // Where the node will show when the cutting ray is cast: its flight over the frames in between.
     const float frames = direction ? 2.0f : 0.0f;
-    const engine::Vector3 centre =
-        transform.GetPosition() + transform.Forward() * (node.speed * frames / 60.0f);
-    const engine::Vector3 onScreen = camera.WorldToScreenPoint(centre);
-    const engine::Vector2 at{onScreen.x, onScreen.y};
+    const engine::Vector3 later =
+        camera.WorldToScreenPoint(now + transform.Forward() * (node.speed * frames / 60.0f));
+    const engine::Vector2 drift{later.x - nowOnScreen.x, later.y - nowOnScreen.y};
+
+    float halfWidth = 0.5f;
+    if (const auto* box = node.GetGameObject().GetComponent<engine::BoxCollider>())
+        halfWidth = 0.5f * std::min(box->size.x, box->size.y);
+    const engine::Vector3 edge = camera.WorldToScreenPoint(now + engine::Vector3{halfWidth, 0.0f, 0.0f});
+    const float halfPixels = std::max(8.0f, std::fabs(edge.x - nowOnScreen.x));
+    const float step = kStepShare * halfPixels;
+    const engine::Vector2 back = direction ? *direction * -step : engine::Vector2{};
+
+    // A nearer node (a bomb flying past the goal line, a neighbour's node) may cover part of this
+    // one on screen: take the first point, from the centre outward, whose rays hit this node.
+    auto hitsNode = [&](engine::Vector2 point) {
+        engine::RaycastHit hit;
+        return engine::Physics::Raycast(camera.ScreenPointToRay(point), hit) &&
+               hit.GetGameObject() == &node.GetGameObject();
+    };
+    const engine::Vector2 centre{nowOnScreen.x, nowOnScreen.y};
+    engine::Vector2 at = centre;
+    constexpr float kOffsets[] = {0.0f, 0.35f, -0.35f, 0.7f, -0.7f};
+    bool found = false;
+    for (float dy : kOffsets) {
+        for (float dx : kOffsets) {
+            const engine::Vector2 candidate = centre + engine::Vector2{dx, dy} * halfPixels;
+            if (hitsNode(candidate) && hitsNode(candidate + back)) {
+                at = candidate;
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            break;
+    }
+    at += drift;
 
     Swipe swipe;
     swipe.contact = nextContact_++;
-    if (!direction) {
+    if (!direction)
         swipe.points = {at};
-    } else {
-        float halfWidth = 0.5f;
-        if (const auto* box = node.GetGameObject().GetComponent<engine::BoxCollider>())
-            halfWidth = 0.5f * std::min(box->size.x, box->size.y);
-        const engine::Vector3 edge =
-            camera.WorldToScreenPoint(centre + engine::Vector3{halfWidth, 0.0f, 0.0f});
-        const float step = std::max(4.0f, kStepShare * std::fabs(edge.x - onScreen.x));
-        swipe.points = {at - *direction * step, at, at + *direction * step};
-    }
+    else
+        swipe.points = {at + back, at, at - back};
     fingers_.Press(swipe.contact, swipe.points[0]);
     swipe.next = 1;
     swipes_.push_back(std::move(swipe));
