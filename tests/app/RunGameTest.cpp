@@ -19,7 +19,11 @@ TEST(RunGame, RunsHeadlessHoldsTheDataFolderAndStopsCleanlyOnTerm) {
 
     testkit::ChildProcess second(kTarvelle, {"--data-dir", data.Path().string()});
     EXPECT_NE(second.ExitCode(), 0);
-    EXPECT_EQ(second.Err().rfind("tarvelle: ", 0), 0u) << second.Err();
+    // Libraries may print their own notices first (audio and video back ends without a desktop);
+    // the refusal is our one line.
+    const std::string& err = second.Err();
+    EXPECT_TRUE(err.starts_with("tarvelle: ") || err.find("\ntarvelle: ") != std::string::npos) << err;
+    EXPECT_NE(err.find("in use"), std::string::npos) << err;
 
     game.Kill(SIGTERM);
     EXPECT_EQ(game.ExitCode(), 0) << game.Err();
