@@ -85,18 +85,6 @@ engine::Vector2 GameWindow::FromWindowPoint(int x, int y) const {
     return {x * sx, pixelH - y * sy};
 }
 
-void GameWindow::Lift(int64_t id) {
-    auto it = contacts_.find(id);
-    if (it == contacts_.end())
-        return;
-    if (it->second.polled) {
-        contacts_.erase(it);
-        order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
-    } else {
-        it->second.released = true;
-    }
-}
-
 void GameWindow::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
@@ -115,22 +103,16 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
         }
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                engine::Vector2 at = FromWindowPoint(event.button.x, event.button.y);
-                auto [it, added] = contacts_.try_emplace(engine::RawTouch::kMouseId);
-                it->second = Contact{at, false, false};
-                if (added)
-                    order_.push_back(engine::RawTouch::kMouseId);
+                contacts_.Down(engine::RawTouch::kMouseId, FromWindowPoint(event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                if (auto it = contacts_.find(engine::RawTouch::kMouseId);
-                    it != contacts_.end() && !it->second.released)
-                    it->second.position = FromWindowPoint(event.motion.x, event.motion.y);
+                contacts_.Move(engine::RawTouch::kMouseId, FromWindowPoint(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-                Lift(engine::RawTouch::kMouseId);
+                contacts_.Up(engine::RawTouch::kMouseId);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -143,23 +125,18 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
             if (id == engine::RawTouch::kMouseId)
                 id = INT64_MIN;
             engine::Vector2 at{event.tfinger.x * pixelW, (1.0f - event.tfinger.y) * pixelH};
-            if (event.type == SDL_FINGERUP) {
-                Lift(id);
-            } else {
-                auto [it, added] = contacts_.try_emplace(id);
-                if (added) {
-                    order_.push_back(id);
-                    it->second = Contact{at, false, false};
-                } else if (!it->second.released) {
-                    it->second.position = at;
-                }
-            }
+            if (event.type == SDL_FINGERUP)
+                contacts_.Up(id);
+            else if (event.type == SDL_FINGERDOWN)
+                contacts_.Down(id, at);
+            else
+                contacts_.Move(id, at);
             break;
         }
         case SDL_WINDOWEVENT:
             // A window that loses focus may never see the button go up.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                for (int64_t id : std::vector<int64_t>(order_)) Lift(id);
+                contacts_.LiftAll();
             break;
         case SDL_DROPFILE:
             if (event.drop.file) {
@@ -175,18 +152,7 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
 }
 
 void GameWindow::Poll(std::vector<engine::RawTouch>& touching) {
-    touching.clear();
-    for (int64_t id : order_) touching.push_back(engine::RawTouch{id, contacts_[id].position});
-    for (auto it = order_.begin(); it != order_.end();) {
-        Contact& contact = contacts_[*it];
-        contact.polled = true;
-        if (contact.released) {
-            contacts_.erase(*it);
-            it = order_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    contacts_.Poll(touching);
 }
 
 }  // namespace platform

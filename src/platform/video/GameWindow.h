@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/input/FingerSource.h"
+#include "platform/video/ContactList.h"
 #include "platform/video/SdlRenderBackend.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -53,21 +53,13 @@ private:
     void HandleEvent(const SDL_Event& event);
     engine::Vector2 FromWindowPoint(int x, int y) const;
 
-    struct Contact {
-        engine::Vector2 position;
-        bool polled = false;    // reported at least once
-        bool released = false;  // lifted before it was reported: report once, then drop
-    };
-    void Lift(int64_t id);
-
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderBackend> backend_;
     std::string rendererName_;
     bool vsync_ = false;
     bool quit_ = false;
-    std::map<int64_t, Contact> contacts_;
-    std::vector<int64_t> order_;  // going-down order of contacts_
+    ContactList contacts_;
 };
 
 }  // namespace platform
