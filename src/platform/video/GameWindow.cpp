@@ -5,11 +5,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace platform {
 
 std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string& error) {
+#ifdef __linux__
+    // Without a display server to talk to, SDL would probe its drivers (printing their complaints)
+    // only to settle on one that shows nothing. SDL_VIDEODRIVER still asks for one explicitly.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
