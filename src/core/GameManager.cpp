@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/services/Services.h"
+#include "engine/ui/BackKey.h"
 #include "library/catalogue/DataManager.h"
 #include "library/catalogue/GameDataScriptable.h"
 #include "play/Health.h"
@@ -85,6 +86,12 @@ void GameManager::OnDisable() {
     E::CollectDailyRewardEvent.RemoveListener(this, &GameManager::OnCollectDailyReward);
     E::SongEndedEvent.RemoveListener(this, &GameManager::OnSongEnd);
     E::SlideBombEvent.RemoveListener(this, &GameManager::OnSliceBomb);
+}
+
+void GameManager::Update() {
+    // The back key is checked every frame and each press is passed on once.
+    const long presses = engine::ui::BackKey::Get().GetPressCount();
+    for (; backPresses_ < presses; ++backPresses_) GameEventManager::OnClickBackButtonEvent.Invoke();
 }
 
 const GameDataScriptable* GameManager::GetData() const {

@@ -97,8 +97,11 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
+    long backPresses_ = 0;  // presses of the back key already passed on
+
     const GameDataScriptable* GetData() const;
     void BreakCombo();
     void OnPlayerSlideNode(int32_t index, bool isPerfect);

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/BackKey.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,18 @@ TEST_F(GameManagerTest, BreakingAStreakAbove20PlaysTheComboBreakSound) {
     }
     EXPECT_EQ(session->countMiss, 2);
     EXPECT_EQ(session->pointHandle->GetRate(), 1);
+}
+
+TEST_F(GameManagerTest, EachPressOfTheBackKeyIsPassedOnOnce) {
+    int backs = 0;
+    E::OnClickBackButtonEvent.AddListener(session, [&] { ++backs; });
+    engine::ui::BackKey::Get().Press();
+    engine.StepFrames(clock, 3);
+    EXPECT_EQ(backs, 1);
+    engine::ui::BackKey::Get().Press();
+    engine::ui::BackKey::Get().Press();
+    engine.StepFrames(clock, 1);
+    EXPECT_EQ(backs, 3);
 }
 
 TEST_F(GameManagerTest, AnEndlessPlayEndsOnItsThirdMiss) {
