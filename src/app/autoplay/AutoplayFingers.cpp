@@ -14,7 +14,9 @@
 namespace app {
 namespace {
 
-constexpr size_t kFingers = 2;  // nodes watch the first two fingers only
+// One finger at a time: a node keeps its swipe flags by list place but clears them by finger
+// number, so with two fingers a flag can outlive its finger and let a stray ray cut a bomb.
+constexpr size_t kFingers = 1;
 // A directional swipe starts this many analysis frames before its aim: press, move onto the node,
 // then the cutting move, one game frame each.
 constexpr int32_t kSwipeLead = 2;
@@ -86,10 +88,15 @@ void AutoplayFingers::BeforeFrame(int32_t heardFrame, const engine::Engine& engi
 
     // Nodes due to be cut, earliest aim first.
     std::vector<Target> due;
+    bombs_.clear();
     for (const auto& object : engine.GetObjects()) {
         Node* node = object->GetComponent<Node>();
-        if (!node || !node->isSlice || node->IsBomb() || !object->IsActiveInHierarchy())
+        if (!node || !node->isSlice || !object->IsActiveInHierarchy())
             continue;
+        if (node->IsBomb()) {
+            bombs_.push_back(node);
+            continue;
+        }
         auto plan = plans_.find(node->index);
         if (plan == plans_.end() || plan->second == Plan::Miss)
             continue;
@@ -146,27 +153,54 @@ void AutoplayFingers::StartSwipe(const Node& node, const engine::Camera& camera)
     const engine::Vector2 back = direction ? *direction * -step : engine::Vector2{};
 
     // A nearer node (a bomb flying past the goal line, a neighbour's node) may cover part of this
-    // one on screen: take the first point, from the centre outward, whose rays hit this node.
+    // one on screen: take the first point, from the centre outward, whose ray hits this node. Only
+    // the cutting ray matters: the press and the first move come after no movement, so the rays of
+    // those frames cut nothing but All nodes.
     auto hitsNode = [&](engine::Vector2 point) {
         engine::RaycastHit hit;
         return engine::Physics::Raycast(camera.ScreenPointToRay(point), hit) &&
                hit.GetGameObject() == &node.GetGameObject();
     };
+    // Bombs move too: keep the cutting point off where each will show when it is cast.
+    auto nearBomb = [&](engine::Vector2 point) {
+        for (const Node* bomb : bombs_) {
+            const engine::Transform& place = bomb->GetTransform();
+            const engine::Vector3 ahead =
+                place.GetPosition() + place.Forward() * (bomb->speed * frames / 60.0f);
+            engine::Vector3 half{0.5f, 0.5f, 0.5f};
+            if (const auto* box = bomb->GetGameObject().GetComponent<engine::BoxCollider>())
+                half = box->size * 0.5f;
+            const engine::Vector3 c = camera.WorldToScreenPoint(ahead);
+            const engine::Vector3 corner =
+                camera.WorldToScreenPoint(ahead + engine::Vector3{half.x, half.y, 0.0f});
+            if (c.z <= 0.0f)
+                continue;  // behind the camera
+            if (std::fabs(point.x - c.x) <= std::fabs(corner.x - c.x) * 1.2f &&
+                std::fabs(point.y - c.y) <= std::fabs(corner.y - c.y) * 1.2f)
+                return true;
+        }
+        return false;
+    };
     const engine::Vector2 centre{nowOnScreen.x, nowOnScreen.y};
     engine::Vector2 at = centre;
     constexpr float kOffsets[] = {0.0f, 0.35f, -0.35f, 0.7f, -0.7f};
+    // First pass: clear of the bombs as well; second: the node's own rays only.
     bool found = false;
-    for (float dy : kOffsets) {
-        for (float dx : kOffsets) {
-            const engine::Vector2 candidate = centre + engine::Vector2{dx, dy} * halfPixels;
-            if (hitsNode(candidate) && hitsNode(candidate + back)) {
-                at = candidate;
-                found = true;
-                break;
+    for (int pass = 0; pass < 2 && !found; ++pass) {
+        for (float dy : kOffsets) {
+            for (float dx : kOffsets) {
+                const engine::Vector2 candidate = centre + engine::Vector2{dx, dy} * halfPixels;
+                if (pass == 0 && nearBomb(candidate + drift))
+                    continue;
+                if (hitsNode(candidate)) {
+                    at = candidate;
+                    found = true;
+                    break;
+                }
             }
+            if (found)
+                break;
         }
-        if (found)
-            break;
     }
     at += drift;
 
