@@ -15,6 +15,7 @@
 #include "library/catalogue/GameDataScriptable.h"
 #include "play/Health.h"
 #include "text/GameExtend.h"
+#include "text/StringDictionary.h"
 
 #include <algorithm>
 #include <ctime>
@@ -163,6 +164,21 @@ void GameManager::PlayGameLocalSong() {
     AddLive(-1);
     LoadAsyncScene("InGame");
     OnPlaySong(kLocalSongId);
+}
+
+bool GameManager::AskAccessPermission(const std::string& permission) {
+    engine::StoragePermissionService& permissions = engine::Services::StoragePermissions();
+    if (permissions.IsGranted(permission)) return true;
+    SetAskPermissionCount(GetAskPermissionCount() + 1);
+    const bool often = GetAskPermissionCount() >= 3;
+    const std::string title = often ? StringDictionary::STRING_514() : StringDictionary::STRING_515();
+    const std::string message = often ? StringDictionary::STRING_513() : StringDictionary::STRING_512();
+    auto request = [permission] { engine::Services::StoragePermissions().Request(permission); };
+    if (showAlert)
+        showAlert(title, message, "lime", request);
+    else
+        request();
+    return false;
 }
 
 void GameManager::LogAnalyticsEvent(const std::string& eventName) {

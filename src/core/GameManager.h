@@ -84,6 +84,14 @@ public:
     void UpdateLeaderBoard(int32_t totalScore);
     void RateGamePopup() {}
 
+    // True if the system already grants `permission`; otherwise counts the refusal, explains it in
+    // the message dialog (button colour "lime"), asks the system when the player closes it, and
+    // returns false: the caller does nothing this time.
+    bool AskAccessPermission(const std::string& permission);
+    // How the message dialog is shown: title, message, button colour, and what to do when it is
+    // closed. The dialog installs it; with none installed the system is asked at once.
+    std::function<void(const std::string&, const std::string&, const std::string&, std::function<void()>)> showAlert;
+
     // Where an imported song's new score goes at the end of its play (the importer installs it):
     // points, stars, the song's path.
     std::function<void(int32_t, int32_t, const std::string&)> localScoreSink;

@@ -4,7 +4,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Services.h"
 #include "engine/ui/BackKey.h"
+#include "text/StringDictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,30 @@ TEST_F(GameManagerTest, EachPressOfTheBackKeyIsPassedOnOnce) {
     engine::ui::BackKey::Get().Press();
     engine.StepFrames(clock, 1);
     EXPECT_EQ(backs, 3);
+}
+
+TEST_F(GameManagerTest, ARefusedPermissionIsCountedAndExplainedDifferentlyFromTheThirdTime) {
+    class Denied final : public engine::StoragePermissionService {
+    public:
+        bool IsGranted(std::string_view) const override { return false; }
+        void Request(std::string_view) override { ++requests; }
+        int requests = 0;
+    } denied;
+    engine::Services::SetStoragePermissions(&denied);
+    std::vector<std::string> titles;
+    session->showAlert = [&](const std::string& title, const std::string&, const std::string& colour,
+                             std::function<void()> onClose) {
+        EXPECT_EQ(colour, "lime");
+        titles.push_back(title);
+        onClose();
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(session->AskAccessPermission("WRITE_EXTERNAL_STORAGE"));
+    engine::Services::SetStoragePermissions(nullptr);
+    EXPECT_EQ(session->GetAskPermissionCount(), 3);
+    EXPECT_EQ(denied.requests, 3);
+    EXPECT_EQ(titles, (std::vector<std::string>{StringDictionary::STRING_515(), StringDictionary::STRING_515(),
+                                                StringDictionary::STRING_514()}));
+    EXPECT_TRUE(session->AskAccessPermission("WRITE_EXTERNAL_STORAGE"));  // granted: nothing asked
 }
 
 TEST_F(GameManagerTest, AnEndlessPlayEndsOnItsThirdMiss) {
