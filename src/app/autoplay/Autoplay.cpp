@@ -89,8 +89,9 @@ std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, eng
                 error = "the download of song " + std::to_string(song.id) + " took too long";
                 return std::nullopt;
             }
+            // Frames without time, as for the analysis: a play does not depend on the network's pace.
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            engine.StepFrames(clock, 1, kFrameSeconds);
+            engine.StepFrames(clock, 1, 0.0);
         }
         if (watch.downloadFailed) {
             error = "song " + std::to_string(song.id) +
