@@ -111,8 +111,8 @@ void AutoplayFingers::BeforeFrame(int32_t heardFrame, const engine::Engine& engi
     for (const Target& target : due) {
         if (swipes_.size() >= kFingers)
             break;
-        taken_.insert({target.node->GetGameObject().GetName(), target.node->index});
-        StartSwipe(*target.node, camera);
+        if (StartSwipe(*target.node, camera))
+            taken_.insert({target.node->GetGameObject().GetName(), target.node->index});
     }
 
     // Forget what is long past.
@@ -133,7 +133,7 @@ void AutoplayFingers::AdvanceSwipes() {
     }
 }
 
-void AutoplayFingers::StartSwipe(const Node& node, const engine::Camera& camera) {
+bool AutoplayFingers::StartSwipe(const Node& node, const engine::Camera& camera) {
     const engine::Transform& transform = node.GetTransform();
     const std::optional<engine::Vector2> direction = GetSwipeVector(node.type);
     const engine::Vector3 now = transform.GetPosition();
@@ -202,6 +202,10 @@ void AutoplayFingers::StartSwipe(const Node& node, const engine::Camera& camera)
                 break;
         }
     }
+    // Wholly behind a nearer node (one left alone, flying past): try again next frame rather than
+    // cut the wrong one.
+    if (!found)
+        return false;
     at += drift;
 
     Swipe swipe;
@@ -213,6 +217,7 @@ void AutoplayFingers::StartSwipe(const Node& node, const engine::Camera& camera)
     fingers_.Press(swipe.contact, swipe.points[0]);
     swipe.next = 1;
     swipes_.push_back(std::move(swipe));
+    return true;
 }
 
 }  // namespace app

@@ -66,7 +66,8 @@ private:
 
     void OnNodeCreate(int32_t index);
     void AdvanceSwipes();
-    void StartSwipe(const Node& node, const engine::Camera& camera);
+    // False (nothing pressed) when no point of the node is in reach of a ray.
+    bool StartSwipe(const Node& node, const engine::Camera& camera);
 
     engine::ScriptedFingers& fingers_;
     AutoplayStyle style_;
