@@ -31,8 +31,11 @@ struct AnalyzeOptions {
 // decoding alone; the onsets are the same with any number.
 constexpr int kSpectrumThreads = 2;
 
-double RoundTo(double value, double step) {
-    return std::round(value / step) * step;
+// Rounds to `decimals` places; dividing by a power of ten (not multiplying by 0.001) gives the double
+// nearest the decimal, so JSON prints 0.172 rather than 0.17200000000000001.
+double RoundTo(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
 }
 
 std::string DirectionName(int32_t value) {
@@ -81,15 +84,15 @@ void PrintJson(const analysis::OnsetAnalysis& result, const std::optional<std::v
     nlohmann::json onsets = nlohmann::json::array();
     for (const analysis::Onset& onset : result.onsets) {
         onsets.push_back({{"frame", onset.frame},
-                          {"time", RoundTo(onset.time, 0.001)},
-                          {"strength", RoundTo(onset.strength, 0.01)},
+                          {"time", RoundTo(onset.time, 3)},
+                          {"strength", RoundTo(onset.strength, 2)},
                           {"rank", onset.rank}});
     }
     nlohmann::json out = {{"sampleRate", result.sampleRate},
                           {"channels", result.channels},
-                          {"duration", RoundTo(result.duration, 0.001)},
+                          {"duration", RoundTo(result.duration, 3)},
                           {"totalFrames", result.totalFrames},
-                          {"analysisSeconds", RoundTo(analysisSeconds, 0.001)},
+                          {"analysisSeconds", RoundTo(analysisSeconds, 3)},
                           {"onsets", std::move(onsets)}};
     if (waves) {
         nlohmann::json list = nlohmann::json::array();
