@@ -6,7 +6,7 @@
 namespace engine {
 
 // What the game asks of an output device; the device may grant something else (GetFormat says what).
-struct AudioDeviceSpec {
+struct AudioDeviceSettings {
     int sampleRate = 48000;
     int channels = 2;
     int bufferFrames = 512;
@@ -22,7 +22,7 @@ public:
     // Opens the device paused, with `renderer` as its source of samples, and configures the renderer
     // with the granted format. The renderer must outlive the device or its Close. On failure returns
     // false and GetLastError says why.
-    virtual bool Open(const AudioDeviceSpec& desired, AudioRenderer& renderer) = 0;
+    virtual bool Open(const AudioDeviceSettings& desired, AudioRenderer& renderer) = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
 

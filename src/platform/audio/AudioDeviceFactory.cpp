@@ -24,7 +24,7 @@ std::unique_ptr<engine::AudioDevice> CreateAudioDevice(AudioBackend backend, con
 }
 
 std::unique_ptr<engine::AudioDevice> OpenAudioDevice(AudioBackend backend, const engine::Clock& clock,
-                                                     const engine::AudioDeviceSpec& desired,
+                                                     const engine::AudioDeviceSettings& desired,
                                                      engine::AudioRenderer& renderer) {
     std::unique_ptr<engine::AudioDevice> device = CreateAudioDevice(backend, clock);
     if (device->Open(desired, renderer)) {

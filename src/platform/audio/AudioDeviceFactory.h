@@ -20,7 +20,7 @@ std::unique_ptr<engine::AudioDevice> CreateAudioDevice(AudioBackend backend, con
 // it logs a warning and opens the headless device instead, so play goes on in silence with a true
 // clock. Returns null only if even that fails (the error is logged).
 std::unique_ptr<engine::AudioDevice> OpenAudioDevice(AudioBackend backend, const engine::Clock& clock,
-                                                     const engine::AudioDeviceSpec& desired,
+                                                     const engine::AudioDeviceSettings& desired,
                                                      engine::AudioRenderer& renderer);
 
 }  // namespace platform

@@ -19,7 +19,7 @@ SdlAudioDevice::~SdlAudioDevice() {
     Close();
 }
 
-bool SdlAudioDevice::Open(const engine::AudioDeviceSpec& desired, engine::AudioRenderer& renderer) {
+bool SdlAudioDevice::Open(const engine::AudioDeviceSettings& desired, engine::AudioRenderer& renderer) {
     Close();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         lastError_ = std::string("SDL audio could not start: ") + SDL_GetError();

@@ -17,7 +17,7 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    bool Open(const engine::AudioDeviceSpec& desired, engine::AudioRenderer& renderer) override;
+    bool Open(const engine::AudioDeviceSettings& desired, engine::AudioRenderer& renderer) override;
     void Close() override;
     bool IsOpen() const override { return deviceId_ != 0; }
     void Start() override;

@@ -18,7 +18,7 @@ constexpr double kFrameEpsilon = 1e-6;
 VirtualAudioDevice::VirtualAudioDevice(const engine::Clock& clock, int latencyFrames)
     : clock_(clock), latencyOverride_(latencyFrames) {}
 
-bool VirtualAudioDevice::Open(const engine::AudioDeviceSpec& desired, engine::AudioRenderer& renderer) {
+bool VirtualAudioDevice::Open(const engine::AudioDeviceSettings& desired, engine::AudioRenderer& renderer) {
     Close();
     if (desired.sampleRate < kMinRate || desired.sampleRate > kMaxRate || desired.channels < 1 ||
         desired.channels > kMaxChannels || desired.bufferFrames < 1) {

@@ -22,7 +22,7 @@ public:
     explicit VirtualAudioDevice(const engine::Clock& clock, int latencyFrames = -1);
 
     // Grants the desired rate (8 kHz to 768 kHz), channels (1 to 8) and buffer size (at least 1).
-    bool Open(const engine::AudioDeviceSpec& desired, engine::AudioRenderer& renderer) override;
+    bool Open(const engine::AudioDeviceSettings& desired, engine::AudioRenderer& renderer) override;
     void Close() override;
     bool IsOpen() const override { return renderer_ != nullptr; }
     // Time counts from Start; Stop first renders what is due, and the stopped time is never caught up.

@@ -38,7 +38,7 @@ class FakeAudioDevice final : public engine::AudioDevice {
 public:
     explicit FakeAudioDevice(int latencyFrames) : latencyFrames_(latencyFrames) {}
 
-    bool Open(const engine::AudioDeviceSpec& desired, engine::AudioRenderer& renderer) override {
+    bool Open(const engine::AudioDeviceSettings& desired, engine::AudioRenderer& renderer) override {
         format_ = {desired.sampleRate, desired.channels, desired.bufferFrames, latencyFrames_};
         renderer_ = &renderer;
         renderer.Configure(format_);
