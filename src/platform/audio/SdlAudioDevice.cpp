@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/Log.h"
 
@@ -19,6 +20,16 @@ SdlAudioDevice::~SdlAudioDevice() {
     Close();
 }
 
+namespace {
+
+// SDL's audio format record, named here as the type SDL_OpenAudioDevice fills in with what the
+// hardware granted.
+template <class Result, class Name, class Capture, class Desired, class Obtained, class Changes>
+Obtained GrantedFormatOf(Result (*)(Name, Capture, Desired, Obtained, Changes));
+using SdlAudioFormat = std::remove_pointer_t<decltype(GrantedFormatOf(&SDL_OpenAudioDevice))>;
+
+}  // namespace
+
 bool SdlAudioDevice::Open(const engine::AudioDeviceSettings& desired, engine::AudioRenderer& renderer) {
     Close();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -27,14 +38,14 @@ bool SdlAudioDevice::Open(const engine::AudioDeviceSettings& desired, engine::Au
     }
     subsystemStarted_ = true;
 
-    SDL_AudioSpec want{};
+    SdlAudioFormat want{};
     want.freq = desired.sampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = static_cast<Uint16>(std::clamp(desired.bufferFrames, 64, 8192));
     want.callback = AudioCallback;
     want.userdata = this;
-    SDL_AudioSpec have{};
+    SdlAudioFormat have{};
     renderer_ = &renderer;
     // Format and channels are fixed (SDL converts if the hardware differs); rate and buffer size
     // follow the hardware to avoid a second resampling stage.
