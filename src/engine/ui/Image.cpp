@@ -8,12 +8,17 @@ void Image::Draw(const UiDrawContext& context) const {
     const RectTransform* rt = GetRectTransform();
     if (!rt || color.a <= 0.0f)
         return;
+    const Sprite* found = context.sprites && !sprite.empty() ? context.sprites->Find(sprite) : nullptr;
     std::vector<RenderVertex> vertices;
-    BuildImageGeometry(rt->GetRect(), fill, color, vertices);
+    if (fill.type == ImageType::Sliced && found) {
+        Vector2 pixels{static_cast<float>(found->pixelWidth), static_cast<float>(found->pixelHeight)};
+        BuildSlicedGeometry(rt->GetRect(), slice, pixels, color, vertices);
+    } else {
+        BuildImageGeometry(rt->GetRect(), fill, color, vertices);
+    }
     if (vertices.empty())
         return;
     for (RenderVertex& v : vertices) v.position = rt->GetWorld().Apply(v.position);
-    const Sprite* found = context.sprites && !sprite.empty() ? context.sprites->Find(sprite) : nullptr;
     context.backend.DrawTriangles(vertices, found ? found->texture : 0,
                                   found ? found->blend : BlendMode::Alpha);
 }

@@ -78,7 +78,7 @@ void AppendRadial(const UiRect& rect, const FillSettings& fill, float amount, Co
 void BuildImageGeometry(const UiRect& rect, const FillSettings& fill, Color color,
                         std::vector<RenderVertex>& out) {
     float amount = std::clamp(fill.amount, 0.0f, 1.0f);
-    if (fill.type == ImageType::Simple || amount >= 1.0f) {
+    if (fill.type != ImageType::Filled || amount >= 1.0f) {
         AppendRect(rect, rect, color, out);
         return;
     }
@@ -104,6 +104,41 @@ void BuildImageGeometry(const UiRect& rect, const FillSettings& fill, Color colo
         case FillMethod::Radial360:
             AppendRadial(rect, fill, amount, color, out);
             break;
+    }
+}
+
+void BuildSlicedGeometry(const UiRect& rect, const SliceSettings& slice, Vector2 spritePixels, Color color,
+                         std::vector<RenderVertex>& out) {
+    Vector2 size = rect.GetSize();
+    if (slice.border <= 0.0f || spritePixels.x <= 0.0f || spritePixels.y <= 0.0f || size.x <= 0.0f ||
+        size.y <= 0.0f) {
+        AppendRect(rect, rect, color, out);
+        return;
+    }
+    // Texture share of each border, capped at half the sprite so the cuts never cross.
+    float borderU = std::min(slice.border / spritePixels.x, 0.5f);
+    float borderV = std::min(slice.border / spritePixels.y, 0.5f);
+    float drawn = slice.borderSize > 0.0f ? slice.borderSize : slice.border;
+    // Borders that would overlap shrink together so the corners still meet.
+    float fit = std::min({1.0f, size.x / (2.0f * drawn), size.y / (2.0f * drawn)});
+    float edge = drawn * fit;
+
+    const float xs[4] = {rect.min.x, rect.min.x + edge, rect.max.x - edge, rect.max.x};
+    const float ys[4] = {rect.max.y, rect.max.y - edge, rect.min.y + edge, rect.min.y};  // top first
+    const float us[4] = {0.0f, borderU, 1.0f - borderU, 1.0f};
+    const float vs[4] = {0.0f, borderV, 1.0f - borderV, 1.0f};  // texture rows from the top
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row] <= ys[row + 1])
+                continue;  // a middle band with no room left
+            const RenderVertex corners[4] = {
+                {{xs[col], ys[row + 1]}, color, {us[col], vs[row + 1]}},
+                {{xs[col + 1], ys[row + 1]}, color, {us[col + 1], vs[row + 1]}},
+                {{xs[col + 1], ys[row]}, color, {us[col + 1], vs[row]}},
+                {{xs[col], ys[row]}, color, {us[col], vs[row]}},
+            };
+            for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(corners[i]);
+        }
     }
 }
 

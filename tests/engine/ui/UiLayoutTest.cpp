@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 using namespace engine;
 using namespace engine::ui;
@@ -240,6 +242,49 @@ TEST(ImageFillTest, FillsUncoverThePartTheirAmountSays) {
     float maxU = 0;
     for (const RenderVertex& v : half) maxU = std::max(maxU, v.uv.x);
     EXPECT_NEAR(maxU, 0.5f, 1e-5f);
+}
+
+// A 64 × 64 sprite with 16-pixel corners drawn at 20 units into rectangles of several sizes.
+TEST(ImageSliceTest, CornersKeepTheirSizeAndOnlyTheMiddleStretches) {
+    const SliceSettings slice{16.0f, 20.0f};
+    const Vector2 sprite{64, 64};
+    std::vector<RenderVertex> wide;
+    BuildSlicedGeometry({{-100, -50}, {100, 50}}, slice, sprite, Color::White(), wide);
+    ASSERT_EQ(wide.size(), 9u * 6u);
+    EXPECT_NEAR(Area(wide), 20000, 1.0f);
+    // The top-left corner quad spans 20 units and a quarter of the texture, whatever the stretch.
+    float cornerMaxX = -1e9f, cornerMinY = 1e9f, cornerMaxU = 0, cornerMaxV = 0;
+    for (int i = 0; i < 6; ++i) {
+        cornerMaxX = std::max(cornerMaxX, wide[i].position.x);
+        cornerMinY = std::min(cornerMinY, wide[i].position.y);
+        cornerMaxU = std::max(cornerMaxU, wide[i].uv.x);
+        cornerMaxV = std::max(cornerMaxV, wide[i].uv.y);
+    }
+    EXPECT_NEAR(cornerMaxX, -80, 1e-4f);
+    EXPECT_NEAR(cornerMinY, 30, 1e-4f);
+    EXPECT_NEAR(cornerMaxU, 0.25f, 1e-5f);
+    EXPECT_NEAR(cornerMaxV, 0.25f, 1e-5f);
+    // Texture v runs from the top: the rectangle's top edge samples row 0.
+    for (const RenderVertex& v : wide) {
+        if (v.position.y == 50) {
+            EXPECT_EQ(v.uv.y, 0.0f);
+        }
+    }
+
+    // Too small for two 20-unit borders: they shrink to meet and the middle vanishes.
+    std::vector<RenderVertex> small;
+    BuildSlicedGeometry({{0, 0}, {30, 100}}, slice, sprite, Color::White(), small);
+    EXPECT_NEAR(Area(small), 3000, 1.0f);
+    EXPECT_TRUE(Covers(small, {15, 50}));
+    for (const RenderVertex& v : small) EXPECT_LE(v.position.x, 30.0f);
+
+    // No border, or a sprite without pixels: the plain rectangle.
+    for (auto [settings, pixels] : {std::pair{SliceSettings{}, sprite}, std::pair{slice, Vector2{}}}) {
+        std::vector<RenderVertex> plain;
+        BuildSlicedGeometry({{0, 0}, {10, 10}}, settings, pixels, Color::White(), plain);
+        EXPECT_EQ(plain.size(), 6u);
+        EXPECT_NEAR(Area(plain), 100, 1e-3f);
+    }
 }
 
 }  // namespace
