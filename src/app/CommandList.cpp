@@ -9,6 +9,7 @@ const std::vector<CommandRegistrar>& AllCommands() {
         AddAnalyzeCommand,
         AddDownloadCommand,
         AddAutoplayCommand,
+        AddScreenshotCommand,
     };
     return commands;
 }

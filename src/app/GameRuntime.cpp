@@ -1,6 +1,7 @@
 #include "app/GameRuntime.h"
 
 #include "app/scenes/Scenes.h"
+#include "art/Palette.h"
 #include "core/GameEventManager.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
@@ -15,6 +16,8 @@
 namespace app {
 
 GameRuntime::~GameRuntime() {
+    renderer_.reset();
+    sprites_.reset();
     // The engine goes first: components still write settings from OnDisable and OnDestroy.
     engine_.reset();
     downloads_.reset();
@@ -32,6 +35,13 @@ GameRuntime::~GameRuntime() {
         session_.reset();  // the store closes before the lock is let go
         engine::Log::CloseFile();
     }
+}
+
+void GameRuntime::AttachVideo(engine::RenderBackend& backend) {
+    renderer_.reset();
+    sprites_ = std::make_unique<engine::SpriteLibrary>(backend);
+    renderer_ = std::make_unique<engine::SceneRenderer>(*engine_, backend, *sprites_);
+    renderer_->clearColor = art::palette::kNight;
 }
 
 bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {

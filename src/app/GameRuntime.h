@@ -5,6 +5,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/time/Clock.h"
 #include "platform/audio/AudioDeviceFactory.h"
 #include "platform/services/LocalServices.h"
@@ -34,6 +36,11 @@ public:
     // registered. On failure returns false with a one-line reason in `error`.
     bool Open(const GlobalOptions& options, std::string& error);
 
+    // Draws every frame on `backend` from now on: the game's sprites are painted into it and a scene
+    // renderer joins the engine's Render phase. The backend must outlive the runtime.
+    void AttachVideo(engine::RenderBackend& backend);
+    engine::SceneRenderer* GetRenderer() { return renderer_.get(); }
+
     // Loads the first scene ("Home") at once.
     void LoadFirstScene();
 
@@ -60,6 +67,9 @@ private:
     engine::AudioMixer mixer_;
     std::unique_ptr<engine::AudioDevice> audioDevice_;
     std::unique_ptr<engine::Engine> engine_;
+    // Declared after the engine, so they end before it does.
+    std::unique_ptr<engine::SpriteLibrary> sprites_;
+    std::unique_ptr<engine::SceneRenderer> renderer_;
     uint64_t languageListener_ = 0;
 };
 

@@ -3,8 +3,6 @@
 #include "app/GameRuntime.h"
 #include "engine/Log.h"
 #include "engine/input/TouchInput.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/BackKey.h"
 #include "platform/video/GameWindow.h"
 
@@ -59,9 +57,7 @@ int RunWindowed(const GlobalOptions& options, platform::GameWindow& window) {
     engine::Log::Info("Window open; renderer " + window.GetRendererName() +
                       (window.HasVsync() ? " with" : " without") + " vertical sync");
     engine::Engine& engine = runtime.GetEngine();
-    // Declared after the runtime: both end before its engine does.
-    engine::SpriteLibrary sprites(window.GetBackend());
-    engine::SceneRenderer renderer(engine, window.GetBackend(), sprites);
+    runtime.AttachVideo(window.GetBackend());
     engine::TouchInput::Get().SetSource(&window);
     window.onBack = [] { engine::ui::BackKey::Get().Press(); };
     window.onFileDropped = [](const std::string& path) {

@@ -141,7 +141,7 @@ bool AddAdHocSong(const std::string& chartText, const std::filesystem::path& aud
 }  // namespace
 
 std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const AutoplayRequest& request,
-                                          std::string& error) {
+                                          std::string& error, const AutoplayHooks& hooks) {
     const WallClock::time_point start = WallClock::now();
 
     // What can be checked before the data folder is taken.
@@ -172,6 +172,8 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         return std::nullopt;
     engine::Engine& engine = runtime.GetEngine();
     engine::TouchInput::Get().SetSource(&fingers);
+    if (hooks.onOpen)
+        hooks.onOpen(runtime);
     runtime.LoadFirstScene();
     engine.StepFrames(clock, 2, kFrameSeconds);  // the home scene's singletons start
 
@@ -234,7 +236,8 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     AutoplayFingers player(fingers, request.style);
     const WallClock::time_point analysisStart = WallClock::now();
     std::optional<double> endBy;  // game time, set once the analysis is done
-    while (!watch.songEnded) {
+    bool stoppedEarly = false;
+    while (!watch.songEnded && !stoppedEarly) {
         NoteController* conductor = NoteController::GetInstance();
         const bool loaded = conductor && conductor->analyser && conductor->analyser->IsLoaded();
         if (!loaded) {
@@ -259,8 +262,16 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         if (const engine::Camera* camera = engine::Camera::GetMain(); camera && heard)
             player.BeforeFrame(heard->GetCurrentFrame(), engine, *camera);
         engine.StepFrames(clock, 1, kFrameSeconds);
+        if (hooks.stopAfterFrame && heard)
+            stoppedEarly = hooks.stopAfterFrame(heard->GetCurrentFrame());
     }
     fingers.ReleaseAll();
+    if (watch.songEnded && hooks.continueAfterEnd) {
+        const double until = clock.NowSeconds() + kAfterEndLimitSeconds;
+        do
+            engine.StepFrames(clock, 1, kFrameSeconds);
+        while (hooks.continueAfterEnd() && clock.NowSeconds() < until);
+    }
 
     AutoplayResult result;
     result.points = session->pointHandle ? session->pointHandle->GetPoint() : 0;
@@ -272,6 +283,7 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     result.totalNode = session->totalNode;
     result.songSeconds = clip->lengthSeconds();
     result.wallSeconds = SecondsSince(start);
+    result.stoppedEarly = stoppedEarly;
     return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,22 @@ struct AutoplayRequest {
     uint64_t seed = 1;  // the patterns' random sequence
 };
 
+class GameRuntime;
+
+// What a tool adds to a run: a look at the runtime before the first scene, and a say after every
+// frame of the play (and after the song's end) in whether the run goes on.
+struct AutoplayHooks {
+    // Once the runtime is open, before the first scene loads (attach a renderer, choose a language).
+    std::function<void(GameRuntime&)> onOpen;
+    // After each frame of the play, with the song's analysis frame then heard; true ends the run at once.
+    std::function<bool(int64_t frame)> stopAfterFrame;
+    // After each frame once the song has ended; the run goes on while it returns true, for at most
+    // kAfterEndLimitSeconds of game time.
+    std::function<bool()> continueAfterEnd;
+};
+
+inline constexpr double kAfterEndLimitSeconds = 20.0;
+
 // The session's counts once the play was settled.
 struct AutoplayResult {
     int32_t points = 0;
@@ -34,6 +51,7 @@ struct AutoplayResult {
     int32_t totalNode = 0;
     double songSeconds = 0.0;  // length of the clip played
     double wallSeconds = 0.0;  // from opening the data folder to the settled play
+    bool stoppedEarly = false; // a hook ended the run before the song did
 };
 
 // The id an ad-hoc chart is played under: next to the imported song's reserved id, never a
@@ -44,6 +62,6 @@ inline constexpr int32_t kAdHocSongId = 9998;
 // manual clock at 60 frames a second, as fast as the machine allows, and lets the session settle it
 // into the data folder. Nullopt with a one-line reason in `error` when it cannot be played.
 std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const AutoplayRequest& request,
-                                          std::string& error);
+                                          std::string& error, const AutoplayHooks& hooks = {});
 
 }  // namespace app

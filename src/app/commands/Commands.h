@@ -10,5 +10,6 @@ void AddPrefsCommand(CLI::App& app, const GlobalOptions& options, CommandActions
 void AddAnalyzeCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddDownloadCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddAutoplayCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
+void AddScreenshotCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 
 }  // namespace app

@@ -9,7 +9,10 @@ namespace engine {
 
 SceneRenderer::SceneRenderer(Engine& engine, RenderBackend& backend, const SpriteLibrary& sprites)
     : engine_(engine), backend_(backend), sprites_(sprites), world_(sprites) {
-    hook_ = engine_.AddHook(FramePhase::Render, [this] { RenderFrame(); });
+    hook_ = engine_.AddHook(FramePhase::Render, [this] {
+        if (enabled)
+            RenderFrame();
+    });
 }
 
 SceneRenderer::~SceneRenderer() {

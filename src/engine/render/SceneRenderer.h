@@ -26,6 +26,8 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     Color clearColor{0.05f, 0.05f, 0.09f, 1.0f};
+    // Off: the Render phase draws nothing (tools that capture one frame of a long run).
+    bool enabled = true;
     void SetTextPainter(ui::TextPainter* painter) { textPainter_ = painter; }
 
     // One frame's drawing (the Render hook calls it).

@@ -1,0 +1,32 @@
+#pragma once
+#include "app/CommandLine.h"
+#include "app/autoplay/Autoplay.h"
+#include "engine/render/RenderBackend.h"
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+// One frame of the game, rendered headless with the software renderer.
+struct ScreenshotRequest {
+    AutoplayRequest play;      // what plays up to the frame (autoplay's fingers cut the nodes)
+    int64_t frame = 300;       // the song's analysis frame to show (30 a second)
+    std::string panel;         // empty: the play at `frame`; "EndGame": the result panel after the song
+    std::string language;      // empty: the data folder's own
+    int width = 1280;
+    int height = 720;
+};
+
+// The panel names the request may give, and the object each waits for.
+inline constexpr const char* kEndGamePanel = "EndGame";
+inline constexpr const char* kEndGamePanelObject = "EndGameUI";
+// Game time the result panel is left to settle (its entrance animations) before the capture.
+inline constexpr double kPanelSettleSeconds = 2.5;
+
+// Plays the request through the game and captures the frame. Nullopt with a one-line reason in
+// `error` when the song cannot be played, the frame is never reached or the panel never shows.
+std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, const ScreenshotRequest& request,
+                                                std::string& error);
+
+}  // namespace app
