@@ -6,6 +6,9 @@
 namespace art::sprite {
 
 // Rounded card and button shapes, drawn nine-sliced so their corners keep their radius at any size.
+// The widget builders slice them at kShapeBorderPixels: panels are painted with that corner radius,
+// the button pill is painted twice that tall, so its ends are half circles.
+inline constexpr float kShapeBorderPixels = 32.0f;
 inline constexpr char kPanel[] = "ui/panel";            // filled rounded rectangle, white (tinted)
 inline constexpr char kPanelOutline[] = "ui/panel-outline";
 inline constexpr char kButton[] = "ui/button";          // pill with a soft top highlight, white

@@ -64,10 +64,18 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder, GameObject* pa
 
 namespace {
 
-// The house shapes are drawn nine-sliced so their corners keep their radius; the sizes are the
-// corner radius of the painted sprite (pixels) and of the drawn corner (canvas units).
-void SliceHouseShape(ui::Image& image) {
-    (void)image;  // nine-slicing arrives with the engine's sliced image type
+// The house shapes are drawn nine-sliced so their corners keep their radius: a card's corners are
+// kCardCornerUnits, a pill's ends half its height.
+constexpr float kCardCornerUnits = 18.0f;
+
+void SliceHouseShape(ui::Image& image, const Box& box) {
+    const bool card = image.sprite == sprite::kPanel || image.sprite == sprite::kPanelOutline;
+    const bool pill = image.sprite == sprite::kButton;
+    if (!card && !pill)
+        return;
+    image.fill.type = ui::ImageType::Sliced;
+    image.slice.border = sprite::kShapeBorderPixels;
+    image.slice.borderSize = card ? kCardCornerUnits : std::max(4.0f, box.size.y * 0.5f);
 }
 
 }  // namespace
@@ -79,7 +87,7 @@ ui::Image* MakeImage(GameObject* parent, const std::string& name, const Box& box
     image->color = color;
     image->sprite = spriteName;
     image->raycastTarget = false;
-    SliceHouseShape(*image);
+    SliceHouseShape(*image, box);
     return image;
 }
 
