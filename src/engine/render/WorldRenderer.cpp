@@ -2,10 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/math/Mathf.h"
+#include "engine/particles/ParticleQuads.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,34 @@ float PixelsPerUnit(const Camera& camera, float depth) {
 
 void WorldRenderer::AddPiece(float depth, TextureId texture, BlendMode blend, size_t first) {
     pieces_.push_back(Piece{depth, pieces_.size(), texture, blend, first, vertices_.size() - first});
+}
+
+void WorldRenderer::AddParticles(const ParticleSystem& system, const Camera& camera) {
+    const Transform& t = system.GetTransform();
+    const Vector3 origin = camera.WorldToScreenPoint(t.GetPosition());
+    if (origin.z <= camera.nearClipPlane)
+        return;
+    const ParticleSettings& settings = system.GetSettings();
+    const ParticleLook look = ResolveParticleLook(settings, &sprites_);
+    const bool local = settings.simulationSpace == ParticleSpace::Local;
+    const Vector3 position = t.GetPosition();
+    const Quaternion rotation = t.GetRotation();
+    const Vector3 scale = t.GetLossyScale();
+    const float nearPlane = camera.nearClipPlane;
+    const float farPlane = camera.farClipPlane;
+    auto project = [&](Vector3 point, Vector2& screen, float& pixelsPerUnit) {
+        Vector3 world = local ? position + rotation * Vector3::Scale(scale, point) : point;
+        Vector3 s = camera.WorldToScreenPoint(world);
+        if (s.z <= nearPlane || s.z > farPlane)
+            return false;
+        screen = {s.x, s.y};
+        pixelsPerUnit = PixelsPerUnit(camera, s.z);
+        return true;
+    };
+    size_t first = vertices_.size();
+    AppendParticleQuads(system.GetSimulation(), local ? std::fabs(scale.x) : 1.0f, look.aspect, project, vertices_);
+    if (vertices_.size() > first)
+        AddPiece(origin.z, look.texture, look.blend, first);
 }
 
 void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBackend& backend) {
@@ -73,6 +104,11 @@ void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBac
                 AddPiece((a.z + b.z) * 0.5f, 0, BlendMode::Alpha, first);
             }
         }
+        // Systems on UI objects are drawn by their canvas (ParticleGraphic).
+        if (auto* system = object->GetComponent<ParticleSystem>();
+            system && system->IsActiveAndEnabled() && system->GetParticleCount() > 0 &&
+            !object->GetComponent<ui::RectTransform>())
+            AddParticles(*system, camera);
     }
     std::stable_sort(pieces_.begin(), pieces_.end(),
                      [](const Piece& x, const Piece& y) { return x.depth > y.depth; });

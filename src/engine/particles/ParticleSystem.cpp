@@ -1,0 +1,84 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+template <class F>
+void ParticleSystem::ForEachChild(F&& action) const {
+    std::vector<ParticleSystem*> systems;
+    for (Transform* child : GetTransform().GetChildren())
+        child->GetGameObject().GetComponentsInChildren(systems, true);
+    for (ParticleSystem* system : systems) action(*system);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    simulation_.Play();
+    if (withChildren)
+        ForEachChild([](ParticleSystem& child) { child.simulation_.Play(); });
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    simulation_.Stop(clear);
+    if (withChildren)
+        ForEachChild([clear](ParticleSystem& child) { child.simulation_.Stop(clear); });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    simulation_.Clear();
+    if (withChildren)
+        ForEachChild([](ParticleSystem& child) { child.simulation_.Clear(); });
+}
+
+bool ParticleSystem::IsPlaying(bool withChildren) const {
+    if (simulation_.IsPlaying())
+        return true;
+    bool any = false;
+    if (withChildren)
+        ForEachChild([&any](ParticleSystem& child) { any = any || child.simulation_.IsPlaying(); });
+    return any;
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (simulation_.IsAlive())
+        return true;
+    bool any = false;
+    if (withChildren)
+        ForEachChild([&any](ParticleSystem& child) { any = any || child.simulation_.IsAlive(); });
+    return any;
+}
+
+void ParticleSystem::Emit(int count) {
+    simulation_.Emit(count, GetEmitterPose());
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    simulation_.Step(seconds, GetEmitterPose());
+}
+
+EmitterPose ParticleSystem::GetEmitterPose() const {
+    if (canvasPose_)
+        return *canvasPose_;
+    const Transform& t = GetTransform();
+    return EmitterPose{t.GetPosition(), t.GetRotation(), t.GetLossyScale().x};
+}
+
+void ParticleSystem::OnEnable() {
+    if (simulation_.GetSettings().playOnAwake)
+        simulation_.Play();
+}
+
+void ParticleSystem::OnDisable() {
+    simulation_.Stop(true);
+}
+
+void ParticleSystem::Update() {
+    float dt =
+        simulation_.GetSettings().useUnscaledTime ? Time::GetUnscaledDeltaTime() : Time::GetDeltaTime();
+    simulation_.Step(dt * std::max(0.0f, simulationSpeed), GetEmitterPose());
+}
+
+}  // namespace engine
