@@ -51,6 +51,8 @@ std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, co
             if (frame < request.frame)
                 return false;
             picture = video->GetBackend().ReadPixels();
+            if (request.onCapture)
+                request.onCapture();
             return true;
         };
     } else {
@@ -66,6 +68,8 @@ std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, co
             if (now - *shownAt < kPanelSettleSeconds)
                 return true;
             picture = video->GetBackend().ReadPixels();
+            if (request.onCapture)
+                request.onCapture();
             return false;
         };
     }

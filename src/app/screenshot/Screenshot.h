@@ -3,6 +3,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "engine/render/RenderBackend.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ struct ScreenshotRequest {
     std::string language;      // empty: the data folder's own
     int width = 1280;
     int height = 720;
+    // Called in the captured frame while its scene is alive (tests read where things are drawn).
+    std::function<void()> onCapture;
 };
 
 // The panel names the request may give, and the object each waits for.
