@@ -40,6 +40,8 @@ struct PrefsKey {
     static constexpr std::string_view BONUS_LIFE_20_STAR = "bonuslife20star";  // int, 1 while to be given
     static constexpr std::string_view FIRST_PLAY_ITEM = "firstplayitem";       // int, 0 (0, 1, 2)
     static constexpr std::string_view ASK_PERMISSION_COUNT = "askpermissioncount";  // int, 0
+    // int, 0: 1 = the local advertising service never has a rewarded video (tries the no-video paths)
+    static constexpr std::string_view ADS_VIDEO_OFF = "adsvideooff";
 
     // Declared, but no behaviour reads or writes them.
     static constexpr std::string_view WIN_PVP_COUNT = "winpvpcount";

@@ -49,6 +49,7 @@ constexpr PrefsKeyInfo kPrefsKeys[] = {
     PREFS_KEY_ROW(PrefsKey, BONUS_LIFE_20_STAR, kInt),
     PREFS_KEY_ROW(PrefsKey, FIRST_PLAY_ITEM, kInt),
     PREFS_KEY_ROW(PrefsKey, ASK_PERMISSION_COUNT, kInt),
+    PREFS_KEY_ROW(PrefsKey, ADS_VIDEO_OFF, kInt),
     PREFS_KEY_ROW(PrefsKey, WIN_PVP_COUNT, kNoType),
     PREFS_KEY_ROW(PrefsKey, ENABLE_EFFECT, kNoType),
     PREFS_KEY_ROW(PrefsKey, FIRST_LOGIN_PVP, kNoType),

@@ -57,6 +57,7 @@ const Row kPrefsKeyRows[] = {
     ROW(PrefsKey, BONUS_LIFE_20_STAR, "bonuslife20star", I),
     ROW(PrefsKey, FIRST_PLAY_ITEM, "firstplayitem", I),
     ROW(PrefsKey, ASK_PERMISSION_COUNT, "askpermissioncount", I),
+    ROW(PrefsKey, ADS_VIDEO_OFF, "adsvideooff", I),
     ROW(PrefsKey, WIN_PVP_COUNT, "winpvpcount", None),
     ROW(PrefsKey, ENABLE_EFFECT, "enableeffect", None),
     ROW(PrefsKey, FIRST_LOGIN_PVP, "firstloginpvp", None),

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
 #include "core/PlayerExperienceData.h"
+#include "core/ads/AdsManager.h"
 #include "engine/scene/GameObject.h"
 #include "library/catalogue/DataManager.h"
 #include "library/download/SongDownloadManager.h"
@@ -29,6 +30,7 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     combos->AddComponent<ComboEditor>();
     engine::GameObject::Create("PlayerExperienceData")->AddComponent<PlayerExperienceData>();
     engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();
+    engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
 }
 
 }  // namespace app
