@@ -49,6 +49,9 @@ public:
 
     // The lives text, e.g. "3/5".
     std::string GetLivesText() const;
+    // The lives and the countdown start as they stand, with the clock value now (for displays that
+    // show the time to the next life between checks).
+    LiveClock ReadLiveClock() const;
 
 protected:
     void Start() override;
@@ -58,7 +61,6 @@ private:
     int64_t GetClockNow() const;
     // The stored start; now when absent or unreadable.
     int64_t GetStartTimeCounter(int64_t now) const;
-    LiveClock ReadLiveClock() const;
     void ApplyRefill(const LiveRefill& step);
     void RefillCheck();
 

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Text;
+}
+
+// The lives display of the home screen: the lives text ("3/5") and, while a refill is counted down,
+// the time to the next life. It follows the lives counter's three hub events from its creation until
+// it is destroyed (it never unsubscribes: the hub drops a destroyed owner's handlers), and reads the
+// counter once when it wakes so it is right before the first check. Main thread only.
+class LifeUIPanel : public engine::Component {
+public:
+    // Scene values (not owned). `display` is shown while a refill runs and hidden otherwise; it
+    // must not be this component's own object, which stays active to keep listening.
+    engine::ui::Text* txtLife = nullptr;
+    engine::ui::Text* txtTimer = nullptr;
+    engine::GameObject* display = nullptr;
+
+    void OnActiveCounterTimer(const bool& active);
+    void OnCounterLife(const std::string& text);
+    void OnCounterTime(const std::string& text);
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+// Captions of the medal panel in the seventeen languages of the text table (the current language,
+// else English), read at the moment of the call.
+enum class MedalCaption {
+    Ranks,      // the panel's title
+    EarnStars,  // the line under the title
+};
+
+std::string GetMedalCaption(MedalCaption caption);
