@@ -1,6 +1,7 @@
 #include "app/GameRuntime.h"
 
 #include "app/scenes/Scenes.h"
+#include "art/GameSprites.h"
 #include "art/Palette.h"
 #include "core/GameEventManager.h"
 #include "engine/Log.h"
@@ -40,6 +41,7 @@ GameRuntime::~GameRuntime() {
 void GameRuntime::AttachVideo(engine::RenderBackend& backend) {
     renderer_.reset();
     sprites_ = std::make_unique<engine::SpriteLibrary>(backend);
+    art::RegisterGameSprites(*sprites_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*engine_, backend, *sprites_);
     renderer_->clearColor = art::palette::kNight;
 }

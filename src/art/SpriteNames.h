@@ -9,13 +9,13 @@ namespace art::sprite {
 // The widget builders slice them at kShapeBorderPixels: panels are painted with that corner radius,
 // the button pill is painted twice that tall, so its ends are half circles.
 inline constexpr float kShapeBorderPixels = 32.0f;
-inline constexpr char kPanel[] = "ui/panel";            // filled rounded rectangle, white (tinted)
+inline constexpr char kPanel[] = "ui/panel";  // filled rounded rectangle, white (tinted)
 inline constexpr char kPanelOutline[] = "ui/panel-outline";
-inline constexpr char kButton[] = "ui/button";          // pill with a soft top highlight, white
-inline constexpr char kCircle[] = "ui/circle";          // filled disc, white
-inline constexpr char kRing[] = "ui/ring";              // thin circle, white
-inline constexpr char kGlow[] = "ui/glow";              // soft radial glow, additive
-inline constexpr char kGradientV[] = "ui/gradient-v";   // white at the top fading to clear below
+inline constexpr char kButton[] = "ui/button";         // pill with a soft top highlight, white
+inline constexpr char kCircle[] = "ui/circle";         // filled disc, white
+inline constexpr char kRing[] = "ui/ring";             // thin circle, white
+inline constexpr char kGlow[] = "ui/glow";             // soft radial glow, additive
+inline constexpr char kGradientV[] = "ui/gradient-v";  // white at the top fading to clear below
 
 // Icons, white on clear, tinted by the image colour.
 inline constexpr char kStar[] = "icon/star";

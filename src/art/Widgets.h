@@ -45,7 +45,8 @@ engine::GameObject* MakeRect(engine::GameObject* parent, const std::string& name
 engine::ui::RectTransform* GetRect(engine::GameObject* object);
 
 // A screen-sized canvas (1280 × 720 reference) drawn in `sortingOrder`.
-engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder, engine::GameObject* parent = nullptr);
+engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder,
+                               engine::GameObject* parent = nullptr);
 
 // A colour or sprite rectangle. The house shapes (art::sprite::kPanel, kButton) are nine-sliced.
 engine::ui::Image* MakeImage(engine::GameObject* parent, const std::string& name, const Box& box,
