@@ -51,7 +51,8 @@ void WorldRenderer::AddParticles(const ParticleSystem& system, const Camera& cam
         return true;
     };
     size_t first = vertices_.size();
-    AppendParticleQuads(system.GetSimulation(), local ? std::fabs(scale.x) : 1.0f, look.aspect, project, vertices_);
+    AppendParticleQuads(system.GetSimulation(), local ? std::fabs(scale.x) : 1.0f, look.aspect, project,
+                        vertices_);
     if (vertices_.size() > first)
         AddPiece(origin.z, look.texture, look.blend, first);
 }
@@ -87,27 +88,42 @@ void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBac
             }
         }
         if (auto* line = object->GetComponent<LineRenderer>(); line && line->IsActiveAndEnabled()) {
+            const size_t last = line->positions.size() > 1 ? line->positions.size() - 1 : 1;
+            auto along = [last](size_t i) { return static_cast<float>(i) / static_cast<float>(last); };
+            auto widthAt = [&](size_t i) {
+                return line->endWidth ? line->width + (*line->endWidth - line->width) * along(i)
+                                      : line->width;
+            };
+            auto colorAt = [&](size_t i) {
+                return line->endColor ? Color::LerpUnclamped(line->color, *line->endColor, along(i))
+                                      : line->color;
+            };
             for (size_t i = 0; i + 1 < line->positions.size(); ++i) {
                 Vector3 a = camera.WorldToScreenPoint(line->positions[i]);
                 Vector3 b = camera.WorldToScreenPoint(line->positions[i + 1]);
                 if (a.z <= nearPlane || b.z <= nearPlane || (a.z > farPlane && b.z > farPlane))
                     continue;
                 Vector2 from{a.x, a.y}, to{b.x, b.y};
-                Vector2 along = (to - from).Normalized();
-                if (along == Vector2::Zero())
+                Vector2 direction = (to - from).Normalized();
+                if (direction == Vector2::Zero())
                     continue;
-                Vector2 side{-along.y, along.x};
-                Vector2 sideA = side * (line->width * 0.5f * PixelsPerUnit(camera, a.z));
-                Vector2 sideB = side * (line->width * 0.5f * PixelsPerUnit(camera, b.z));
+                Vector2 side{-direction.y, direction.x};
+                Vector2 sideA = side * (widthAt(i) * 0.5f * PixelsPerUnit(camera, a.z));
+                Vector2 sideB = side * (widthAt(i + 1) * 0.5f * PixelsPerUnit(camera, b.z));
                 size_t first = vertices_.size();
-                AppendQuad(vertices_, {from - sideA, to - sideB, to + sideB, from + sideA}, line->color);
-                AddPiece((a.z + b.z) * 0.5f, 0, BlendMode::Alpha, first);
+                const Color ca = colorAt(i), cb = colorAt(i + 1);
+                const RenderVertex corners[4] = {{from - sideA, ca, {0, 1}},
+                                                 {to - sideB, cb, {1, 1}},
+                                                 {to + sideB, cb, {1, 0}},
+                                                 {from + sideA, ca, {0, 0}}};
+                for (int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[k]);
+                AddPiece((a.z + b.z) * 0.5f, 0, line->blend, first);
             }
         }
         // Systems on UI objects are drawn by their canvas (ParticleGraphic).
-        if (auto* system = object->GetComponent<ParticleSystem>();
-            system && system->IsActiveAndEnabled() && system->GetParticleCount() > 0 &&
-            !object->GetComponent<ui::RectTransform>())
+        if (auto* system = object->GetComponent<ParticleSystem>(); system && system->IsActiveAndEnabled() &&
+                                                                   system->GetParticleCount() > 0 &&
+                                                                   !object->GetComponent<ui::RectTransform>())
             AddParticles(*system, camera);
     }
     std::stable_sort(pieces_.begin(), pieces_.end(),

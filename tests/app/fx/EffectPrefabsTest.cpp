@@ -1,0 +1,86 @@
+// The effect templates as they draw: one frame of a slice effect rendered headless and kept as a PNG
+// (effect-slice.png in the test build folder) for looking at.
+#include "app/scenes/EffectPrefabs.h"
+#include "art/GameSprites.h"
+#include "engine/Engine.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "platform/video/OffscreenVideo.h"
+#include "platform/video/PngFile.h"
+#include "play/fx/FxPerfectLoading.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+int Brightness(const RgbaImage& image, int x, int y) {
+    const uint8_t* p = image.At(x, image.height - 1 - y);
+    return p[0] + p[1] + p[2];
+}
+
+class EffectRender : public ::testing::Test {
+protected:
+    EffectRender() {
+        std::string error;
+        video = platform::OffscreenVideo::Create(640, 360, error);
+        EXPECT_TRUE(video) << error;
+        sprites = std::make_unique<SpriteLibrary>(video->GetBackend());
+        art::RegisterGameSprites(*sprites);
+        renderer = std::make_unique<SceneRenderer>(engine, video->GetBackend(), *sprites);
+        renderer->clearColor = Color(0.055f, 0.063f, 0.118f);
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->SetTag(Camera::kMainCameraTag);
+        eye->AddComponent<Camera>()->fieldOfView = 60;
+    }
+    RgbaImage Shot(const char* file) {
+        RgbaImage image = video->GetBackend().ReadPixels();
+        std::string error;
+        EXPECT_TRUE(platform::WritePng(std::filesystem::path(TARVELLE_TEST_BINARY_DIR) / file, image, error))
+            << error;
+        return image;
+    }
+
+    ManualClock clock;
+    Engine engine{clock};
+    std::unique_ptr<platform::OffscreenVideo> video;
+    std::unique_ptr<SpriteLibrary> sprites;
+    std::unique_ptr<SceneRenderer> renderer;
+};
+
+}  // namespace
+
+// A diagonal cut 3.5 units ahead, 60 ms in: a bright flash at the cut, light along the 45° line,
+// dark far off it.
+TEST_F(EffectRender, ASliceEffectLightsItsCutAndLeavesTheCornersDark) {
+    Prefab slice = app::MakeSliceEffect("fx/test_slice", "prism", app::CutStyle::CrossUpRight);
+    ASSERT_NE(Instantiate(slice, {0, 0, 3.5f}), nullptr);
+    engine.StepFrames(clock, 4);
+    RgbaImage image = Shot("effect-slice.png");
+    EXPECT_GT(Brightness(image, 320, 180), 600);
+    EXPECT_GT(Brightness(image, 320 + 40, 180 + 40), 200) << "along the cut";
+    EXPECT_LT(Brightness(image, 20, 340), 120);
+    EXPECT_LT(Brightness(image, 620, 20), 120);
+    engine.StepFrames(clock, 6);
+    Shot("effect-slice-later.png");
+    engine.StepFrames(clock, 34);  // 0.7 s: all gone
+    EXPECT_LT(Brightness(video->GetBackend().ReadPixels(), 320, 180), 120);
+}
+
+TEST_F(EffectRender, TheBombAndTheTimingRingDraw) {
+    ASSERT_NE(Instantiate(app::MakeBombEffect(), {-1.2f, 0, 4}), nullptr);
+    GameObject* ring = Instantiate(app::MakeTimingRing(), {1.2f, 0, 4});
+    ASSERT_NE(ring, nullptr);
+    ring->GetComponent<FxPerfectLoading>()->Init(1.0f);
+    engine.StepFrames(clock, 6);
+    RgbaImage image = Shot("effect-bomb-ring.png");
+    // 4 units ahead a unit is 78 pixels: the bomb at x = 226, the ring at x = 414 with its dots on a
+    // circle of about 0.95 units (74 pixels), not inside it.
+    EXPECT_GT(Brightness(image, 226, 180), 300) << "the bomb's flash";
+    EXPECT_LT(Brightness(image, 414 + 30, 180 + 20), 200);
+}
