@@ -50,6 +50,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     gameType = ModePlay::Normal;
     IsEndless = false;
+    giftStorage = std::make_unique<GiftStorage>();
     engine::Services::SocialNetwork().Initialise();
     LogAnalyticsEvent("EventLogin");
     OnUpdatePoint();
@@ -223,6 +224,7 @@ void GameManager::OnPlaySong(int32_t idSong) {
 
     numberGoldRewardSlice = totalNode = maxCombo = countMiss = countPerfect = countGreat = 0;
     lastSliceIndex = comboStreak = 0;
+    if (giftStorage) giftStorage->PlayNewSong();
 }
 
 void GameManager::SetScaleGameSpeed() {

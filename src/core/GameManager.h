@@ -5,6 +5,7 @@
 #include "engine/scene/Singleton.h"
 #include "play/PointCalculate.h"
 #include "play/StarCalculate.h"
+#include "play/gift/GiftStorage.h"
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,7 @@ public:
     std::unique_ptr<StarCalculate> starHandle;
     std::unique_ptr<PointCalculate> pointHandle;
     std::optional<EndlessInfo> endlessInfo;
+    std::unique_ptr<GiftStorage> giftStorage;  // made when the session starts; lives for the run
 
     // Counters of the play.
     int32_t lastSliceIndex = 0;
