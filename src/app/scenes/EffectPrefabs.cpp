@@ -360,7 +360,7 @@ engine::Prefab MakeTimingRing() {
         auto* ring = root.AddComponent<FxPerfectLoading>();
         // Each half is a burst of dots on a semicircle closing in from radius 1 to the node's rim
         // (0.5) in exactly its 1 s life, brightening as the perfect moment comes.
-        ParticleSettings half = Burst(sprite::kFxDot, 20.0f, 1.0f);
+        ParticleSettings half = Burst(sprite::kFxDot, 26.0f, 1.0f);
         half.playOnAwake = false;
         half.shape.type = ParticleShapeType::Circle;
         half.shape.radius = 1.0f;
@@ -368,11 +368,11 @@ engine::Prefab MakeTimingRing() {
         half.shape.fromEdge = true;
         half.startSpeed = -0.5f;
         half.startLifetime = 1.0f;
-        half.startSize = 0.09f;
+        half.startSize = 0.1f;
         half.sizeOverLifetime = ParticleCurve::Linear(0.7f, 1.3f);
         half.startColorMin = half.startColorMax = Color(0.6f, 0.95f, 1.0f);
         half.colorOverLifetime = {
-            {{0.0f, Color::White().WithAlpha(0.25f)}, {0.9f, Color::White()}, {1.0f, Color::White()}}};
+            {{0.0f, Color::White().WithAlpha(0.4f)}, {0.9f, Color::White()}, {1.0f, Color::White()}}};
         half.randomSeed = 41;
         ring->fxSlide = AddSystem(root, "Slide", half);
         GameObject& slide = ring->fxSlide->GetGameObject();

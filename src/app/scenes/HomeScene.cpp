@@ -1,6 +1,7 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/ShippedCatalogue.h"
+#include "app/scenes/EffectPrefabs.h"
 #include "chart/combo/ComboEditor.h"
 #include "chart/combo/ComboManager.h"
 #include "core/GameManager.h"
@@ -30,6 +31,7 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     combos->AddComponent<ComboEditor>();
     engine::GameObject::Create("PlayerExperienceData")->AddComponent<PlayerExperienceData>();
     engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();
+    BuildEffectManagers();  // FXManager, SoundManager, SliceManager
     engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
 }
 

@@ -1,3 +1,4 @@
+#include "app/scenes/EffectPrefabs.h"
 #include "app/scenes/Playfield.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/SessionPlaySource.h"
@@ -15,6 +16,7 @@ namespace app {
 // fingers before any node), then the conductor, whose analyser is the play's clock.
 void BuildInGameScene(engine::Scene& /*scene*/) {
     PlayfieldObjects playfield = BuildPlayfield();
+    BuildPlayEffects(*playfield.goal);  // the goal pulse and the finger trail
 
     engine::GameObject* conductor = engine::GameObject::Create("NoteController");
     auto* analyser = conductor->AddComponent<AudioAnalyser>();
