@@ -244,6 +244,7 @@ void MusicListUI::HandleTab(int32_t index) {
         SetShown(tabInactive[currentTab], false);
     SetShown(scrollRect, tab.view == songlist::ListView::Main);
     SetShown(scrollRect2, tab.view == songlist::ListView::OwnMusic);
+    SetShown(goOwnMusicHeader, tab.view == songlist::ListView::OwnMusic);
     SetShown(scrollRect3, tab.view == songlist::ListView::Popular);
     if (tab.view == songlist::ListView::OwnMusic)
         RefreshUploadButtons();

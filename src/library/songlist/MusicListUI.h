@@ -46,6 +46,7 @@ public:
     ItemTitleTemplate itemTitle;
     // Active and inactive looks of the eight tabs, by tab index.
     std::vector<engine::GameObject*> tabActive, tabInactive;
+    engine::GameObject* goOwnMusicHeader = nullptr;  // the notice and upload buttons, with the own-music list
     engine::GameObject* btnUploadVideo = nullptr;
     engine::GameObject* btnUploadCash = nullptr;
     engine::ui::ScrollRect* scrollRect = nullptr;

@@ -1,0 +1,215 @@
+#include "library/home/MusicInfoUI.h"
+
+#include "core/GameEventManager.h"
+#include "core/GameManager.h"
+#include "core/GameSetting.h"
+#include "core/PrefsKey.h"
+#include "core/StorePage.h"
+#include "core/ads/AdsManager.h"
+#include "engine/Log.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/RoutineWaits.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Services.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "library/catalogue/DataManager.h"
+#include "library/download/SongDownloadManager.h"
+#include "library/home/HomeRules.h"
+#include "library/songlist/ScreenActions.h"
+#include "play/fx/AudioFade.h"
+#include "text/GameExtend.h"
+
+namespace {
+
+int32_t TotalStars() {
+    const GameManager* session = GameManager::GetInstance();
+    return session && session->playerInfo ? session->playerInfo->GetTotalStar() : 0;
+}
+
+}  // namespace
+
+MusicInfoUI::MusicInfoUI() : audioSource(std::make_unique<engine::AudioSource>(engine::Audio::GetMixer())) {}
+
+MusicInfoUI::~MusicInfoUI() = default;
+
+void MusicInfoUI::Awake() {
+    audioSource->SetOnEnded([this] {
+        // The home and battle music loop; a preview ends where it ends.
+        const engine::AudioClipPtr clip = audioSource->GetClip();
+        if (clip && (clip == bgClip || clip == bgPvpClip))
+            audioSource->Play();
+    });
+}
+
+void MusicInfoUI::OnEnable() {
+    GameEventManager::BGMusicPVP.AddListener(this, &MusicInfoUI::ChangeMusicBG);
+    GameEventManager::OnLoadTestMusicFinish.AddListener(this, &MusicInfoUI::OnLoadTestMusicFinish);
+    if (!followsEquipment_) {
+        // From the first show until destroyed.
+        followsEquipment_ = true;
+        GameEventManager::ActionEquimentItemEvent.AddListener(this, &MusicInfoUI::UpdateAvatar);
+    }
+    UpdateAvatar();
+    PlayClip(bgClip);
+    refreshed_ = false;
+    RefreshBar();
+}
+
+void MusicInfoUI::OnDisable() {
+    GameEventManager::BGMusicPVP.RemoveListener(this, &MusicInfoUI::ChangeMusicBG);
+    GameEventManager::OnLoadTestMusicFinish.RemoveListener(this, &MusicInfoUI::OnLoadTestMusicFinish);
+    GameEventManager::OnRewardVideoSuccessEvent.RemoveAllListeners();
+    audioSource->Stop();
+}
+
+void MusicInfoUI::Update() {
+    const double now = engine::Time::GetTime();
+    if (refreshed_ && now - lastUpdateTime < timeUpdate)
+        return;
+    RefreshBar();
+}
+
+void MusicInfoUI::RefreshBar() {
+    refreshed_ = true;
+    lastUpdateTime = engine::Time::GetTime();
+    const GameManager* session = GameManager::GetInstance();
+    if (txtGold != nullptr)
+        txtGold->text = GameExtend::ToMoney(engine::PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0));
+    if (txtTitle != nullptr)
+        txtTitle->text = CheckRankName();
+    if (txtTotalStar != nullptr)
+        txtTotalStar->text = std::to_string(TotalStars());
+    if (goAlertDailyLogin != nullptr)
+        goAlertDailyLogin->SetActive(session != nullptr && session->IsAvailableReward());
+    if (goAlertQuest != nullptr)
+        goAlertQuest->SetActive(finishedQuestCount && finishedQuestCount() > 0);
+}
+
+std::string MusicInfoUI::CheckRankName() const {
+    return home::CheckRankName(TotalStars());
+}
+
+int32_t MusicInfoUI::CheckNextRankNum() const {
+    const GameManager* session = GameManager::GetInstance();
+    return home::CheckNextRankNum(TotalStars(), session ? session->AllStarCount() : 0);
+}
+
+void MusicInfoUI::UpdateAvatar() {
+    DataManager* data = DataManager::GetInstance();
+    if (imgAvata == nullptr || data == nullptr)
+        return;
+    if (const AvatarItemInfo* avatar = data->GetAvatar())
+        imgAvata->sprite = avatar->icon;
+}
+
+// ---- Music
+
+void MusicInfoUI::PlayClip(const engine::AudioClipPtr& clip) {
+    StopCoroutine(CountDownTestSong);
+    audioSource->SetClip(clip);
+    audioSource->SetVolume(1.0f);
+    if (clip)
+        audioSource->Play();
+}
+
+void MusicInfoUI::EnableBGMusic(bool enable) {
+    if (enable)
+        PlayClip(bgClip);
+    else
+        audioSource->Stop();
+}
+
+void MusicInfoUI::ChangeMusicBG(const bool& isPvpProcessing) {
+    PlayClip(isPvpProcessing ? bgPvpClip : bgClip);
+}
+
+void MusicInfoUI::OnLoadTestMusicFinish() {
+    const SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+    engine::AudioClipPtr clip = downloads ? downloads->GetCurrSong() : nullptr;
+    if (!clip)
+        return;
+    StopCoroutine(CountDownTestSong);
+    audioSource->SetClip(clip);
+    audioSource->SetPositionSeconds(kPreviewStartSeconds);
+    StartCoroutine(AudioFade::FadeIn(audioSource.get(), fadeTime));
+    // The whole preview, fades included, lasts TimeListenSong seconds.
+    CountDownTestSong = StartCoroutine(PreviewCountdown(GameSetting::TimeListenSong - fadeTime));
+}
+
+engine::Routine MusicInfoUI::PreviewCountdown(float wait) {
+    co_await engine::WaitForSeconds(wait);
+    co_await AudioFade::FadeOut(audioSource.get(), fadeTime);
+}
+
+// ---- Buttons
+
+void MusicInfoUI::OnClickDailyGift() {
+    songlist::OpenPopup("LoginRewardUIPnl");
+}
+
+void MusicInfoUI::OnClickSpin() {
+    songlist::OpenPopup("SpinUIPnl");
+}
+
+void MusicInfoUI::OnClickQuest() {
+    songlist::OpenPopup("QuestUIPnl");
+}
+
+void MusicInfoUI::OnClickAvatar() {
+    songlist::OpenPopup("AvatarSelectPnl");
+}
+
+void MusicInfoUI::OnClickMoreLife() {
+    songlist::OpenPopup(songlist::kMoreLifePopup);
+}
+
+void MusicInfoUI::OnClickSetting() {
+    songlist::OpenPopup("SettingUIPnl");
+}
+
+void MusicInfoUI::OnClickShop(int32_t index) {
+    GameEventManager::OnOpenShopEvent.Invoke(index);
+    GameManager::LogAnalyticsEvent("OPEN_SHOP");
+    songlist::OpenPopup("ShopUIPnl");
+}
+
+void MusicInfoUI::OnClickLeaderBoard() {
+    engine::LeaderboardService& board = engine::Services::Leaderboard();
+    if (board.IsReady()) {
+        // The local board keeps the reported score only; there is no board screen to show.
+        engine::Log::Info(std::string("Leaderboard '") + kLeaderboardName +
+                          "': " + std::to_string(board.GetReportedScore(kLeaderboardName)));
+        return;
+    }
+    engine::Log::Warning("Leaderboard service not ready");
+}
+
+void MusicInfoUI::OnClickRewardVideo() {
+    AdsManager* ads = AdsManager::GetInstance();
+    if (ads == nullptr)
+        return;
+    ads->ShowVideoRewardTo(this, [] {
+        if (GameManager* session = GameManager::GetInstance())
+            session->AddGoldVideoReward();
+    });
+}
+
+void MusicInfoUI::RateNow() {
+    engine::PlayerPrefs::SetInt(PrefsKey::PLAYER_RATE_GAME, 1);
+    engine::PlayerPrefs::Save();
+    store_page::Open();
+}
+
+void MusicInfoUI::ResetData() {
+    songlist::Confirm(kResetConfirmText, [] { DeleteAllData(); });
+}
+
+void MusicInfoUI::DeleteAllData() {
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::Save();
+    engine::Log::Info("Every stored setting was deleted");
+}
