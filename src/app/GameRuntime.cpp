@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/localization/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
@@ -30,6 +31,7 @@ GameRuntime::~GameRuntime() {
     engine::Services::SetLeaderboard(nullptr);
     engine::Services::SetSocialNetwork(nullptr);
     engine::Services::SetStoragePermissions(nullptr);
+    engine::UrlOpener::Install(nullptr);
     if (session_) {
         session_->store->Save();
         engine::PlayerPrefs::SetStore(nullptr);
@@ -62,6 +64,7 @@ bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
     engine::Services::SetLeaderboard(&leaderboard_);
     engine::Services::SetSocialNetwork(&socialNetwork_);
     engine::Services::SetStoragePermissions(&storagePermissions_);
+    engine::UrlOpener::Install(&urlOpener_);  // the store page, through xdg-open
     text_ = std::make_unique<platform::FontTextRenderer>();
     if (!text_->IsReady()) engine::Log::Warning("No fonts found: texts will not show (install fonts-noto-core)");
     engine::TextRenderer::Install(text_.get());

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/time/Clock.h"
 #include "platform/audio/AudioDeviceFactory.h"
+#include "platform/os/XdgUrlOpener.h"
 #include "platform/services/LocalServices.h"
 #include "platform/text/FontTextRenderer.h"
 
@@ -63,6 +64,7 @@ private:
     platform::LocalLeaderboard leaderboard_;
     platform::LocalSocialNetwork socialNetwork_;
     platform::LocalStoragePermissions storagePermissions_;
+    platform::XdgUrlOpener urlOpener_;
     // The mixer outlives the device that pulls from it.
     engine::AudioMixer mixer_;
     std::unique_ptr<engine::AudioDevice> audioDevice_;
