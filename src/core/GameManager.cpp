@@ -4,6 +4,7 @@
 #include "core/GameEventManager.h"
 #include "core/PlayerExperienceData.h"
 #include "core/PrefsKey.h"
+#include "core/screens/ManagerUI.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/SoundLibrary.h"
@@ -157,6 +158,13 @@ void GameManager::AddLive(int32_t number) {
 
 void GameManager::LoadAsyncScene(const std::string& name) {
     sceneName = name;
+    // The loading popup waits a moment and then loads `sceneName`; without an interface (tools,
+    // tests of the session alone) the scene loads at once.
+    ManagerUI* ui = ManagerUI::GetInstance();
+    if (ui && ui->HasPanel(ManagerUI::kLoadingPanel)) {
+        ui->PushPopupPanel(ManagerUI::kLoadingPanel);
+        return;
+    }
     engine::Engine::Current().GetSceneManager().LoadSceneAsync(sceneName);
 }
 

@@ -1,6 +1,7 @@
 #include "core/GameSetting.h"
 
 #include "core/PrefsKey.h"
+#include "core/screens/SoundVolumes.h"
 #include "engine/Log.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/localization/Localization.h"
@@ -10,6 +11,7 @@
 void GameSetting::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
     ChooseFirstRunLanguage();
+    sound_volumes::ApplyStored();
 }
 
 void GameSetting::ChooseFirstRunLanguage() {

@@ -78,6 +78,9 @@ struct StoredKey {
     static constexpr std::string_view SONG_EXPERIENCE_TIMELINE = "songexperiencetimeline3";  // int, 0
     static constexpr std::string_view REWARD_COUNT = "rewardcount";          // int, 0 (0, 1, 2)
     static constexpr std::string_view KEY_COUNT_REWARD = "rewardratecount";  // int, 0
+    // Volumes of the settings panel, percent (int, 100; read clamped to 0..100).
+    static constexpr std::string_view MUSIC_VOLUME = "musicvolume";
+    static constexpr std::string_view EFFECTS_VOLUME = "effectsvolume";
 };
 
 // Keys built from an id, always in plain decimal.

@@ -76,6 +76,8 @@ constexpr PrefsKeyInfo kStoredKeys[] = {
     PREFS_KEY_ROW(StoredKey, SONG_EXPERIENCE_TIMELINE, kInt),
     PREFS_KEY_ROW(StoredKey, REWARD_COUNT, kInt),
     PREFS_KEY_ROW(StoredKey, KEY_COUNT_REWARD, kInt),
+    PREFS_KEY_ROW(StoredKey, MUSIC_VOLUME, kInt),
+    PREFS_KEY_ROW(StoredKey, EFFECTS_VOLUME, kInt),
 };
 
 #undef PREFS_KEY_ROW

@@ -1,6 +1,7 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/ShippedCatalogue.h"
+#include "app/scenes/HomeUi.h"
 #include "app/scenes/EffectPrefabs.h"
 #include "chart/combo/ComboEditor.h"
 #include "chart/combo/ComboManager.h"
@@ -33,6 +34,7 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();
     BuildEffectManagers();  // FXManager, SoundManager, SliceManager
     engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    BuildHomeUi();  // last: the panels reach the singletons above
 }
 
 }  // namespace app

@@ -66,15 +66,41 @@ void AudioMixer::Render(float* out, int frames) {
     const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(format_.channels);
     std::fill(out, out + count, 0.0f);
     for (SourceSlot& slot : sources_) {
-        slot.voice->Mix(out, frames, renderedFrames_);
+        slot.voice->Mix(out, frames, renderedFrames_, musicVolume_);
     }
     for (AudioVoice& voice : effects_) {
-        voice.Mix(out, frames, renderedFrames_);
+        voice.Mix(out, frames, renderedFrames_, effectsVolume_);
     }
     for (size_t i = 0; i < count; ++i) {
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
     }
     renderedFrames_ += frames;
+}
+
+namespace {
+float ClampVolume(float volume) {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+}  // namespace
+
+void AudioMixer::SetMusicVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    musicVolume_ = ClampVolume(volume);
+}
+
+void AudioMixer::SetEffectsVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    effectsVolume_ = ClampVolume(volume);
+}
+
+float AudioMixer::GetMusicVolume() const {
+    std::lock_guard lock(mutex_);
+    return musicVolume_;
+}
+
+float AudioMixer::GetEffectsVolume() const {
+    std::lock_guard lock(mutex_);
+    return effectsVolume_;
 }
 
 AudioFormat AudioMixer::GetFormat() const {

@@ -48,6 +48,13 @@ public:
     // Effects playing or waiting for their delay.
     int GetPlayingEffectCount() const;
 
+    // Gains over every source (the song, previews: music) and over every effect, clamped to [0, 1];
+    // NaN is 0. They apply from the next buffer the device pulls.
+    void SetMusicVolume(float volume);
+    void SetEffectsVolume(float volume);
+    float GetMusicVolume() const;
+    float GetEffectsVolume() const;
+
     // Once per game frame on the main thread: calls the ended handlers of sources whose clip has
     // been heard to its end, and lets go of the clips of finished effects.
     void Update();
@@ -70,6 +77,8 @@ private:
     std::array<AudioVoice, kMaxEffectVoices> effects_;
     std::vector<SourceSlot> sources_;
     uint64_t nextSourceId_ = 1;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
 };
 
 }  // namespace engine

@@ -131,7 +131,7 @@ bool AudioVoice::HasHeardEnd() const {
     return (handedFrames_ - latencyFrames_) * clipRate_ >= (frameCount_ - anchorFrame_) * deviceRate_;
 }
 
-void AudioVoice::Mix(float* out, int frames, int64_t blockStartFrame) {
+void AudioVoice::Mix(float* out, int frames, int64_t blockStartFrame, float busGain) {
     if (state_ != State::Playing || data_ == nullptr) {
         return;
     }
@@ -152,7 +152,7 @@ void AudioVoice::Mix(float* out, int frames, int64_t blockStartFrame) {
     for (size_t t = 0; t < static_cast<size_t>(taps); ++t) {
         source[t] = map_.taps[t].source;
         device[t] = map_.taps[t].device;
-        gain[t] = map_.taps[t].gain * volume_;
+        gain[t] = map_.taps[t].gain * volume_ * busGain;
     }
     const float* const data = data_;
     const int64_t frameCount = frameCount_;

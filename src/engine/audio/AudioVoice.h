@@ -58,7 +58,8 @@ public:
     // Adds this voice into `out` (device format, interleaved), whose first frame is device frame
     // `blockStartFrame`. Past the clip's end it hands silence until the last frame has been heard,
     // then ends and raises its ended flag.
-    void Mix(float* out, int frames, int64_t blockStartFrame);
+    // `busGain` scales it on top of its own volume (the mixer's music or effects volume).
+    void Mix(float* out, int frames, int64_t blockStartFrame, float busGain = 1.0f);
 
     // True once per end of the clip.
     bool TakeEndedFlag();

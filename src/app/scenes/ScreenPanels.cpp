@@ -1,0 +1,278 @@
+#include "app/scenes/ScreenPanels.h"
+
+#include "app/scenes/ScreenPanelParts.h"
+#include "art/Palette.h"
+#include "art/SpriteNames.h"
+#include "art/Widgets.h"
+#include "core/screens/AlertUIPanel.h"
+#include "core/screens/FxHomeScreen.h"
+#include "core/screens/InsertNameUI.h"
+#include "core/screens/InsertNameUIPanel.h"
+#include "core/screens/LoadingUIPanel.h"
+#include "core/screens/MainUI.h"
+#include "core/screens/RateUsUIPanel.h"
+#include "core/screens/SetLanguage.h"
+#include "core/screens/SettingUIPanel.h"
+#include "core/screens/UnlockNewUI.h"
+#include "engine/localization/Localization.h"
+#include "engine/particles/ParticleGraphic.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "library/download/DownloadingUIPanel.h"
+#include "text/StringDictionary.h"
+
+#include <string>
+
+namespace app {
+
+using art::Box;
+namespace palette = art::palette;
+namespace fontsize = art::fontsize;
+
+namespace {
+
+// A close button in the top-right corner of a popup's card.
+void AddCloseButton(engine::GameObject* card, PanelCore* panel) {
+    art::ButtonParts close = art::MakeButton(card, "Close", Box::Anchored({1, 1}, {64, 64}, {-18, -18}), "",
+                                             art::ButtonStyle::Icon, art::sprite::kClose);
+    close.button->onClick.AddListener(panel, [panel] { panel->Hide(); });
+}
+
+// A 0..100 slider with a caption on the left: a track, its fill and a round handle.
+engine::ui::Slider* MakeVolumeRow(engine::GameObject* card, const std::string& name, float y,
+                                  ScreenText caption, const std::string& iconSprite) {
+    engine::GameObject* row = art::MakeRect(card, name, Box::Anchored({0.5f, 1.0f}, {880, 64}, {0, y}));
+    art::MakeImage(row, "Icon", Box::Anchored({0, 0.5f}, {44, 44}, {0, 0}), palette::kAccent, iconSprite);
+    Localize(art::MakeLabel(row, "Caption", Box::Anchored({0, 0.5f}, {300, 50}, {60, 0}), "", fontsize::kBody,
+                            palette::kText, engine::ui::TextAnchor::MiddleLeft),
+             caption);
+    engine::ui::Image* fill =
+        art::MakeFillBar(row, "Track", Box::Anchored({1, 0.5f}, {480, 18}, {-20, 0}), palette::kAccent);
+    engine::GameObject* track = &fill->GetGameObject().GetTransform().GetParent()->GetGameObject();
+    // The track takes the fingers over a taller band than it draws, so the slider is easy to catch.
+    engine::GameObject* hit = art::MakeRect(track, "Hit", Box::Centered({480, 64}));
+    art::MakeImage(hit, "Catch", Box::Fill(), {0, 0, 0, 0})->raycastTarget = true;
+    auto* slider = hit->AddComponent<engine::ui::Slider>();
+    slider->minValue = 0.0f;
+    slider->maxValue = 100.0f;
+    slider->wholeNumbers = true;
+    slider->fill = fill;
+    engine::ui::Image* knob =
+        art::MakeImage(hit, "Handle", Box::Centered({40, 40}), palette::kText, art::sprite::kCircle);
+    slider->handle = art::GetRect(&knob->GetGameObject());
+    return slider;
+}
+
+}  // namespace
+
+void BuildMainUi(const HomeUiLayers& layers) {
+    layers.screens->AddComponent<MainUI>();
+}
+
+void BuildLoadingPanel(const HomeUiLayers& layers) {
+    engine::GameObject* root = art::MakeRect(layers.dialogs, "LoadingUIPnl", Box::Fill());
+    root->SetActive(false);
+    art::MakeImage(root, "Backdrop", Box::Fill(), palette::kNight)->raycastTarget = true;
+    art::MakeImage(root, "Glow", Box::Centered({900, 520}, {0, 60}), {0.204f, 0.859f, 0.945f, 0.18f},
+                   art::sprite::kGlow);
+    art::MakeLabel(root, "Title", Box::Centered({900, 120}, {0, 70}), StringDictionary::STRING_051,
+                   fontsize::kHuge, palette::kText);
+    engine::ui::Text* caption = art::MakeLabel(root, "Caption", Box::Centered({600, 50}, {0, -40}), "",
+                                               fontsize::kBody, palette::kTextDim);
+    Localize(caption, ScreenText::Loading);
+    auto* panel = root->AddComponent<LoadingUIPanel>();
+    panel->progressBar =
+        art::MakeFillBar(root, "Progress", Box::Centered({520, 14}, {0, -95}), palette::kAccent);
+}
+
+void BuildAlertPanel(const HomeUiLayers& layers) {
+    art::PopupParts popup = art::MakePopup(layers.dialogs, "AlertUIPanel", {760, 420}, "Alert");
+    engine::GameObject* card = popup.card;
+    auto* alert = popup.root->AddComponent<AlertUIPanel>();
+    alert->PopItem = card;
+    alert->txtTitle = popup.title;
+    alert->txtContent =
+        art::MakeLabel(card, "Content", Box::Centered({680, 190}, {0, 15}), "", fontsize::kBody);
+    alert->icon =
+        art::MakeImage(card, "Icon", Box::Centered({110, 110}, {0, 60}), palette::kGold, art::sprite::kLock);
+    alert->icon1 = art::MakeImage(card, "Icon1", Box::Centered({100, 100}, {-70, 60}), palette::kGold);
+    alert->icon2 = art::MakeImage(card, "Icon2", Box::Centered({100, 100}, {70, 60}), palette::kGold);
+    alert->txtContent2 =
+        art::MakeLabel(card, "Content2", Box::Centered({680, 90}, {0, -40}), "", fontsize::kBody);
+
+    const Box bottomLeft = Box::Anchored({0.5f, 0.0f}, {250, 76}, {-140, 34});
+    const Box bottomRight = Box::Anchored({0.5f, 0.0f}, {250, 76}, {140, 34});
+    const Box bottomCentre = Box::Anchored({0.5f, 0.0f}, {300, 76}, {0, 34});
+    art::ButtonParts cancel =
+        MakeTextButton(card, "Cancel", bottomLeft, ScreenText::Cancel, art::ButtonStyle::Secondary);
+    art::ButtonParts ok = MakeTextButton(card, "OK", bottomRight, ScreenText::Ok, art::ButtonStyle::Primary);
+    art::ButtonParts onlyOk =
+        MakeTextButton(card, "OnlyOK", bottomCentre, ScreenText::Ok, art::ButtonStyle::Primary);
+    alert->btnCancel = cancel.button;
+    alert->btnOK = ok.button;
+    alert->btnOnlyOK = onlyOk.button;
+    cancel.button->onClick.AddListener(alert, &AlertUIPanel::OnClickCancel);
+    ok.button->onClick.AddListener(alert, &AlertUIPanel::OnClickOK);
+    onlyOk.button->onClick.AddListener(alert, &AlertUIPanel::OnClickOK);
+
+    // Active, so the dialog wakes with the interface: it registers itself and hides until a message.
+    popup.root->SetActive(true);
+}
+
+void BuildSettingPanel(const HomeUiLayers& layers) {
+    art::PopupParts popup = art::MakePopup(layers.popups, "SettingUIPnl", {1000, 660}, "");
+    Localize(popup.title, ScreenText::Settings);
+    engine::GameObject* card = popup.card;
+    auto* panel = popup.root->AddComponent<SettingUIPanel>();
+    AddCloseButton(card, panel);
+    panel->musicSlider = MakeVolumeRow(card, "Music", -120, ScreenText::Music, art::sprite::kMusic);
+    panel->effectsSlider = MakeVolumeRow(card, "Effects", -190, ScreenText::Effects, art::sprite::kSettings);
+
+    Localize(art::MakeLabel(card, "LanguageHead", Box::Anchored({0.5f, 1.0f}, {880, 44}, {0, -250}), "",
+                            fontsize::kBody, palette::kTextDim, engine::ui::TextAnchor::MiddleLeft),
+             ScreenText::Language);
+    // The languages in a grid of four columns, each shown in its own name.
+    constexpr int kColumns = 4;
+    constexpr engine::Vector2 kCell{222, 58};
+    const std::vector<std::string>& languages = engine::Localization::GetInstance().GetLanguages();
+    for (size_t i = 0; i < languages.size(); ++i) {
+        const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kCell.x;
+        const float y = -300.0f - static_cast<float>(i / kColumns) * kCell.y;
+        art::ButtonParts button =
+            art::MakeButton(card, "Language " + languages[i],
+                            Box::Anchored({0.5f, 1.0f}, {kCell.x - 12, kCell.y - 10}, {x, y}),
+                            GetLanguageOwnName(languages[i]), art::ButtonStyle::Secondary);
+        if (button.label)
+            button.label->fontSize = fontsize::kSmall;
+        // The check mark is the button's second child (the first is its label).
+        art::MakeImage(button.object, "Check", Box::Anchored({1, 0.5f}, {26, 26}, {-12, 0}), palette::kGood,
+                       art::sprite::kCheck);
+        auto* language = button.object->AddComponent<SetLanguage>();
+        language->Language = languages[i];
+        button.button->onClick.AddListener(language, &SetLanguage::OnClick);
+        panel->setLanguages.push_back(language);
+    }
+}
+
+void BuildRateUsPanel(const HomeUiLayers& layers) {
+    art::PopupParts popup = art::MakePopup(layers.popups, "RateUIPnl", {720, 460}, "");
+    Localize(popup.title, ScreenText::RateTitle);
+    engine::GameObject* card = popup.card;
+    auto* panel = popup.root->AddComponent<RateUsUIPanel>();
+    AddCloseButton(card, panel);
+
+    panel->goReward = art::MakeRect(card, "Reward", Box::Fill());
+    Localize(art::MakeLabel(panel->goReward, "Heading", Box::Centered({640, 50}, {0, 90}), "",
+                            fontsize::kBody, palette::kTextDim),
+             ScreenText::RewardTitle);
+    art::MakeImage(panel->goReward, "Coin", Box::Centered({72, 72}, {-80, 15}), palette::kGold,
+                   art::sprite::kCoin);
+    panel->txtCash = art::MakeLabel(panel->goReward, "Cash", Box::Centered({220, 80}, {40, 15}), "",
+                                    fontsize::kTitle, palette::kGold);
+    art::ButtonParts collect =
+        MakeTextButton(panel->goReward, "Collect", Box::Anchored({0.5f, 0}, {300, 80}, {0, 40}),
+                       ScreenText::Collect, art::ButtonStyle::Gold);
+    collect.button->onClick.AddListener(panel, &RateUsUIPanel::ClickGetReward);
+
+    panel->goRate = art::MakeRect(card, "Rate", Box::Fill());
+    for (int i = 0; i < 5; ++i)
+        art::MakeImage(panel->goRate, "Star",
+                       Box::Centered({70, 70}, {static_cast<float>(i - 2) * 84.0f, 70}), palette::kGold,
+                       art::sprite::kStar);
+    Localize(art::MakeLabel(panel->goRate, "Body", Box::Centered({640, 60}, {0, -15}), "", fontsize::kBody),
+             ScreenText::RateBody);
+    art::ButtonParts rate =
+        MakeTextButton(panel->goRate, "RateNow", Box::Anchored({0.5f, 0}, {300, 80}, {0, 40}),
+                       ScreenText::RateNow, art::ButtonStyle::Primary);
+    rate.button->onClick.AddListener(panel, &RateUsUIPanel::RateNow);
+
+    // A burst of gold twinkles from the coin when the reward is collected.
+    engine::GameObject* burst = art::MakeRect(card, "Particle", Box::Centered({10, 10}, {-80, 15}));
+    panel->goParticle = engine::ui::AddCanvasParticles(*burst);
+    engine::ParticleSettings& settings = panel->goParticle->GetSettings();
+    settings.sprite = art::sprite::kFxStar;
+    settings.playOnAwake = false;
+    settings.duration = 1.0f;
+    settings.rateOverTime = 0.0f;
+    settings.bursts = {{0.0f, engine::MinMax(36.0f), 1, 0.01f}};
+    settings.startLifetime = {0.6f, 1.1f};
+    settings.startSpeed = {260.0f, 560.0f};
+    settings.startSize = {16.0f, 34.0f};
+    settings.angularVelocity = {-180.0f, 180.0f};
+    settings.gravity = {0.0f, -520.0f, 0.0f};
+    settings.startColorMin = palette::kGold;
+    settings.startColorMax = {1.0f, 0.95f, 0.7f};
+    settings.shape.type = engine::ParticleShapeType::Circle;
+    settings.shape.radius = 20.0f;
+    burst->SetActive(false);
+}
+
+void BuildInsertNamePanel(const HomeUiLayers& layers) {
+    art::PopupParts popup = art::MakePopup(layers.popups, "InsertNamePanel", {720, 400}, "");
+    Localize(popup.title, ScreenText::YourName);
+    engine::GameObject* card = popup.card;
+    auto* panel = popup.root->AddComponent<InsertNameUIPanel>();
+    AddCloseButton(card, panel);
+
+    engine::ui::Image* field = art::MakeImage(card, "NameField", Box::Centered({560, 84}, {0, 20}),
+                                              palette::kPanelRaised, art::sprite::kButton);
+    field->raycastTarget = true;
+    auto* input = field->GetGameObject().AddComponent<engine::ui::InputField>();
+    input->characterLimit = 20;
+    input->textComponent =
+        art::MakeLabel(&field->GetGameObject(), "Text", Box::Fill(28), "", fontsize::kHeading, palette::kText,
+                       engine::ui::TextAnchor::MiddleLeft);
+    input->placeholder =
+        art::MakeLabel(&field->GetGameObject(), "Placeholder", Box::Fill(28), "", fontsize::kHeading,
+                       palette::kTextDim, engine::ui::TextAnchor::MiddleLeft);
+    Localize(input->placeholder, ScreenText::NameHint);
+
+    auto* form = card->AddComponent<InsertNameUI>();
+    form->txtName = input;
+    art::ButtonParts save = MakeTextButton(card, "Save", Box::Anchored({0.5f, 0}, {300, 80}, {0, 36}),
+                                           ScreenText::Save, art::ButtonStyle::Primary);
+    save.button->onClick.AddListener(form, &InsertNameUI::OnClickSave);
+    input->onEndEdit.AddListener(form, [form](const std::string&) { form->OnClickSave(); });
+}
+
+void BuildDownloadingPanel(const HomeUiLayers& layers) {
+    art::PopupParts popup = art::MakePopup(layers.popups, "DownloadingUIPnl", {720, 320}, "");
+    Localize(popup.title, ScreenText::Downloading);
+    engine::GameObject* card = popup.card;
+    auto* panel = popup.root->AddComponent<DownloadingUIPanel>();
+    art::MakeImage(card, "Icon", Box::Centered({64, 64}, {-250, 0}), palette::kAccent,
+                   art::sprite::kDownload);
+    panel->txt = art::MakeLabel(card, "Text", Box::Centered({440, 60}, {40, 10}), "", fontsize::kBody,
+                                palette::kText, engine::ui::TextAnchor::MiddleLeft);
+    panel->progressBar =
+        art::MakeFillBar(card, "Progress", Box::Anchored({0.5f, 0}, {600, 16}, {0, 60}), palette::kAccent);
+}
+
+void BuildFxHomeScreen(const HomeUiLayers& layers) {
+    art::MakeRect(layers.screens, "FxHomeScreen", Box::Fill())->AddComponent<FxHomeScreen>();
+}
+
+UnlockNewUI* BuildUnlockNewBanner(engine::GameObject* parent) {
+    engine::ui::Image* banner =
+        art::MakeCard(parent, "UnlockNewUI", Box::Centered({560, 110}), palette::kPanelRaised);
+    engine::GameObject* object = &banner->GetGameObject();
+    art::MakeImage(object, "Icon", Box::Anchored({0, 0.5f}, {64, 64}, {24, 0}), palette::kGold,
+                   art::sprite::kMusic);
+    Localize(art::MakeLabel(object, "Heading", Box::Anchored({0, 1}, {420, 40}, {104, -12}), "",
+                            fontsize::kSmall, palette::kGold, engine::ui::TextAnchor::MiddleLeft),
+             ScreenText::NewSongUnlocked);
+    auto* unlock = object->AddComponent<UnlockNewUI>();
+    unlock->txtNewUnlockSong =
+        art::MakeLabel(object, "Song", Box::Anchored({0, 0}, {420, 50}, {104, 12}), "", fontsize::kBody,
+                       palette::kText, engine::ui::TextAnchor::MiddleLeft);
+    object->SetActive(false);
+    return unlock;
+}
+
+}  // namespace app
