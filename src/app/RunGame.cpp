@@ -2,6 +2,7 @@
 
 #include "app/GameRuntime.h"
 #include "engine/Log.h"
+#include "engine/input/TextInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/BackKey.h"
 #include "platform/video/GameWindow.h"
@@ -60,6 +61,8 @@ int RunWindowed(const GlobalOptions& options, platform::GameWindow& window) {
     runtime.AttachVideo(window.GetBackend());
     engine::TouchInput::Get().SetSource(&window);
     window.onBack = [] { engine::ui::BackKey::Get().Press(); };
+    window.onText = [](const std::string& utf8) { engine::TextInput::Get().Type(utf8); };
+    window.onTextKey = [](engine::TextKey key) { engine::TextInput::Get().PressKey(key); };
     window.onFileDropped = [](const std::string& path) {
         engine::Log::Info("File dropped on the window: " + path);
     };

@@ -108,8 +108,18 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
             } else if (key == SDLK_ESCAPE && !event.key.repeat && onBack) {
                 onBack();
             }
+            if (onTextKey && !alt) {
+                if (key == SDLK_BACKSPACE)
+                    onTextKey(engine::TextKey::Backspace);
+                else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+                    onTextKey(engine::TextKey::Enter);
+            }
             break;
         }
+        case SDL_TEXTINPUT:
+            if (onText)
+                onText(event.text.text);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
                 contacts_.Down(engine::RawTouch::kMouseId, FromWindowPoint(event.button.x, event.button.y));
