@@ -1,4 +1,5 @@
 #include "app/scenes/EffectPrefabs.h"
+#include "app/scenes/GameUiBuilder.h"
 #include "app/scenes/Playfield.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/SessionPlaySource.h"
@@ -30,6 +31,7 @@ void BuildInGameScene(engine::Scene& /*scene*/) {
     controller->spawnPos = playfield.spawnPos;
     controller->rdNodeData = generator;
     controller->playSource = &SessionPlaySource::Get();
+    BuildGameUi();
 }
 
 }  // namespace app
