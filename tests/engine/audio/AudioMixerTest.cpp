@@ -213,3 +213,25 @@ TEST(AudioMixer, CommandsWhileTheAudioThreadRenders) {
 }
 
 }  // namespace
+
+namespace {
+
+// The music volume scales the sources only, the effects volume the effects only.
+TEST(AudioMixer, MusicAndEffectsVolumesScaleTheirOwnSide) {
+    engine::AudioMixer mixer;
+    FakeAudioDevice device(0);
+    device.Open({48000, 2, 256}, mixer);
+    engine::AudioSource song(mixer);
+    song.SetClip(MakeConstantClip(48000, 2, 1000, 0.4f));
+    mixer.SetMusicVolume(0.5f);
+    mixer.SetEffectsVolume(2.0f);  // clamped to 1
+    song.Play();
+    mixer.PlayEffect(MakeConstantClip(48000, 2, 1000, 0.2f));
+    EXPECT_FLOAT_EQ(device.Pull(1)[0], 0.4f * 0.5f + 0.2f);
+    mixer.SetMusicVolume(1.0f);
+    mixer.SetEffectsVolume(std::nanf(""));  // NaN is silence
+    EXPECT_FLOAT_EQ(device.Pull(1)[0], 0.4f);
+    EXPECT_EQ(mixer.GetEffectsVolume(), 0.0f);
+}
+
+}  // namespace
