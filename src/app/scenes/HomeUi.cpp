@@ -38,6 +38,11 @@ void BuildHomeUi() {
     // One line per panel.
     BuildMainUi(layers);
     home::BuildHomeScreens(layers.screens);
+    BuildFxHomeScreen(layers);
+    BuildSettingPanel(layers);
+    BuildRateUsPanel(layers);
+    BuildInsertNamePanel(layers);
+    BuildDownloadingPanel(layers);
     BuildLoadingPanel(layers);
     BuildAlertPanel(layers);
 
