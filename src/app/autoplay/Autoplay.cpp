@@ -246,9 +246,10 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
                 error = "the song's analysis did not finish";
                 return std::nullopt;
             }
-            // Frames without time pass meanwhile, so the play is the same however long it takes.
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            engine.StepFrames(clock, 1, 0.0);
+            // Until the play scene is there, the loading screen's own time passes; then frames
+            // without time pass meanwhile, so the play is the same however long the analysis takes.
+            if (conductor) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            engine.StepFrames(clock, 1, conductor ? 0.0 : kFrameSeconds);
             continue;
         }
         if (!endBy)
