@@ -23,6 +23,8 @@ void LifeUIPanel::Awake() {
 void LifeUIPanel::OnActiveCounterTimer(const bool& active) {
     if (display)
         display->SetActive(active);
+    if (onDisplayShown)
+        onDisplayShown(active);
 }
 
 void LifeUIPanel::OnCounterLife(const std::string& text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -21,6 +22,8 @@ public:
     engine::ui::Text* txtLife = nullptr;
     engine::ui::Text* txtTimer = nullptr;
     engine::GameObject* display = nullptr;
+    // Called after `display` is shown or hidden (the view may rearrange around it); may be empty.
+    std::function<void(bool)> onDisplayShown;
 
     void OnActiveCounterTimer(const bool& active);
     void OnCounterLife(const std::string& text);

@@ -22,7 +22,7 @@ std::string GetMedalRowText(PlayerRank rank) {
 engine::Color GetMedalColor(PlayerRank rank) {
     switch (rank) {
         case PlayerRank::Noob:
-            return {0.62f, 0.66f, 0.78f};  // steel
+            return {0.42f, 0.80f, 0.66f};  // jade
         case PlayerRank::Advance:
             return {0.86f, 0.55f, 0.30f};  // bronze
         case PlayerRank::Veteran:

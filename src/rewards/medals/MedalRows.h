@@ -24,5 +24,5 @@ inline bool IsRankReached(PlayerRank rank, PlayerRank currRank) {
     return static_cast<int32_t>(rank) <= static_cast<int32_t>(currRank);
 }
 
-// The medal colour of a rank, from the plain steel of the first to the hot pink of Legend.
+// The medal colour of a rank, from the jade of the first to the hot pink of Legend.
 engine::Color GetMedalColor(PlayerRank rank);
