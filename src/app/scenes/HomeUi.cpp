@@ -1,5 +1,6 @@
 #include "app/scenes/HomeUi.h"
 
+#include "app/scenes/LivesUi.h"
 #include "app/scenes/ScreenPanels.h"
 #include "art/Widgets.h"
 #include "core/screens/CanvasMain.h"
@@ -45,6 +46,8 @@ void BuildHomeUi() {
     BuildDownloadingPanel(layers);
     BuildLoadingPanel(layers);
     BuildAlertPanel(layers);
+    BuildMoreLifePanel(layers);
+    BuildMedalPanel(layers);
 
     manager->RegisterPanels(*canvas);
     manager->RegisterPanels(*dialogCanvas);
