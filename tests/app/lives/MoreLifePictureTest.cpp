@@ -1,68 +1,33 @@
 #include "app/lives/LivesPanelsRig.h"
 
-#include "art/GameSprites.h"
-#include "art/Palette.h"
 #include "engine/localization/Localization.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/text/TextRenderer.h"
-#include "platform/text/FontTextRenderer.h"
-#include "platform/video/OffscreenVideo.h"
-#include "platform/video/PngFile.h"
 #include "play/lives/LifeDisplay.h"
 #include "play/lives/LifeUIPanel.h"
+#include "testkit/HeadlessPicture.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <filesystem>
+#include <string>
 
 namespace {
 
-using Rgba = std::array<int, 4>;
+using testkit::Rgba;
 
-// The lives panels drawn headless at the reference size, 1280 × 720, so canvas units are pixels.
-// Every render is also written to the test binary's folder for looking at.
+// The lives panels drawn headless; every render is kept for looking at.
 class LivesPictureTest : public ::testing::Test, public testkit::LivesPanelsRig {
 protected:
-    LivesPictureTest() {
-        std::string error;
-        video = platform::OffscreenVideo::Create(1280, 720, error);
-        EXPECT_TRUE(video) << error;
-        sprites = std::make_unique<engine::SpriteLibrary>(video->GetBackend());
-        art::RegisterGameSprites(*sprites);
-        engine::TextRenderer::Install(&text);
-        renderer = std::make_unique<engine::SceneRenderer>(engine, video->GetBackend(), *sprites);
-        renderer->clearColor = art::palette::kNight;
-    }
-    ~LivesPictureTest() override {
-        renderer.reset();
-        engine::TextRenderer::Install(nullptr);
-        engine::Localization::GetInstance().SetCurrentLanguage("English");
-    }
+    ~LivesPictureTest() override { engine::Localization::GetInstance().SetCurrentLanguage("English"); }
 
     // Lets the panel settle, draws a frame and keeps it as `name`.png.
     engine::RgbaImage Capture(const std::string& name) {
         Frames(40);
-        engine::RgbaImage image = video->GetBackend().ReadPixels();
-        std::string error;
-        const std::filesystem::path path =
-            std::filesystem::path(TARVELLE_TEST_BINARY_DIR) / "pictures" / (name + ".png");
-        std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(platform::WritePng(path, image, error)) << error;
-        return image;
+        return picture.Keep(name);
     }
-
-    // The pixel at (x, y) in canvas terms: origin bottom-left, y up.
     static Rgba At(const engine::RgbaImage& image, int x, int y) {
-        const uint8_t* p = image.At(x, image.height - 1 - y);
-        return {p[0], p[1], p[2], p[3]};
+        return testkit::HeadlessPicture::At(image, x, y);
     }
 
-    platform::FontTextRenderer text;
-    std::unique_ptr<platform::OffscreenVideo> video;
-    std::unique_ptr<engine::SpriteLibrary> sprites;
-    std::unique_ptr<engine::SceneRenderer> renderer;
+    testkit::HeadlessPicture picture{engine};
 };
 
 // Screen points of the more-lives card (centred): hearts 74 apart at y 482, the offers' buttons
