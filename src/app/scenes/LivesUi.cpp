@@ -108,6 +108,7 @@ void BuildMoreLifePanel(const HomeUiLayers& layers) {
     Localize(popup.title, [] { return GetLivesCaption(LivesCaption::MoreLives); });
     auto* panel = popup.root->AddComponent<MoreLifeUIPanel>();
     GameObject* card = popup.card;
+    panel->PopItem = card;
 
     const float firstHeartX = -kHeartPitch * (kLivesForCash - 1) / 2.0f;
     for (int i = 0; i < kLivesForCash; ++i) {

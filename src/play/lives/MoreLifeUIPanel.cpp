@@ -8,7 +8,9 @@
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/Health.h"
@@ -26,6 +28,8 @@ constexpr double kRefreshSeconds = 0.25;  // real time between countdown redraws
 constexpr engine::Color kHeartFull = art::palette::kHot;
 constexpr engine::Color kHeartEmpty{1.0f, 1.0f, 1.0f, 0.14f};
 constexpr float kDisabledAlpha = 0.38f;  // a video button with no video ready
+constexpr float kPopFromScale = 0.2f;    // the body pops in as the message dialog's does
+constexpr float kPopSeconds = 0.45f;
 
 void ShowMessage(const std::string& message, std::function<void(bool)> onClose = {}) {
     if (AlertUIPanel* alert = AlertUIPanel::GetInstance()) {
@@ -44,6 +48,12 @@ bool IsLivesFull(const GameManager* session) {
 }  // namespace
 
 void MoreLifeUIPanel::OnEnable() {
+    if (PopItem) {
+        engine::Transform& body = PopItem->GetTransform();
+        engine::tween::Kill(body);
+        body.SetLocalScale({kPopFromScale, kPopFromScale, kPopFromScale});
+        engine::tween::Scale(body, 1.0f, kPopSeconds).SetEase(engine::Ease::OutBack);
+    }
     if (txtCash)
         txtCash->text = GameExtend::ToMoney(cash);
     AdsManager* ads = AdsManager::GetInstance();
@@ -64,8 +74,9 @@ void MoreLifeUIPanel::SetVideoInteractable(bool interactable) {
     if (!btnVidReward)
         return;
     btnVidReward->interactable = interactable;
-    if (auto* background = btnVidReward->GetGameObject().GetComponent<engine::ui::Image>())
-        background->color.a = interactable ? 1.0f : kDisabledAlpha;
+    std::vector<engine::ui::Graphic*> parts;  // the pill, its icon and its label
+    btnVidReward->GetGameObject().GetComponentsInChildren(parts, true);
+    for (engine::ui::Graphic* part : parts) part->color.a = interactable ? 1.0f : kDisabledAlpha;
 }
 
 void MoreLifeUIPanel::RefreshLives() {

@@ -6,6 +6,9 @@
 #include "core/screens/PanelCore.h"
 #include "play/lives/LivesOffer.h"
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Button;
 class Image;
@@ -26,6 +29,7 @@ public:
     engine::ui::Button* btnVidReward = nullptr;  // the video button
     std::vector<engine::ui::Image*> hearts;      // one per life of the maximum, left to right
     engine::ui::Text* txtNextLife = nullptr;     // "Next life in", or that the lives are full
+    engine::GameObject* PopItem = nullptr;       // the body that pops in when shown (optional)
     engine::ui::Text* txtTimer = nullptr;        // "04 : 32"; empty when the lives are full
 
     void OnClickCash();

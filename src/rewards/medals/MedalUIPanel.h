@@ -31,6 +31,8 @@ public:
     // Shrinks the body away, then hides the panel.
     void Close();
     void ClearItems();
+    // The back key closes it the same way.
+    void OnBackKey() override { Close(); }
 
 protected:
     void OnEnable() override;
