@@ -18,6 +18,8 @@
 namespace app {
 
 GameRuntime::~GameRuntime() {
+    engine::ScreenCapture::Install(nullptr);
+    screenshots_.reset();
     renderer_.reset();
     sprites_.reset();
     // The engine goes first: components still write settings from OnDisable and OnDestroy.
@@ -46,6 +48,11 @@ void GameRuntime::AttachVideo(engine::RenderBackend& backend) {
     art::RegisterGameSprites(*sprites_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*engine_, backend, *sprites_);
     renderer_->clearColor = art::palette::kNight;
+    // The share action saves what this backend shows into the data folder.
+    if (session_) {
+        screenshots_ = std::make_unique<ScreenshotSaver>(backend, GetDataFolder());
+        engine::ScreenCapture::Install(screenshots_.get());
+    }
 }
 
 bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {

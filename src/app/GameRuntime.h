@@ -1,6 +1,7 @@
 #pragma once
 #include "app/DataFolderSession.h"
 #include "app/download/DownloadServices.h"
+#include "app/share/ScreenshotSaver.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -72,6 +73,7 @@ private:
     // Declared after the engine, so they end before it does.
     std::unique_ptr<engine::SpriteLibrary> sprites_;
     std::unique_ptr<engine::SceneRenderer> renderer_;
+    std::unique_ptr<ScreenshotSaver> screenshots_;  // the screen capture while video is attached
     uint64_t languageListener_ = 0;
 };
 
