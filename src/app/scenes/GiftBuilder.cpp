@@ -94,9 +94,10 @@ ItemReward* BuildRewardItem() {
     root->SetTag("Node");  // the ray tester reports fingers over it as over a node
     root->AddComponent<engine::BoxCollider>()->size = kGemHitBox;
 
-    MakeSprite(root, "Glow", sprite::kGlow, palette::kHot.WithAlpha(0.75f), kGemGlowSize, 0.12f);
+    GameObject* look = GameObject::Create("Look", &root->GetTransform());  // what a slash shakes
+    MakeSprite(look, "Glow", sprite::kGlow, palette::kHot.WithAlpha(0.75f), kGemGlowSize, 0.12f);
     GameObject* halo =
-        MakeSprite(root, "Halo", sprite::kFxRing, palette::kGold.WithAlpha(0.8f), kGemHaloSize, 0.08f);
+        MakeSprite(look, "Halo", sprite::kFxRing, palette::kGold.WithAlpha(0.8f), kGemHaloSize, 0.08f);
     auto* haloSpin = halo->AddComponent<engine::TweenAnimation>();
     haloSpin->autoPlay = true;
     haloSpin->Add("Spin", [](GameObject& object) {
@@ -107,7 +108,7 @@ ItemReward* BuildRewardItem() {
     });
 
     // The body: a deep outer diamond, a bright inner one, a highlight facet up-left, a twinkle.
-    GameObject* body = GameObject::Create("Body", &root->GetTransform());
+    GameObject* body = GameObject::Create("Body", &look->GetTransform());
     MakeSprite(body, "Outer", kPlainQuad, palette::kAccentDeep, kGemSize, 0.02f, 45.0f);
     MakeSprite(body, "Inner", kPlainQuad, palette::kAccent, kGemSize * 0.68f, 0.01f, 45.0f);
     MakeSprite(body, "Core", kPlainQuad, Color{0.85f, 0.98f, 1.0f}, kGemSize * 0.3f, 0.0f, 45.0f);
@@ -128,6 +129,7 @@ ItemReward* BuildRewardItem() {
     sparkles->AddComponent<engine::ParticleSystem>(GemSparkles());
 
     auto* item = root->AddComponent<ItemReward>();
+    item->shakeTarget = &look->GetTransform();
     root->SetActive(false);
 
     // Placed where nodes are cut once the conductor knows that point.

@@ -28,7 +28,7 @@ constexpr char kSponsorTitle[] = "Tarvelle Premium";
 constexpr char kSponsorLine[] = "Every song of the game, no waiting.";
 constexpr char kSponsorGenres[] = "Rock  \xC2\xB7  Piano  \xC2\xB7  EDM  \xC2\xB7  Jazz  \xC2\xB7  Pop";
 constexpr char kRewardEarned[] = "Reward earned";
-constexpr char kRewardIn[] = "Reward in";
+constexpr char kRewardIn[] = "seconds to your reward";
 constexpr char kContinue[] = "Continue";
 
 constexpr Vector2 kVideoCard{780.0f, 470.0f};
@@ -54,6 +54,17 @@ void MakeSponsorMark(GameObject* parent, const Box& box, float size) {
                    palette::kGold, art::sprite::kStar);
 }
 
+// A soft light across the top of a card, kept inside its rounded corners.
+Box Shine(float height) {
+    Box box;
+    box.anchorMin = {0.0f, 1.0f};
+    box.anchorMax = {1.0f, 1.0f};
+    box.pivot = {0.5f, 1.0f};
+    box.position = {0.0f, -6.0f};
+    box.size = {-24.0f, height};
+    return box;
+}
+
 void LetFingersThrough(GameObject* root) {
     std::vector<engine::ui::Image*> images;
     root->GetComponentsInChildren(images, /*includeInactive=*/true);
@@ -74,8 +85,7 @@ void SponsorCardView::BuildVideo(SponsorAds& ads) {
     video_ = art::MakeRect(canvas_, "RewardedVideo", Box::Fill());
     art::MakeImage(video_, "Dim", Box::Fill(), kScreenDim)->raycastTarget = true;  // the video is modal
     GameObject* card = &art::MakeCard(video_, "Card", Box::Centered(kVideoCard))->GetGameObject();
-    art::MakeImage(card, "Shine", Box::TopBand(150.0f), WithAlpha(palette::kAccent, 0.10f),
-                   art::sprite::kGradientV);
+    art::MakeImage(card, "Shine", Shine(150.0f), WithAlpha(palette::kAccent, 0.10f), art::sprite::kGradientV);
 
     art::MakeLabel(card, "Tag", Box::Anchored({0.0f, 1.0f}, {220.0f, 40.0f}, {28.0f, -22.0f}), kSponsorTag,
                    fontsize::kSmall, palette::kTextDim, engine::ui::TextAnchor::MiddleLeft);
@@ -89,13 +99,13 @@ void SponsorCardView::BuildVideo(SponsorAds& ads) {
 
     // The countdown: a ring with the seconds left, a caption, and a bar along the card's foot.
     GameObject* clock =
-        art::MakeRect(card, "Countdown", Box::Anchored({0.0f, 0.0f}, {330.0f, 70.0f}, {36.0f, 56.0f}));
+        art::MakeRect(card, "Countdown", Box::Anchored({0.0f, 0.0f}, {520.0f, 70.0f}, {36.0f, 56.0f}));
     countdownRing_ = art::MakeImage(clock, "Ring", Box::Anchored({0.0f, 0.5f}, {64.0f, 64.0f}),
                                     palette::kAccent, art::sprite::kRing);
     countdownNumber_ = art::MakeLabel(clock, "Seconds", Box::Anchored({0.0f, 0.5f}, {64.0f, 64.0f}), "",
                                       fontsize::kHeading, palette::kText);
     countdownCaption_ =
-        art::MakeLabel(clock, "Caption", Box::Anchored({0.0f, 0.5f}, {250.0f, 44.0f}, {80.0f, 0.0f}),
+        art::MakeLabel(clock, "Caption", Box::Anchored({0.0f, 0.5f}, {430.0f, 44.0f}, {80.0f, 0.0f}),
                        kRewardIn, fontsize::kBody, palette::kTextDim, engine::ui::TextAnchor::MiddleLeft);
     progress_ = art::MakeFillBar(card, "Progress",
                                  Box::Anchored({0.5f, 0.0f}, {kVideoCard.x - 72.0f, 12.0f}, {0.0f, 26.0f}),
@@ -136,7 +146,7 @@ void SponsorCardView::BuildInterstitial(SponsorAds& ads) {
 void SponsorCardView::BuildBanner() {
     banner_ = art::MakeRect(canvas_, "RectBanner", Box::Centered(kBannerCard));
     art::MakeCard(banner_, "Card", Box::Fill(), palette::kPanelRaised);
-    art::MakeImage(banner_, "Shine", Box::TopBand(90.0f), WithAlpha(palette::kAccent, 0.14f),
+    art::MakeImage(banner_, "Shine", Shine(90.0f), WithAlpha(palette::kAccent, 0.14f),
                    art::sprite::kGradientV);
     art::MakeLabel(banner_, "Tag", Box::Anchored({0.0f, 1.0f}, {160.0f, 28.0f}, {14.0f, -8.0f}), kSponsorTag,
                    fontsize::kSmall * 0.75f, palette::kTextDim, engine::ui::TextAnchor::MiddleLeft);

@@ -96,7 +96,8 @@ void ItemReward::OnFingerUpdate(const engine::Finger& finger) {
 void ItemReward::Shake() {
     if (shake.IsActive())
         shake.Complete();
-    shake = engine::tween::ShakeScale(GetGameObject().GetTransform(), kShakeSeconds, kShakeStrength,
-                                      kShakeVibrato, kShakeRandomness, /*fadeOut=*/false)
+    engine::Transform& target = shakeTarget ? *shakeTarget : GetGameObject().GetTransform();
+    shake = engine::tween::ShakeScale(target, kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness,
+                                      /*fadeOut=*/false)
                 .SetEase(engine::Ease::Flash);
 }

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace engine {
+class Transform;
+}
+
 // The end-of-song reward item: a large sliceable object that shows for a few seconds after the song
 // (longer for more stars). Every separate slash across it counts (BOFingerCapture's rules: one slash
 // per pass of a finger over it, fingers apart), raises ComboRewardEvent with the running count and
@@ -26,6 +30,9 @@ public:
     int32_t streakCombo = 0;                           // slashes counted in this play
     float timeSlice = 0.0f;                            // seconds the item stays
     engine::Tween shake;                               // the running shake, if any
+    // What the shake scales: the item's look, not the object with the collider, so a shaking item
+    // never slips from under a finger mid-slash (which would count that slash again). Null: the item.
+    engine::Transform* shakeTarget = nullptr;
 
     // Seconds the item stays for a play of `stars` stars: stars + 1, or none for 0 stars.
     static float TimeSliceForStars(int32_t stars);

@@ -1,0 +1,101 @@
+// The gift pieces as the play scene builds them: the reward gem is sliced through the real ray path
+// (its collider carries the node tag), and the progress panel follows the stored gift points and
+// offers the gift once the count is full.
+#include "app/scenes/GiftBuilder.h"
+#include "core/GameEventManager.h"
+#include "core/GameManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "play/gift/GiftStorage.h"
+#include "play/gift/ItemReward.h"
+#include "play/gift/ProcessGiftUI.h"
+#include "testkit/PlayRig.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using E = GameEventManager;
+
+class GiftBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = engine::PlayerPrefs::SetStore(store.get());
+        rig = std::make_unique<testkit::PlayRig>(/*withPlayfield=*/false);
+        session = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        E::ComboRewardEvent.AddListener(&recorder, [this](int32_t count) { counts.push_back(count); });
+    }
+    void TearDown() override {
+        E::ComboRewardEvent.RemoveListenersOf(&recorder);
+        rig.reset();
+        engine::PlayerPrefs::SetStore(previous);
+    }
+    // A finger pressed at x = `from` on the screen's centre line, dragged to `to` 20 pixels a frame.
+    void Slash(int64_t id, float from, float to, float y = 500.0f) {
+        const float step = from < to ? 20.0f : -20.0f;
+        for (float x = from; (step > 0) ? x <= to : x >= to; x += step) {
+            rig->fingers.MoveTo(id, {x, y});
+            rig->Step();
+        }
+    }
+
+    std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::OpenInMemory();
+    engine::PrefsStore* previous = nullptr;
+    GameManager* session = nullptr;
+    std::unique_ptr<testkit::PlayRig> rig;
+    engine::Object recorder;
+    std::vector<int32_t> counts;
+};
+
+TEST_F(GiftBuilderTest, TheRewardGemCountsEachSlashAcrossItThroughTheRayTester) {
+    ItemReward* item = app::BuildRewardItem();
+    ASSERT_FALSE(item->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(item->GetGameObject().GetTag(), "Node");
+    // Straight ahead of the rig's camera (90° view, 1000 pixels): its hit box covers about ±135 pixels.
+    item->GetGameObject().GetTransform().SetPosition({0.0f, 0.0f, 3.5f});
+    session->starHandle = std::make_unique<StarCalculate>(0);  // no nodes: 3 stars
+    ASSERT_FLOAT_EQ(item->GetTimeSlice(), 4.0f);
+    item->StartReward();
+    rig->Step();
+
+    Slash(1, 100, 900);  // across, and off the other side
+    EXPECT_EQ(counts, std::vector<int32_t>{1});
+    Slash(1, 900, 100);  // back again
+    rig->fingers.Release(1);
+    rig->Step();
+    EXPECT_EQ(counts, (std::vector<int32_t>{1, 2}));
+
+    rig->engine.StepFrames(rig->time, 4 * 60);
+    EXPECT_FALSE(item->GetGameObject().IsActiveSelf());
+    Slash(2, 100, 900);  // gone: nothing counts
+    EXPECT_EQ(counts.size(), 2u);
+}
+
+TEST_F(GiftBuilderTest, TheProgressPanelShowsThePointsAndOffersTheGiftWhenFull) {
+    rig->Step();  // the session starts and makes its gift storage
+    ASSERT_TRUE(session->giftStorage);
+    session->giftStorage->SetCurrPoint(3);
+    engine::GameObject* canvas = engine::GameObject::Create("GameUI");
+    const app::GiftProgressObjects gift = app::BuildGiftProgress(canvas);
+    ASSERT_TRUE(gift.process && gift.count);
+    EXPECT_EQ(gift.count->text, "3/10");
+    EXPECT_FLOAT_EQ(gift.process->imgProcess->GetGameObject().GetTransform().GetLocalScale().x, 0.3f);
+    EXPECT_FALSE(gift.process->goRewardPnl->IsActiveSelf());
+
+    session->giftStorage->SetCurrPoint(9);
+    session->giftStorage->PlayNewSong();
+    E::OnCreateNodeGift.Invoke(640);
+    E::OnSliceNodeGift.Invoke(640);  // the tenth point: the offer shows at once
+    EXPECT_EQ(gift.count->text, "10/10");
+    EXPECT_TRUE(gift.process->goRewardPnl->IsActiveSelf());
+
+    gift.process->GetGift();  // no catalogue here: the points are spent all the same
+    EXPECT_EQ(session->giftStorage->GetCurrPoint(), 0);
+}
+
+}  // namespace
