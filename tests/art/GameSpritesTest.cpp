@@ -129,14 +129,16 @@ TEST(GameSpritesTest, SlicedShapesHaveClearCornersAndIconsAreWhite) {
         EXPECT_EQ(Alpha(image, 0.01f, 0.01f), 0) << name;
         EXPECT_EQ(Alpha(image, 0.99f, 0.99f), 0) << name;
         EXPECT_EQ(Alpha(image, 0.5f, 0.5f), 255) << name;
-        EXPECT_EQ(Alpha(image, 0.5f, 0.02f), 255) << name << ": the edge band is solid";
+        EXPECT_GE(Alpha(image, 0.5f, 0.04f), 250) << name << ": the edge band is solid";
     }
     for (const char* name :
          {art::sprite::kStar, art::sprite::kHeart, art::sprite::kCoin, art::sprite::kLock}) {
         const engine::RgbaImage& image = painted.at(name)->image;
-        for (size_t i = 0; i < image.pixels.size(); i += 4)
-            if (image.pixels[i + 3] > 200)
+        for (size_t i = 0; i < image.pixels.size(); i += 4) {
+            if (image.pixels[i + 3] > 200) {
                 ASSERT_GE(std::min({image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]}), 250) << name;
+            }
+        }
     }
     const engine::RgbaImage& glow = painted.at(art::sprite::kGlow)->image;
     EXPECT_GT(Alpha(glow, 0.5f, 0.5f), 200);

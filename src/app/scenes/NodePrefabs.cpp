@@ -1,6 +1,8 @@
 #include "app/scenes/NodePrefabs.h"
 
 #include "app/scenes/PlayfieldLayout.h"
+#include "art/PlaySprites.h"
+#include "art/images/NodeFaces.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,34 +16,39 @@ namespace {
 
 // The template faces: straight directions use the sprite drawn pointing right, diagonals the one
 // drawn pointing up-right, each turned (degrees about the view axis, counter-clockwise as the player
-// sees it) to the template's own direction.
+// sees it) to the template's own direction. The template shows the first skin; a node takes the
+// equipped skin's face when it starts.
 struct FaceArt {
-    const char* sprite;
+    std::string sprite;
     float turn;
 };
+
+std::string FirstSkinFace(const char* suffix) {
+    return "nodes/" + art::images::GetNodeSkinArt().front().key + suffix;
+}
 
 FaceArt GetFaceArt(TypeDirection type) {
     switch (type) {
         case TypeDirection::Right:
-            return {"SprNodeRight", 0.0f};
+            return {FirstSkinFace("_right"), 0.0f};
         case TypeDirection::Up:
-            return {"SprNodeRight", 90.0f};
+            return {FirstSkinFace("_right"), 90.0f};
         case TypeDirection::Left:
-            return {"SprNodeRight", 180.0f};
+            return {FirstSkinFace("_right"), 180.0f};
         case TypeDirection::Down:
-            return {"SprNodeRight", -90.0f};
+            return {FirstSkinFace("_right"), -90.0f};
         case TypeDirection::UpRight:
-            return {"SprNodeUpRight", 0.0f};
+            return {FirstSkinFace("_upright"), 0.0f};
         case TypeDirection::UpLeft:
-            return {"SprNodeUpRight", 90.0f};
+            return {FirstSkinFace("_upright"), 90.0f};
         case TypeDirection::DownLeft:
-            return {"SprNodeUpRight", 180.0f};
+            return {FirstSkinFace("_upright"), 180.0f};
         case TypeDirection::DownRight:
-            return {"SprNodeUpRight", -90.0f};
+            return {FirstSkinFace("_upright"), -90.0f};
         case TypeDirection::All:
-            return {"SprNodeAll", 0.0f};
+            return {FirstSkinFace("_all"), 0.0f};
         default:
-            return {"SprNodeBomb", 0.0f};
+            return {art::sprite::kNodeBomb, 0.0f};
     }
 }
 
@@ -52,17 +59,22 @@ engine::Prefab MakeNodePrefab(TypeDirection type) {
         box->size = playfield::kNodeHitBox;
 
         engine::GameObject* face = engine::GameObject::Create("Face", &root.GetTransform());
-        const FaceArt art = GetFaceArt(type);
+        const FaceArt faceArt = GetFaceArt(type);
         auto* skin = face->AddComponent<engine::SpriteRenderer>();
-        skin->sprite = art.sprite;
+        skin->sprite = faceArt.sprite;
         face->GetTransform().SetLocalRotation(
-            engine::Quaternion::AngleAxis(art.turn, engine::Vector3::Forward()));
+            engine::Quaternion::AngleAxis(faceArt.turn, engine::Vector3::Forward()));
 
+        // The shadow lies flat on the floor (the node holds it at the floor's height).
         engine::GameObject* shadow = engine::GameObject::Create("Shadow", &root.GetTransform());
-        shadow->AddComponent<engine::SpriteRenderer>()->sprite = "Shadow";
+        shadow->AddComponent<engine::SpriteRenderer>()->sprite = art::sprite::kNodeShadow;
+        shadow->GetTransform().SetLocalRotation(
+            engine::Quaternion::AngleAxis(90.0f, engine::Vector3::Right()));
 
+        // The gift badge sits on the face's upper-right corner, a little nearer the player.
         engine::GameObject* gift = engine::GameObject::Create("Gift", &root.GetTransform());
-        gift->AddComponent<engine::SpriteRenderer>()->sprite = "Gift";
+        gift->AddComponent<engine::SpriteRenderer>()->sprite = art::sprite::kNodeGift;
+        gift->GetTransform().SetLocalPosition({0.32f, 0.32f, -0.05f});
         gift->SetActive(false);
 
         auto* node = root.AddComponent<Node>();

@@ -2,6 +2,8 @@
 
 #include "app/scenes/NodePrefabs.h"
 #include "app/scenes/PlayfieldLayout.h"
+#include "app/scenes/PlayfieldLook.h"
+#include "art/PlaySprites.h"
 #include "chart/playfield/CameraInGame.h"
 #include "chart/playfield/FlowLines.h"
 #include "chart/playfield/GoTimeLine.h"
@@ -21,7 +23,7 @@ namespace app {
 using engine::GameObject;
 using engine::Vector3;
 
-PlayfieldObjects BuildPlayfield() {
+PlayfieldObjects BuildPlayfield(std::string_view theme) {
     PlayfieldObjects built;
 
     GameObject::Create("SwipeRunTime")->AddComponent<SwipeRunTime>();
@@ -58,21 +60,36 @@ PlayfieldObjects BuildPlayfield() {
         {kCameraInGameX, playfield::kLaneCentreHeight, GetGoalDepth(playfield::kCameraOrigin.z)});
     built.goal = &goal->GetTransform();
 
-    GameObject* go = GameObject::Create("GoTimeLine");
-    go->AddComponent<engine::SpriteRenderer>()->sprite = "GoTime";
+    const art::images::ThemeLook& look =
+        theme.empty() ? GetEquippedThemeLook() : art::images::FindThemeLook(theme);
+    BuildPlayfieldLook(cameraObject->GetTransform(), look);
+
+    // The "GO" banner stands just beyond the goal line, on screen wherever the camera goes.
+    GameObject* go = GameObject::Create("GoTimeLine", &cameraObject->GetTransform());
+    go->GetTransform().SetLocalPosition({0, 0, kGoalDepthInFrontOfCamera + 1.5f});
+    go->AddComponent<engine::SpriteRenderer>()->sprite = art::sprite::kGoText;
     go->AddComponent<GoTimeLine>()->time = playfield::kGoTimeLineSeconds;
 
-    // Guide lines along the outer edges of the lane grid, from the spawn depth to the goal line.
+    // Guide rails along the four outer edges of the lane grid, from the spawn depth to the goal line.
     GameObject* flow = GameObject::Create("FlowLines");
     flow->SetActive(false);
     auto* lines = flow->AddComponent<FlowLines>();
-    lines->lineRenderer =
-        engine::Prefab("FlowLine", [](GameObject& root) { root.AddComponent<engine::LineRenderer>(); });
-    for (int lane : {3, 5, 6, 8}) {
-        Vector3 spawn = playfield::GetLanePosition(lane);
-        GameObject* origin = GameObject::Create("FlowOrigin " + std::to_string(lane), &flow->GetTransform());
+    const engine::Color railColour = look.lane.WithAlpha(0.45f);
+    lines->lineRenderer = engine::Prefab("FlowLine", [railColour](GameObject& root) {
+        auto* line = root.AddComponent<engine::LineRenderer>();
+        line->color = railColour;
+        line->width = 0.035f;
+    });
+    const Vector3 centre = playfield::GetLanePosition(4);
+    const float halfWidth = 1.5f * playfield::kLaneColumnSpacing,
+                halfHeight = 1.5f * playfield::kLaneRowSpacing;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector3 spawn{centre.x + (corner % 2 == 0 ? -halfWidth : halfWidth),
+                            centre.y + (corner < 2 ? halfHeight : -halfHeight), centre.z};
+        GameObject* origin =
+            GameObject::Create("FlowOrigin " + std::to_string(corner), &flow->GetTransform());
         origin->GetTransform().SetPosition(spawn);
-        GameObject* point = GameObject::Create("FlowPoint " + std::to_string(lane), &flow->GetTransform());
+        GameObject* point = GameObject::Create("FlowPoint " + std::to_string(corner), &flow->GetTransform());
         point->GetTransform().SetPosition({spawn.x, spawn.y, built.goal->GetPosition().z});
         lines->origins.push_back(&origin->GetTransform());
         lines->points.push_back(&point->GetTransform());

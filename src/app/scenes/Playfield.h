@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Transform.h"
 
+#include <string_view>
 #include <vector>
 
 class CameraInGame;
@@ -25,7 +26,8 @@ struct PlayfieldObjects {
 // Builds the playfield into the active scene, in this order: the swipe classifier and the ray
 // tester first (so the ray tester hears every finger report before any node does), the playfield
 // marker with its floor, the nine lanes, the camera and its reference, the goal line, the
-// decorations and the node templates. Layout values are in PlayfieldLayout.h.
-PlayfieldObjects BuildPlayfield();
+// decorations and the node templates. Layout values are in PlayfieldLayout.h. The look is the
+// equipped theme's unless `theme` names one (a catalogue prefabTheme).
+PlayfieldObjects BuildPlayfield(std::string_view theme = {});
 
 }  // namespace app

@@ -228,14 +228,20 @@ engine::RgbaImage PaintIcon(std::string_view name, int size) {
     return c.ToImage();
 }
 
+void PaintIcons(SpriteList& out, int first, int step) {
+    static const char* const names[] = {
+        sprite::kStar,  sprite::kStarOutline, sprite::kCoin,     sprite::kHeart, sprite::kGift,
+        sprite::kMedal, sprite::kPause,       sprite::kPlay,     sprite::kHome,  sprite::kReplay,
+        sprite::kShare, sprite::kClose,       sprite::kSettings, sprite::kMusic, sprite::kFolder,
+        sprite::kLock,  sprite::kDownload,    sprite::kVideo,    sprite::kCheck, sprite::kBack,
+        sprite::kSword, sprite::kTrophy,      sprite::kQuest,    sprite::kShop,  sprite::kAvatarFrame};
+    const int count = static_cast<int>(std::size(names));
+    for (int i = std::max(first, 0); i < count; i += std::max(step, 1))
+        out.push_back({names[i], PaintIcon(names[i])});
+}
+
 void PaintIcons(SpriteList& out) {
-    for (const char* name :
-         {sprite::kStar,  sprite::kStarOutline, sprite::kCoin,     sprite::kHeart, sprite::kGift,
-          sprite::kMedal, sprite::kPause,       sprite::kPlay,     sprite::kHome,  sprite::kReplay,
-          sprite::kShare, sprite::kClose,       sprite::kSettings, sprite::kMusic, sprite::kFolder,
-          sprite::kLock,  sprite::kDownload,    sprite::kVideo,    sprite::kCheck, sprite::kBack,
-          sprite::kSword, sprite::kTrophy,      sprite::kQuest,    sprite::kShop,  sprite::kAvatarFrame})
-        out.push_back({name, PaintIcon(name)});
+    PaintIcons(out, 0, 1);
 }
 
 }  // namespace art::images

@@ -21,11 +21,10 @@ struct Look {
 
 const Area kBodyArea{{-1, -1}, {1, 1}};
 
-// The notched chevron, pointing along +x.
+// The arrow, pointing along +x: a broad head on a short shaft, so its point reads at any turn.
 float Chevron(Vector2 p) {
-    static const std::array<Vector2, 4> points{
-        Vector2{0.52f, 0.0f}, {-0.32f, 0.5f}, {-0.1f, 0.0f}, {-0.32f, -0.5f}};
-    return Polygon(p, points) - 0.035f;
+    static const std::array<Vector2, 3> head{Vector2{0.58f, 0.0f}, {0.0f, 0.5f}, {0.0f, -0.5f}};
+    return Union(Polygon(p, head) - 0.04f, RoundBox(p, {-0.2f, 0.0f}, {0.3f, 0.14f}, 0.06f));
 }
 
 float AllMark(Vector2 p) {
@@ -234,23 +233,30 @@ engine::RgbaImage PaintNodeGift() {
     return c.ToImage();
 }
 
-void PaintNodeSprites(SpriteList& out) {
+void PaintNodeSkin(const NodeSkinArt& skin, SpriteList& out) {
     const engine::Vector2 face{kNodeFaceWorldSize, kNodeFaceWorldSize};
-    for (const NodeSkinArt& skin : GetNodeSkinArt()) {
-        // The body is painted once and marked three ways.
-        Canvas body(kNodeFacePixels, kNodeFacePixels);
-        const Look look = PaintBody(body, skin.style);
-        const std::pair<const char*, NodeMark> marks[] = {
-            {"_right", NodeMark::Straight}, {"_upright", NodeMark::Diagonal}, {"_all", NodeMark::All}};
-        for (const auto& [suffix, mark] : marks) {
-            Canvas c = body;
-            PaintMark(c, look, mark);
-            out.push_back({"nodes/" + skin.key + suffix, c.ToImage(), face});
-        }
+    // The body is painted once and marked three ways.
+    Canvas body(kNodeFacePixels, kNodeFacePixels);
+    const Look look = PaintBody(body, skin.style);
+    const std::pair<const char*, NodeMark> marks[] = {
+        {"_right", NodeMark::Straight}, {"_upright", NodeMark::Diagonal}, {"_all", NodeMark::All}};
+    for (const auto& [suffix, mark] : marks) {
+        Canvas c = body;
+        PaintMark(c, look, mark);
+        out.push_back({"nodes/" + skin.key + suffix, c.ToImage(), face});
     }
+}
+
+void PaintNodeParts(SpriteList& out) {
+    const engine::Vector2 face{kNodeFaceWorldSize, kNodeFaceWorldSize};
     out.push_back({sprite::kNodeBomb, PaintBomb(), face});
     out.push_back({sprite::kNodeShadow, PaintNodeShadow(), {0.9f, 0.9f}});
     out.push_back({sprite::kNodeGift, PaintNodeGift(), {0.34f, 0.34f}});
+}
+
+void PaintNodeSprites(SpriteList& out) {
+    for (const NodeSkinArt& skin : GetNodeSkinArt()) PaintNodeSkin(skin, out);
+    PaintNodeParts(out);
 }
 
 }  // namespace art::images

@@ -30,7 +30,9 @@ engine::RgbaImage PaintBomb(int size = kNodeFacePixels);
 engine::RgbaImage PaintNodeShadow();
 engine::RgbaImage PaintNodeGift();
 
-// Faces of every skin, the bomb, the shadow and the gift badge.
+// One skin's three faces; the bomb, the shadow and the gift badge; or all of them.
+void PaintNodeSkin(const NodeSkinArt& skin, SpriteList& out);
+void PaintNodeParts(SpriteList& out);
 void PaintNodeSprites(SpriteList& out);
 
 }  // namespace art::images

@@ -36,12 +36,24 @@ const ThemeLook& FindThemeLook(std::string_view prefabTheme) {
 std::string ThemeSkyName(const ThemeLook& look) {
     return "themes/" + look.key + "/sky";
 }
-std::string ThemeDecorationName(const ThemeLook& look) {
-    return "themes/" + look.key + "/decoration";
+std::string ThemeDecorationName(const ThemeLook& look, int tile) {
+    return "themes/" + look.key + "/decoration/" + std::to_string(tile);
 }
-std::string ThemeSilhouetteName(const ThemeLook& look) {
-    return "themes/" + look.key + "/silhouette";
+std::string ThemeSilhouetteName(const ThemeLook& look, int tile) {
+    return "themes/" + look.key + "/silhouette/" + std::to_string(tile);
 }
+
+engine::RgbaImage CutColumn(const engine::RgbaImage& image, int tile, int tiles) {
+    const int x0 = image.width * tile / tiles, x1 = image.width * (tile + 1) / tiles;
+    engine::RgbaImage column{x1 - x0, image.height, {}};
+    column.pixels.reserve(static_cast<size_t>(column.width) * column.height * 4);
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = image.At(x0, y);
+        column.pixels.insert(column.pixels.end(), row, row + static_cast<size_t>(column.width) * 4);
+    }
+    return column;
+}
+
 std::string ThemeShadowName(const ThemeLook& look) {
     return "themes/" + look.key + "/shadow";
 }
@@ -99,9 +111,9 @@ void PaintReef(Canvas& c, const ThemeLook& look) {
 }
 
 void PaintSun(Canvas& c, const ThemeLook& look) {
-    const Vector2 centre{0.0f, -0.78f};
-    const float r = 0.62f;
-    c.Glow([&](Vector2 p) { return Circle(p, centre, r); }, look.glow.WithAlpha(0.35f), 0.5f, Blend::Add);
+    const Vector2 centre{0.0f, -0.82f};
+    const float r = 0.5f;
+    c.Glow([&](Vector2 p) { return Circle(p, centre, r); }, look.glow.WithAlpha(0.25f), 0.45f, Blend::Add);
     c.Fill(
         [&](Vector2 p) {
             // Stripes cut the lower half, thicker toward the horizon.
@@ -115,7 +127,9 @@ void PaintSun(Canvas& c, const ThemeLook& look) {
             }
             return Subtract(Circle(p, centre, r), stripes);
         },
-        [&](Vector2 p) { return Mix(Hex(0xff3d8a), Hex(0xffe066), (p.y - centre.y + r) / (2 * r)); },
+        [&](Vector2 p) {
+            return Mix(Hex(0xff3d8a), Hex(0xffd65c), (p.y - centre.y + r) / (2 * r)).WithAlpha(0.8f);
+        },
         Blend::Add);
     PaintStars(c, 5, 70, -0.2f);
 }
@@ -262,19 +276,25 @@ engine::RgbaImage PaintThemeShadow(const ThemeLook& look) {
     return c.ToImage();
 }
 
-void PaintThemeSprites(SpriteList& out) {
+void PaintThemeSprites(const ThemeLook& look, SpriteList& out) {
     const float decorationAspect = static_cast<float>(kDecorationWidth) / kDecorationHeight;
     const float silhouetteAspect = static_cast<float>(kSilhouetteWidth) / kSilhouetteHeight;
-    for (const ThemeLook& look : GetThemeLooks()) {
-        out.push_back({ThemeSkyName(look), PaintSky(look)});
-        out.push_back({ThemeDecorationName(look),
-                       PaintDecoration(look),
-                       {decorationAspect, 1.0f},
+    out.push_back({ThemeSkyName(look), PaintSky(look)});
+    const engine::RgbaImage decoration = PaintDecoration(look), silhouette = PaintSilhouette(look);
+    for (int tile = 0; tile < kBackdropTiles; ++tile) {
+        out.push_back({ThemeDecorationName(look, tile),
+                       CutColumn(decoration, tile, kBackdropTiles),
+                       {decorationAspect / kBackdropTiles, 1.0f},
                        engine::BlendMode::Additive});
-        out.push_back({ThemeSilhouetteName(look), PaintSilhouette(look), {silhouetteAspect, 1.0f}});
-        out.push_back(
-            {ThemeShadowName(look), PaintThemeShadow(look), {0.9f, 0.9f}, engine::BlendMode::Additive});
+        out.push_back({ThemeSilhouetteName(look, tile),
+                       CutColumn(silhouette, tile, kBackdropTiles),
+                       {silhouetteAspect / kBackdropTiles, 1.0f}});
     }
+    out.push_back({ThemeShadowName(look), PaintThemeShadow(look), {0.9f, 0.9f}, engine::BlendMode::Additive});
+}
+
+void PaintThemeSprites(SpriteList& out) {
+    for (const ThemeLook& look : GetThemeLooks()) PaintThemeSprites(look, out);
 }
 
 }  // namespace art::images

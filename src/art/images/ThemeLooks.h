@@ -33,24 +33,30 @@ const std::vector<ThemeLook>& GetThemeLooks();
 // The look of the catalogue theme whose prefabTheme is `prefabTheme`; the first look for an unknown one.
 const ThemeLook& FindThemeLook(std::string_view prefabTheme);
 
-// Sprite names of a theme's art.
-std::string ThemeSkyName(const ThemeLook& look);         // backdrop gradient, top to bottom
-std::string ThemeDecorationName(const ThemeLook& look);  // additive lights of the sky
-std::string ThemeSilhouetteName(const ThemeLook& look);  // dark shapes standing on the horizon
-std::string ThemeShadowName(const ThemeLook& look);      // a node's light on the floor, additive
+// Sprite names of a theme's art. The sky's lights and silhouette are wide pictures cut into
+// `kBackdropTiles` columns, tile 0 on the left, so no drawn triangle is much larger than the screen.
+inline constexpr int kBackdropTiles = 8;
+std::string ThemeSkyName(const ThemeLook& look);                   // backdrop gradient, top to bottom
+std::string ThemeDecorationName(const ThemeLook& look, int tile);  // additive lights of the sky
+std::string ThemeSilhouetteName(const ThemeLook& look, int tile);  // dark shapes standing on the horizon
+std::string ThemeShadowName(const ThemeLook& look);                // a node's light on the floor, additive
 
 // Aspect of the decoration and silhouette sprites (width / height) and their pixel sizes.
-inline constexpr int kDecorationWidth = 1024;
-inline constexpr int kDecorationHeight = 384;
-inline constexpr int kSilhouetteWidth = 1024;
-inline constexpr int kSilhouetteHeight = 192;
+inline constexpr int kDecorationWidth = 768;
+inline constexpr int kDecorationHeight = 288;
+inline constexpr int kSilhouetteWidth = 768;
+inline constexpr int kSilhouetteHeight = 144;
 
 engine::RgbaImage PaintSky(const ThemeLook& look);
 engine::RgbaImage PaintDecoration(const ThemeLook& look);
 engine::RgbaImage PaintSilhouette(const ThemeLook& look);
 engine::RgbaImage PaintThemeShadow(const ThemeLook& look);
+// Column `tile` of `tiles` equal columns of `image`.
+engine::RgbaImage CutColumn(const engine::RgbaImage& image, int tile, int tiles);
 
-// Every theme's sprites. World sizes are 1 × aspect; the playfield scales them.
+// One theme's sprites (or every theme's). A tile's world size is its share of aspect × 1; the
+// playfield scales them.
+void PaintThemeSprites(const ThemeLook& look, SpriteList& out);
 void PaintThemeSprites(SpriteList& out);
 
 }  // namespace art::images
