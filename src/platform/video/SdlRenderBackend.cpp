@@ -19,6 +19,23 @@ SDL_BlendMode ToSdl(engine::BlendMode blend) {
     return blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// SDL's software renderer takes two triangles that make an exactly axis-aligned rectangle for a
+// plain texture copy, which can mirror the texture but not turn it: a sprite turned a quarter turn
+// would show mirrored instead. Such a pair (its texture running across where the rectangle runs
+// along) gets one corner moved a thousandth of a pixel, so it is drawn as the two triangles it is.
+void KeepQuarterTurnsTurned(std::vector<float>& xy, const std::vector<float>& uv, size_t count) {
+    for (size_t t = 0; t + 6 <= count; t += 6) {
+        const float* p = &xy[t * 2];
+        const float* q = &uv[t * 2];
+        const bool alongX = p[0] != p[2] && p[1] == p[3];
+        const bool alongY = p[1] != p[3] && p[0] == p[2];
+        const bool turned =
+            (alongX && q[0] == q[2] && q[1] != q[3]) || (alongY && q[1] == q[3] && q[0] != q[2]);
+        if (turned)
+            xy[(t + 5) * 2] += 0.001f;
+    }
+}
+
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -90,6 +107,8 @@ void SdlRenderBackend::DrawTriangles(std::span<const engine::RenderVertex> verti
         uv_[i * 2] = v.uv.x;
         uv_[i * 2 + 1] = v.uv.y;
     }
+    if (sdlTexture)
+        KeepQuarterTurnsTurned(xy_, uv_, count);
     if (sdlTexture)
         SDL_SetTextureBlendMode(sdlTexture, ToSdl(blend));
     else
