@@ -221,7 +221,7 @@ void BuildInsertNamePanel(const HomeUiLayers& layers) {
     AddCloseButton(card, panel);
 
     engine::ui::Image* field = art::MakeImage(card, "NameField", Box::Centered({560, 84}, {0, 20}),
-                                              palette::kPanelRaised, art::sprite::kButton);
+                                              palette::kPanelRaised, art::sprite::kPanel);
     field->raycastTarget = true;
     auto* input = field->GetGameObject().AddComponent<engine::ui::InputField>();
     input->characterLimit = 20;
@@ -246,6 +246,7 @@ void BuildDownloadingPanel(const HomeUiLayers& layers) {
     Localize(popup.title, ScreenText::Downloading);
     engine::GameObject* card = popup.card;
     auto* panel = popup.root->AddComponent<DownloadingUIPanel>();
+    AddCloseButton(card, panel);  // hiding ends the batch; a song under way finishes alone
     art::MakeImage(card, "Icon", Box::Centered({64, 64}, {-250, 0}), palette::kAccent,
                    art::sprite::kDownload);
     panel->txt = art::MakeLabel(card, "Text", Box::Centered({440, 60}, {40, 10}), "", fontsize::kBody,

@@ -7,6 +7,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Coroutines.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "text/GameExtend.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ void RateUsUIPanel::OnEnable() {
     SetShown(goReward, true);
     SetShown(goRate, false);
     currReward = RewardCount() == 0 ? rewardCash1 : rewardCash2;
+    if (txtCash)
+        txtCash->text = GameExtend::ToMoney(currReward);  // shown so the player sees the offer
 }
 
 void RateUsUIPanel::ClickGetReward() {

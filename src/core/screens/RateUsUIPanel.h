@@ -23,7 +23,7 @@ public:
     // Scene values.
     int32_t rewardCash1 = 500;
     int32_t rewardCash2 = 1000;
-    engine::ui::Text* txtCash = nullptr;  // not used
+    engine::ui::Text* txtCash = nullptr;  // the offer, when set
     engine::GameObject* goReward = nullptr;
     engine::GameObject* goRate = nullptr;
     engine::ParticleSystem* goParticle = nullptr;

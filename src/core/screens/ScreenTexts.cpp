@@ -99,7 +99,7 @@ constexpr std::pair<std::string_view, std::string_view> kOwnNames[] = {
     {"Portuguese", "Português"},
     {"Portuguese2", "Português (Brasil)"},
     {"Russian", "Русский"},
-    {"SpanishLatin", "Español (Latinoamérica)"},
+    {"SpanishLatin", "Español latino"},
     {"Spanish", "Español"},
     {"Thai", "ไทย"},
 };

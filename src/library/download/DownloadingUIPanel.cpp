@@ -1,6 +1,5 @@
 #include "library/download/DownloadingUIPanel.h"
 
-#include "core/GameEventManager.h"
 #include "core/screens/AlertUIPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,7 +28,6 @@ std::vector<DownloadListItem> DownloadingUIPanel::SongsToFetch() const {
 }
 
 void DownloadingUIPanel::OnEnable() {
-    GameEventManager::DownloadFinishEvent.AddListener(this, &DownloadingUIPanel::OnDownloadFinish);
     batch_.OnShow(SongsToFetch());
     ShowProgress();
 }
@@ -40,7 +38,6 @@ void DownloadingUIPanel::Update() {
 }
 
 void DownloadingUIPanel::OnDisable() {
-    GameEventManager::DownloadFinishEvent.RemoveListener(this, &DownloadingUIPanel::OnDownloadFinish);
     batch_.OnHide();
 }
 

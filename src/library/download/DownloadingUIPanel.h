@@ -10,7 +10,8 @@ class Text;
 }  // namespace engine::ui
 
 // The "Update Resource" panel: while shown it fetches the songs of the player's rank one after
-// another (DownloadBatch does the work) and shows how far it got. It reaches the download manager,
+// another (DownloadBatch does the work, and hears DownloadFinishEvent itself) and shows how far it
+// got. It reaches the download manager,
 // the catalogue and the message dialog through their instances.
 class DownloadingUIPanel : public PanelCore, public DownloadBatchHost {
 public:
@@ -37,7 +38,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnDownloadFinish(const bool& isSuccess) { batch_.FinishDownloadSong(isSuccess); }
     void ShowProgress();
     std::vector<DownloadListItem> SongsToFetch() const;
 

@@ -1,0 +1,213 @@
+// The home interface as the game builds it: the loading popup's scene change, the interface across
+// scenes, and the dialogs drawn (English and a right-to-left language), kept in /tmp for viewing.
+#include "app/GameRuntime.h"
+#include "app/scenes/Scenes.h"
+#include "core/GameManager.h"
+#include "core/screens/AlertUIPanel.h"
+#include "core/screens/LoadingUIPanel.h"
+#include "core/screens/ManagerUI.h"
+#include "core/screens/PanelCore.h"
+#include "core/screens/RateUsUIPanel.h"
+#include "engine/input/TextInput.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "library/catalogue/DataManager.h"
+#include "library/download/DownloadingUIPanel.h"
+#include "library/download/SongDownloadManager.h"
+#include "platform/video/OffscreenVideo.h"
+#include "platform/video/PngFile.h"
+#include "testkit/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class HomeUiTest : public ::testing::Test {
+protected:
+    HomeUiTest() {
+        std::string error;
+        runtime = std::make_unique<app::GameRuntime>(clock, platform::AudioBackend::Headless);
+        EXPECT_TRUE(runtime->Open({data.Path().string()}, error)) << error;
+        runtime->LoadFirstScene();
+        Frames(3);
+    }
+    // Draws from here on (the software renderer is slow, so only the tests that look draw).
+    void AttachVideo() {
+        std::string error;
+        video = platform::OffscreenVideo::Create(1280, 720, error);
+        ASSERT_TRUE(video) << error;
+        runtime->AttachVideo(video->GetBackend());
+    }
+    ~HomeUiTest() override {
+        engine::Localization::GetInstance().SetCurrentLanguage("English");
+        runtime.reset();
+    }
+    void Frames(int count) { runtime->GetEngine().StepFrames(clock, count, kFrame); }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+    const std::string& ActiveScene() {
+        return runtime->GetEngine().GetSceneManager().GetActiveScene().GetName();
+    }
+    static PanelCore* Panel(const char* name) { return ManagerUI::GetInstance()->GetPanelByName(name); }
+    static engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
+        if (root->GetName() == name)
+            return root;
+        for (engine::Transform* child : root->GetTransform().GetChildren())
+            if (engine::GameObject* found = Child(&child->GetGameObject(), name))
+                return found;
+        return nullptr;
+    }
+    // Draws a frame and keeps it as /tmp/tarvelle-panels-<name>.png.
+    engine::RgbaImage Picture(const std::string& name) {
+        Frames(1);
+        engine::RgbaImage image = video->GetBackend().ReadPixels();
+        std::string error;
+        EXPECT_TRUE(platform::WritePng(
+            std::filesystem::temp_directory_path() / ("tarvelle-panels-" + name + ".png"), image, error))
+            << error;
+        return image;
+    }
+    static int Brightness(const engine::RgbaImage& image, int x, int yFromTop) {
+        const uint8_t* p = image.At(x, yFromTop);
+        return p[0] + p[1] + p[2];
+    }
+
+    testkit::TempFolder data;
+    engine::ManualClock clock;
+    std::unique_ptr<platform::OffscreenVideo> video;
+    std::unique_ptr<app::GameRuntime> runtime;
+};
+
+TEST_F(HomeUiTest, TheLoadingPopupChangesSceneTwoSecondsAfterItShows) {
+    ASSERT_NE(ManagerUI::GetInstance(), nullptr);
+    ASSERT_NE(AlertUIPanel::GetInstance(), nullptr);
+    auto* loading = dynamic_cast<LoadingUIPanel*>(Panel("LoadingUIPnl"));
+    ASSERT_NE(loading, nullptr);
+    engine::GameObject& interface = ManagerUI::GetInstance()->GetGameObject();
+
+    GameManager::GetInstance()->LoadAsyncScene(app::kInGameScene);
+    EXPECT_TRUE(loading->IsShown());
+    Seconds(1.0);
+    EXPECT_NEAR(loading->GetProgress(), 0.25f, 0.02f);
+    Seconds(0.9);
+    EXPECT_EQ(ActiveScene(), app::kHomeScene);
+    EXPECT_FALSE(loading->HasStartedLoad());
+    Seconds(0.2);
+    EXPECT_TRUE(loading->HasStartedLoad());
+    EXPECT_GE(loading->GetProgress(), 0.5f);
+    Frames(engine::SceneManager::kLoadFrames + 2);
+    EXPECT_EQ(ActiveScene(), app::kInGameScene);
+    EXPECT_FALSE(loading->IsShown());
+    EXPECT_FALSE(interface.IsActiveSelf());  // the play hides the home interface
+
+    // Home again, from the play: the same interface comes back, built once.
+    const size_t objects = runtime->GetEngine().GetObjects().size();
+    GameManager::GetInstance()->LoadAsyncScene(app::kHomeScene);
+    EXPECT_TRUE(loading->IsShown());
+    Seconds(2.1);
+    Frames(engine::SceneManager::kLoadFrames + 2);
+    EXPECT_EQ(ActiveScene(), app::kHomeScene);
+    EXPECT_FALSE(loading->IsShown());
+    EXPECT_TRUE(interface.IsActiveSelf());
+    EXPECT_EQ(&ManagerUI::GetInstance()->GetGameObject(), &interface);
+    EXPECT_LE(runtime->GetEngine().GetObjects().size(),
+              objects + 64);  // the home scene's own, no second interface
+}
+
+TEST_F(HomeUiTest, TheDownloadPanelFetchesEachSongOnceThenHides) {
+    auto* panel = dynamic_cast<DownloadingUIPanel*>(Panel("DownloadingUIPnl"));
+    ASSERT_NE(panel, nullptr);
+    AlertUIPanel::GetInstance()->Hide();
+    SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+    const auto& songs = DataManager::GetInstance()->GetGameData().ListSong;
+    ASSERT_GE(songs.size(), 3u);
+    panel->useSongsOverride = true;
+    for (size_t i = 0; i < 3; ++i)
+        panel->songsOverride.push_back(
+            {songs[i].id, songs[i].songInfo.folder, songs[i].songInfo.fileName, ""});
+    std::vector<std::string> texts;
+
+    ManagerUI::GetInstance()->PushPopupPanel("DownloadingUIPnl");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (panel->IsShown() && std::chrono::steady_clock::now() < deadline) {
+        if (texts.empty() || texts.back() != panel->txt->text)
+            texts.push_back(panel->txt->text);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames(1);
+    }
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(AlertUIPanel::GetInstance()->IsShown());  // no failure reported
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(downloads->CheckSongDownload(songs[i].songInfo.fileName)) << i;
+    EXPECT_EQ(texts, (std::vector<std::string>{"Update Resource 0/3", "Update Resource 1/3",
+                                               "Update Resource 2/3"}));
+}
+
+TEST_F(HomeUiTest, DialogsDrawnInEnglishAndArabic) {
+    AttachVideo();
+    ASSERT_TRUE(video);
+    ManagerUI* ui = ManagerUI::GetInstance();
+    AlertUIPanel* alert = AlertUIPanel::GetInstance();
+    alert->Hide();  // the home panel's start-up prompt
+    for (const char* language : {"English", "ara"}) {
+        engine::Localization::GetInstance().SetCurrentLanguage(language);
+        const std::string tag = std::string("-") + language;
+
+        ui->PushPopupPanel("SettingUIPnl");
+        Frames(2);
+        engine::RgbaImage settings = Picture("settings" + tag);
+        // The card is lighter than the dimmed screen around it.
+        EXPECT_GT(Brightness(settings, 640, 200), Brightness(settings, 40, 40));
+        engine::ui::Text* caption =
+            Child(&Panel("SettingUIPnl")->GetGameObject(), "Title")->GetComponent<engine::ui::Text>();
+        EXPECT_EQ(caption->text, std::string(language) == "ara" ? "الإعدادات" : "Settings");
+
+        ui->PushPopupPanel("RateUIPnl");
+        Frames(2);
+        Picture("rate" + tag);
+        dynamic_cast<RateUsUIPanel*>(Panel("RateUIPnl"))->GoRatePanel();
+        Frames(2);
+        Picture("rate-stars" + tag);
+
+        ui->PushPopupPanel("InsertNamePanel");
+        Frames(2);
+        Picture("name-empty" + tag);
+        auto* field = Child(&Panel("InsertNamePanel")->GetGameObject(), "NameField")
+                          ->GetComponent<engine::ui::InputField>();
+        field->ActivateInputField();
+        engine::TextInput::Get().Type(std::string(language) == "ara" ? "ليلى" : "Layla");
+        Frames(2);
+        Picture("name-typed" + tag);
+        field->DeactivateInputField();
+        field->SetText("");
+
+        ui->PushPopupPanel("DownloadingUIPnl");
+        Frames(2);
+        Picture("downloading" + tag);
+        ui->PopPopupPanel();
+
+        alert->ShowText("Need More Life .", nullptr, true, "white");
+        engine::tween::Kill(alert->PopItem->GetTransform(), /*complete=*/true);
+        Picture("alert" + tag);
+        alert->ShowAlertUnlock("Moonlight Sonata", nullptr, "icon/music", "icon/star", false, "white");
+        Picture("alert-unlock" + tag);
+        alert->OnClickOK();
+
+        GameManager::GetInstance()->sceneName = "";  // the popup is drawn, not used
+        ui->PushPopupPanel("LoadingUIPnl");
+        Frames(2);
+        Picture("loading" + tag);
+        ui->PopPopupPanel();
+    }
+}
+
+}  // namespace
