@@ -120,7 +120,10 @@ TEST_F(LivesPictureTest, PanelsInArabicAndJapanese) {
         fakeAds.ready = true;
         moreLife->Show();
         EXPECT_GT(countBright(Capture(std::string("more-life-panel-") + language), 530, 580), 300);
-        moreLife->Hide();
+        SetGold(900);
+        moreLife->OnClickCash();  // the dialog's answer, in that language too
+        EXPECT_GT(countBright(Capture(std::string("more-life-bought-") + language), 300, 420), 300);
+        alert->OnClickOK();
         SetStars(45);
         medals->Show();
         EXPECT_GT(countBright(Capture(std::string("medal-panel-") + language), 600, 650), 300);
