@@ -155,9 +155,13 @@ MusicMapUIPanel* BuildHomePanel(GameObject* screens, MusicInfoUI* info) {
 
     art::ButtonParts cash = art::MakeButton(root, "FreeCash", Box::Anchored({0, 0.5f}, {184, 60}, {90, -180}),
                                             "Free cash", art::ButtonStyle::Gold, art::sprite::kVideo);
+    if (cash.label)
+        cash.label->fontSize = fontsize::kSmall + 2;
     cash.button->onClick.AddListener(info, &MusicInfoUI::OnClickRewardVideo);
     art::ButtonParts rate = art::MakeButton(root, "RateUs", Box::Anchored({0, 0.5f}, {184, 60}, {286, -180}),
                                             "Rate us", art::ButtonStyle::Secondary, art::sprite::kStar);
+    if (rate.label)
+        rate.label->fontSize = fontsize::kSmall + 2;
     rate.button->onClick.AddListener(info, &MusicInfoUI::RateNow);
 
     art::ButtonParts reset = art::MakeButton(root, "ResetData", Box::Anchored({1, 0}, {230, 48}, {-24, 20}),

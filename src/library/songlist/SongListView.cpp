@@ -128,26 +128,19 @@ ItemSongUI* BuildItemSong(GameObject& parent, SongLevel level) {
                    art::sprite::kCircle);
     item->imgDisk = &disk->GetGameObject();
 
-    item->txtTitle =
-        Label(row, "Title", FromLeft(126, 18, 420, 42), fontsize::kHeading * 0.9f, palette::kText);
-    item->txtDifficult = Label(row, "Difficulty", FromLeft(126, -24, 110, 30), fontsize::kSmall, accent);
-    item->txtGenre = Label(row, "Genre", FromLeft(240, -24, 200, 30), fontsize::kSmall, kGenreColour);
+    item->txtTitle = Label(row, "Title", FromLeft(126, 18, 480, 42), fontsize::kBody + 2, palette::kText);
+    item->txtDifficult = Label(row, "Difficulty", FromLeft(126, -22, 96, 30), fontsize::kSmall, accent);
+    item->txtGenre = Label(row, "Genre", FromLeft(224, -22, 140, 30), fontsize::kSmall, kGenreColour);
     item->fadeTexts = {item->txtTitle, item->txtDifficult, item->txtGenre};
 
-    // Three stars: a dim outline each, the lit star over it.
+    // Three stars: a dim outline each, the lit star over it; the best points after them.
     for (int i = 0; i < 3; ++i) {
-        const Box box = FromLeft(470 + 42.0f * i, 18, 36, 36);
+        const Box box = FromLeft(372 + 30.0f * i, -22, 26, 26);
         art::MakeImage(row, "StarSlot", box, {1, 1, 1, 0.22f}, art::sprite::kStarOutline);
         item->stars.push_back(
             &art::MakeImage(row, "Star", box, palette::kGold, art::sprite::kStar)->GetGameObject());
     }
-    item->txtPoint = Label(row, "Points", FromLeft(470, -24, 150, 30), fontsize::kSmall, palette::kTextDim);
-
-    // The price while locked, a coin before it.
-    item->txtGoldUnlock = Label(row, "Price", FromRight(kMargin + kActionWidth + 96, 0, 110, 34),
-                                fontsize::kBody, palette::kGold, ui::TextAnchor::MiddleRight);
-    art::MakeImage(&item->txtGoldUnlock->GetGameObject(), "Coin", Box::Anchored({0, 0.5f}, {28, 28}, {-6, 0}),
-                   palette::kGold, art::sprite::kCoin);
+    item->txtPoint = Label(row, "Points", FromLeft(472, -22, 140, 30), fontsize::kSmall, palette::kTextDim);
 
     art::ButtonParts listen =
         art::MakeButton(row, "Listen", FromRight(kMargin + kActionWidth + 16, 0, 58, 58), "",
@@ -159,13 +152,15 @@ ItemSongUI* BuildItemSong(GameObject& parent, SongLevel level) {
         art::MakeButton(row, "Play", action, "Play", art::ButtonStyle::Primary, art::sprite::kPlay);
     play.button->onClick.AddListener(item, &ItemSongUI::OnClickPlay);
     item->btnPlay = play.object;
-    art::ButtonParts download =
-        art::MakeButton(row, "Download", action, "Get", art::ButtonStyle::Secondary, art::sprite::kDownload);
+    art::ButtonParts download = art::MakeButton(row, "Download", action, "Download",
+                                                art::ButtonStyle::Secondary, art::sprite::kDownload);
     download.button->onClick.AddListener(item, &ItemSongUI::OnClickDownload);
     item->btnDownload = download.object;
+    // The gold unlock names its price.
     art::ButtonParts gold =
-        art::MakeButton(row, "UnlockGold", action, "Unlock", art::ButtonStyle::Gold, art::sprite::kLock);
+        art::MakeButton(row, "UnlockGold", action, "0", art::ButtonStyle::Gold, art::sprite::kCoin);
     gold.button->onClick.AddListener(item, &ItemSongUI::OnClickUnlockGold);
+    item->txtGoldUnlock = gold.label;
     item->btnUnlockGold = gold.object;
     art::ButtonParts video = art::MakeButton(row, "UnlockVideo", action, "Unlock",
                                              art::ButtonStyle::Secondary, art::sprite::kVideo);
