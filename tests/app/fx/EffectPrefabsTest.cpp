@@ -3,12 +3,17 @@
 #include "app/scenes/EffectPrefabs.h"
 #include "art/GameSprites.h"
 #include "engine/Engine.h"
+#include "engine/input/ScriptedFingers.h"
+#include "engine/input/TouchInput.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "library/catalogue/EquipmentKinds.h"
 #include "platform/video/OffscreenVideo.h"
 #include "platform/video/PngFile.h"
+#include "play/fx/FingerTrail.h"
 #include "play/fx/FxPerfectLoading.h"
 
 #include <gtest/gtest.h>
@@ -83,4 +88,32 @@ TEST_F(EffectRender, TheBombAndTheTimingRingDraw) {
     // circle of about 0.95 units (74 pixels), not inside it.
     EXPECT_GT(Brightness(image, 226, 180), 300) << "the bomb's flash";
     EXPECT_LT(Brightness(image, 414 + 30, 180 + 20), 200);
+}
+
+// A finger swept across the screen in the "neon_comet" style: a bright line behind it, its tip at
+// the finger, nothing far off.
+TEST_F(EffectRender, AFingerTrailFollowsTheFinger) {
+    engine::PrefabLibrary::Register(app::MakeTrailLine("trails/neon_comet", "neon_comet"));
+    engine::PrefabLibrary::Register(app::MakeTrailTip("fx/trail_neon_comet", "neon_comet"));
+    FingerTrailShopInfo equipped;
+    equipped.prefab = "trails/neon_comet";
+    equipped.fxTrail = "fx/trail_neon_comet";
+    ScriptedFingers fingers;
+    TouchInput::Get().SetSource(&fingers);
+    GameObject* object = GameObject::Create("FingerTrail");
+    object->SetActive(false);
+    object->AddComponent<FingerTrail>()->equippedTrail = [&equipped] { return &equipped; };
+    object->SetActive(true);
+    engine.StepFrames(clock, 1);  // the renderer sizes the camera to the picture
+
+    for (int i = 0; i <= 6; ++i) {
+        fingers.MoveTo(1, {160.0f + 40.0f * i, 140.0f + 12.0f * i});
+        engine.StepFrames(clock, 1);
+    }
+    RgbaImage image = Shot("effect-trail.png");
+    EXPECT_GT(Brightness(image, 380, 206), 250) << "the line just behind the finger";
+    EXPECT_LT(Brightness(image, 320, 330), 120);
+    EXPECT_LT(Brightness(image, 85, 70), 120);
+    TouchInput::Get().SetSource(nullptr);
+    engine::PrefabLibrary::Clear();
 }
