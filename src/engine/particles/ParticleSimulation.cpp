@@ -18,38 +18,37 @@ Color LerpColor(Color a, Color b, float t) {
     return Color::LerpUnclamped(a, b, t);
 }
 
+// Piecewise-linear lookup over keys sorted by time: `value(key)` reads a key, `lerp` blends two.
+template <class Key, class Value, class Lerp>
+auto EvaluateKeys(const std::vector<Key>& keys, float t, Value value, Lerp lerp) {
+    if (t <= keys.front().time)
+        return value(keys.front());
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const Key& b = keys[i];
+        if (t <= b.time) {
+            const Key& a = keys[i - 1];
+            float span = b.time - a.time;
+            return span > 0.0f ? lerp(value(a), value(b), (t - a.time) / span) : value(b);
+        }
+    }
+    return value(keys.back());
+}
+
 }  // namespace
 
 float ParticleCurve::Evaluate(float t) const {
     if (keys.empty())
         return 1.0f;
-    if (t <= keys.front().time)
-        return keys.front().value;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        const Key& b = keys[i];
-        if (t <= b.time) {
-            const Key& a = keys[i - 1];
-            float span = b.time - a.time;
-            return span > 0.0f ? a.value + (b.value - a.value) * (t - a.time) / span : b.value;
-        }
-    }
-    return keys.back().value;
+    return EvaluateKeys(
+        keys, t, [](const Key& k) { return k.value; },
+        [](float a, float b, float f) { return a + (b - a) * f; });
 }
 
 Color ParticleGradient::Evaluate(float t) const {
     if (keys.empty())
         return Color::White();
-    if (t <= keys.front().time)
-        return keys.front().color;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        const Key& b = keys[i];
-        if (t <= b.time) {
-            const Key& a = keys[i - 1];
-            float span = b.time - a.time;
-            return span > 0.0f ? LerpColor(a.color, b.color, (t - a.time) / span) : b.color;
-        }
-    }
-    return keys.back().color;
+    return EvaluateKeys(
+        keys, t, [](const Key& k) { return k.color; }, LerpColor);
 }
 
 ParticleSimulation::ParticleSimulation(ParticleSettings settings)

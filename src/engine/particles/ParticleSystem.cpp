@@ -33,22 +33,22 @@ void ParticleSystem::Clear(bool withChildren) {
         ForEachChild([](ParticleSystem& child) { child.simulation_.Clear(); });
 }
 
-bool ParticleSystem::IsPlaying(bool withChildren) const {
-    if (simulation_.IsPlaying())
+template <class F>
+bool ParticleSystem::AnyOf(bool withChildren, F&& test) const {
+    if (test(simulation_))
         return true;
     bool any = false;
     if (withChildren)
-        ForEachChild([&any](ParticleSystem& child) { any = any || child.simulation_.IsPlaying(); });
+        ForEachChild([&](ParticleSystem& child) { any = any || test(child.simulation_); });
     return any;
 }
 
+bool ParticleSystem::IsPlaying(bool withChildren) const {
+    return AnyOf(withChildren, [](const ParticleSimulation& s) { return s.IsPlaying(); });
+}
+
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    if (simulation_.IsAlive())
-        return true;
-    bool any = false;
-    if (withChildren)
-        ForEachChild([&any](ParticleSystem& child) { any = any || child.simulation_.IsAlive(); });
-    return any;
+    return AnyOf(withChildren, [](const ParticleSimulation& s) { return s.IsAlive(); });
 }
 
 void ParticleSystem::Emit(int count) {

@@ -53,6 +53,9 @@ protected:
 private:
     template <class F>
     void ForEachChild(F&& action) const;
+    // The test on this system's simulation, else (with children) on any child's.
+    template <class F>
+    bool AnyOf(bool withChildren, F&& test) const;
 
     ParticleSimulation simulation_;
     std::optional<EmitterPose> canvasPose_;
