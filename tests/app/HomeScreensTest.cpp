@@ -4,6 +4,7 @@
 #include "HomeRig.h"
 #include "art/Palette.h"
 #include "core/GameManager.h"
+#include "core/GameSetting.h"
 #include "core/PrefsKey.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ScrollRect.h"
@@ -169,6 +170,40 @@ TEST(HomeScreens, AFreshPlayersBattleAndLeagueButtonsSayWhatIsMissing) {
     EXPECT_NE(rig.AlertText().find(StringDictionary::STRING_516()), std::string::npos) << rig.AlertText();
     ASSERT_TRUE(rig.AnswerAlert());
     EXPECT_EQ(GameManager::GetInstance()->PlayerLive->GetLive(), 5);
+}
+
+TEST(HomeScreens, ListeningToALockedSongFetchesItThenPreviewsItFadedFromTenSeconds) {
+    HomeRig rig(SkipTutorial, /*withVideo=*/false);
+    auto* info = HomeRig::Find("MusicInfoUI")->GetComponent<MusicInfoUI>();
+    const engine::AudioClipPtr homeMusic = info->GetAudioSource().GetClip();
+    ASSERT_TRUE(homeMusic);
+    ASSERT_TRUE(rig.Tap("HomePlay"));
+    rig.Seconds(2.5);  // previews start at most every 2 s of game time, counted from the start
+    ItemSongUI* entry = nullptr;
+    for (ItemSongUI* item : SongList()->list)
+        if (item->info->id == 20)  // locked (300 gold), not downloaded, fourth in the list
+            entry = item;
+    ASSERT_NE(entry, nullptr);
+    ASSERT_FALSE(entry->info->GetUnlock());
+    ASSERT_TRUE(rig.Tap("Listen", &entry->GetGameObject()));
+    EXPECT_TRUE(entry->IsDownloading());
+    ASSERT_TRUE(rig.FramesUntil([&] { return info->GetAudioSource().GetClip() != homeMusic; }));
+    EXPECT_TRUE(entry->info->IsDownloaded());
+    EXPECT_FALSE(entry->info->GetUnlock());  // listening unlocks nothing
+    EXPECT_FALSE(entry->IsDownloading());
+    EXPECT_TRUE(entry->rotateDisk);
+    engine::AudioSource& source = info->GetAudioSource();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.GetPositionSeconds(), MusicInfoUI::kPreviewStartSeconds, 0.5);
+    EXPECT_LT(source.GetVolume(), 0.2f);  // fading in
+    rig.Seconds(info->fadeTime + 0.1);
+    EXPECT_FLOAT_EQ(source.GetVolume(), 1.0f);
+    // The whole preview, fades included, lasts the listening time; the home music does not resume.
+    rig.Seconds(GameSetting::TimeListenSong - info->fadeTime - 0.3);
+    EXPECT_TRUE(source.IsPlaying());
+    rig.Seconds(0.6);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_FALSE(entry->rotateDisk);
 }
 
 struct VersusCase {

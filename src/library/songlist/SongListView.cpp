@@ -166,6 +166,9 @@ ItemSongUI* BuildItemSong(GameObject& parent, SongLevel level) {
                                              art::ButtonStyle::Secondary, art::sprite::kVideo);
     video.button->onClick.AddListener(item, &ItemSongUI::UnlockByVideo);
     item->btnUnlockVideo = video.object;
+    for (const art::ButtonParts* parts : {&play, &download, &gold, &video})
+        if (parts->label)
+            parts->label->fontSize = fontsize::kSmall + 3;
 
     // The download's progress, over the action buttons while it runs.
     ui::Image* progress =
