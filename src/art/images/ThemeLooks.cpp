@@ -138,7 +138,7 @@ void PaintAurora(Canvas& c, const ThemeLook& look) {
     const float w = c.GetHalfExtent().x;
     const Color tints[2] = {look.glow, look.goal};
     for (int band = 0; band < 2; ++band) {
-        const float base = 0.25f + 0.25f * static_cast<float>(band);
+        const float base = -0.28f + 0.22f * static_cast<float>(band);  // the screen shows y up to about 0.3
         c.Cover(
             [&](Vector2 p) {
                 const float wave = base + 0.18f * std::sin(p.x * (1.3f + band * 0.7f) + band * 2.0f) +
@@ -150,7 +150,7 @@ void PaintAurora(Canvas& c, const ThemeLook& look) {
                 const float flicker = 0.6f + 0.4f * std::sin(p.x * 23.0f + band * 3.0f);
                 return tints[band].WithAlpha(0.32f * fall * fall * flicker);
             },
-            Blend::Add, Area{{-w, -0.4f}, {w, 0.9f}});
+            Blend::Add, Area{{-w, -1.0f}, {w, 0.5f}});
     }
     PaintStars(c, 3, 90, -0.3f);
 }

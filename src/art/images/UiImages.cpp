@@ -12,7 +12,7 @@ engine::RgbaImage PaintPanel(bool outline) {
     Canvas c(kPanelPixels, kPanelPixels);
     const float px = c.GetPixelSize();
     const Vector2 half{1.0f - px, 1.0f - px};
-    const float radius = 28.0f * px;
+    const float radius = (sprite::kShapeBorderPixels - 2.0f) * px;
     if (outline)
         c.Fill(
             [&](Vector2 p) {

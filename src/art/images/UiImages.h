@@ -5,11 +5,11 @@
 // images and particles tint them.
 namespace art::images {
 
-// Sizes of the sliced shapes: the sprite's side and the border the slicing keeps (pixels).
+// Sizes of the sliced shapes (pixels): the widget builders slice both at art::sprite::
+// kShapeBorderPixels, so the panel's corner radius fits inside that border and the button is a disc
+// twice that across (a pill once its middle is stretched).
 inline constexpr int kPanelPixels = 96;
-inline constexpr int kPanelBorderPixels = 32;  // a 28-pixel corner radius and a little room
-inline constexpr int kButtonPixels = 96;
-inline constexpr int kButtonBorderPixels = 47;  // the pill's half height
+inline constexpr int kButtonPixels = 64;
 
 engine::RgbaImage PaintPanel(bool outline);
 engine::RgbaImage PaintButton();
