@@ -13,6 +13,7 @@
 #include "library/catalogue/SongQueries.h"
 #include "library/home/MusicInfoUI.h"
 #include "library/home/MusicMapUIPanel.h"
+#include "library/import/HandleJson.h"
 #include "library/songlist/ItemSongUI.h"
 #include "library/songlist/MusicListUI.h"
 #include "library/songlist/SongListRules.h"
@@ -204,6 +205,33 @@ TEST(HomeScreens, ListeningToALockedSongFetchesItThenPreviewsItFadedFromTenSecon
     rig.Seconds(0.6);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_FALSE(entry->rotateDisk);
+}
+
+TEST(HomeScreens, AnOwnSongAsksForItsDifficultyBeforeItPlays) {
+    HomeRig rig([] {
+        SkipTutorial();
+        PlayerPrefs::SetString(
+            StoredKey::LOCAL_SONG_SAVE,
+            R"([{"title":"My tune","url":"file:///nonexistent/my_tune.mp3","point":12,"star":0}])");
+    });
+    ASSERT_TRUE(rig.Tap("HomePlay"));
+    rig.Seconds(0.5);
+    ASSERT_TRUE(rig.Tap("TabIAMy music"));
+    rig.Seconds(0.5);
+    rig.SavePicture("tarvelle-songlist-own-music");
+    MusicListUI* list = SongList();
+    ASSERT_EQ(list->tfParent2->GetTransform().GetChildCount(), 1u);
+    EXPECT_EQ(list->txtAlert->text, StringDictionary::STRING_304());
+    engine::GameObject* own = &list->tfParent2->GetTransform().GetChild(0)->GetGameObject();
+    ASSERT_TRUE(rig.Tap("Play", own));
+    engine::GameObject* chooser = HomeRig::Find("SelectorCustomLevel");
+    ASSERT_NE(chooser, nullptr);
+    rig.Seconds(0.5);
+    rig.SavePicture("tarvelle-level-chooser");
+    ASSERT_TRUE(rig.Tap("Hard", chooser));
+    EXPECT_EQ(GameManager::GetInstance()->customLevel, CustomLevel::Hard);
+    EXPECT_FALSE(chooser->IsActiveSelf());
+    HandleJson::listLocal.clear();
 }
 
 struct VersusCase {

@@ -10,7 +10,9 @@
 #include "library/home/HomeMusic.h"
 #include "library/home/MusicInfoUI.h"
 #include "library/home/MusicMapUIPanel.h"
+#include "library/import/ImportHookup.h"
 #include "library/songlist/MusicListUI.h"
+#include "library/songlist/SelectorCustomLevel.h"
 #include "library/songlist/SongListView.h"
 #include "text/StringDictionary.h"
 
@@ -172,6 +174,32 @@ MusicMapUIPanel* BuildHomePanel(GameObject* screens, MusicInfoUI* info) {
     return panel;
 }
 
+// The difficulty chooser shown before an imported song plays: one button per level.
+SelectorCustomLevel* BuildLevelChooser(GameObject* parent) {
+    art::PopupParts popup = art::MakePopup(parent, "SelectorCustomLevel", {640, 400}, "Difficulty");
+    auto* chooser = popup.root->AddComponent<SelectorCustomLevel>();
+    struct Level {
+        const char* name;
+        int32_t value;  // what the button passes
+        Color colour;
+    };
+    const Level levels[] = {{"Easy", 1, palette::kGood},
+                            {"Normal", 2, palette::kAccent},
+                            {"Hard", 3, palette::kWarn},
+                            {"Legend", 4, palette::kHot}};
+    for (int i = 0; i < 4; ++i) {
+        const Box box = Box::Centered({250, 76}, {i % 2 == 0 ? -135.0f : 135.0f, i < 2 ? 0.0f : -96.0f});
+        art::ButtonParts button = art::MakeButton(popup.card, levels[i].name, box, levels[i].name);
+        button.background->color = levels[i].colour;
+        const int32_t value = levels[i].value;
+        button.button->onClick.AddListener(chooser, [chooser, value] { chooser->OnClickCustomLevel(value); });
+    }
+    art::ButtonParts close = art::MakeButton(popup.card, "Close", Box::Anchored({1, 1}, {56, 56}, {-16, -16}),
+                                             "", art::ButtonStyle::Icon, art::sprite::kClose);
+    close.button->onClick.AddListener(chooser, [root = popup.root] { root->SetActive(false); });
+    return chooser;
+}
+
 }  // namespace
 
 HomeScreens BuildHomeScreens(GameObject* screens) {
@@ -185,6 +213,8 @@ HomeScreens BuildHomeScreens(GameObject* screens) {
     built.homePanel = BuildHomePanel(panels, built.topBar);
     built.songList = songlist::BuildMusicListPanel(panels);
     MusicListUI::FollowNewSongs(*built.songList);
+    built.levelChooser = BuildLevelChooser(holder);
+    ConnectImport(*built.songList, built.levelChooser);
     return built;
 }
 

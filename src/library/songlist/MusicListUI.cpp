@@ -179,6 +179,10 @@ ItemTitleUI* MusicListUI::CreateTitle(TitleSongList title, bool isLock) {
 }
 
 void MusicListUI::LayoutRows(engine::GameObject* content) {
+    LayoutRows(content, content == tfParent2 ? localRowHeight : rowHeight);
+}
+
+void MusicListUI::LayoutRows(engine::GameObject* content, float height) {
     if (content == nullptr)
         return;
     int32_t row = 0;
@@ -187,11 +191,11 @@ void MusicListUI::LayoutRows(engine::GameObject* content) {
         if (entry.IsDestroying() || !entry.IsActiveSelf())
             continue;
         if (engine::ui::RectTransform* rect = RectOf(&entry))
-            rect->layout.anchoredPosition.y = songlist::RowTop(row, rowHeight, rowGap);
+            rect->layout.anchoredPosition.y = songlist::RowTop(row, height, rowGap);
         ++row;
     }
     if (engine::ui::RectTransform* rect = RectOf(content))
-        rect->layout.sizeDelta.y = songlist::ListHeight(row, rowHeight, rowGap);
+        rect->layout.sizeDelta.y = songlist::ListHeight(row, height, rowGap);
 }
 
 std::vector<ItemSongUI*> MusicListUI::GetShownEntries() const {

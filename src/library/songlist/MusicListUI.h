@@ -58,6 +58,7 @@ public:
     // Rows are stacked top-down in each list: entry height and gap, canvas units.
     float rowHeight = 132.0f;
     float rowGap = 14.0f;
+    float localRowHeight = 120.0f;  // the own-music entries' height
     // Opens the file picker of the own-music import (the importer's browser installs it).
     std::function<void()> openFilePicker;
 
@@ -115,6 +116,7 @@ private:
     void RefreshUploadButtons();
     void OpenPicker();
     void LayoutRows(engine::GameObject* content);
+    void LayoutRows(engine::GameObject* content, float height);
     static void ClearChildren(engine::GameObject* content);
     void OnChangeLocalSongList();
 
