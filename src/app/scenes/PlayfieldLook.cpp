@@ -3,6 +3,7 @@
 #include "app/scenes/PlayfieldLayout.h"
 #include "art/PlaySprites.h"
 #include "art/SpriteNames.h"
+#include "chart/playfield/FloorScroll.h"
 #include "chart/playfield/ThemeScript.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -97,11 +98,20 @@ void BuildFloor(engine::Transform& stage, const images::ThemeLook& look, float f
             nearZ += length;
         }
     }
-    // Rungs across the floor, closer together near the goal.
-    for (float z = 4.0f; z < 70.0f; z *= 1.28f) {
-        const float fade = std::clamp(1.0f - z / 70.0f, 0.0f, 1.0f);
-        engine::SpriteRenderer* rung = AddSprite(stage, "FloorRung", art::sprite::kFloorLine, {0, floorY, z},
-                                                 {0.05f, 13.2f, 1}, look.lane.WithAlpha(0.22f * fade));
+    // Rungs across the floor, running toward the player about as fast as nodes reach the goal.
+    GameObject* rungs = GameObject::Create("FloorRungs", &stage);
+    rungs->GetTransform().SetLocalPosition({0, floorY, 0});
+    auto* scroll = rungs->AddComponent<FloorScroll>();
+    scroll->speed = 5.0f;
+    scroll->nearDepth = 1.5f;
+    scroll->length = 60.0f;
+    scroll->colour = look.lane.WithAlpha(0.3f);
+    constexpr int kRungs = 20;
+    for (int i = 0; i < kRungs; ++i) {
+        const float z = scroll->nearDepth + scroll->length * static_cast<float>(i) / kRungs;
+        engine::SpriteRenderer* rung =
+            AddSprite(rungs->GetTransform(), "FloorRung", art::sprite::kFloorLine, {0, 0, z},
+                      {0.05f, 13.2f, 1}, scroll->colour.WithAlpha(scroll->colour.a * scroll->GetFade(z)));
         rung->GetTransform().SetLocalRotation(flat *
                                               engine::Quaternion::AngleAxis(90.0f, Vector3::Forward()));
     }
