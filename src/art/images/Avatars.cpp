@@ -233,7 +233,8 @@ void PaintExtra(Canvas& c, const AvatarLook& a) {
             c.Fill([](Vector2 p) { return RoundBox(p, {0, 0.33f}, {0.46f, 0.035f}, 0.02f); }, Hex(0xffc23d));
             c.Fill(
                 [](Vector2 p) {
-                    return Polygon(p, StarPoints({0, 0.45f}, 5, 0.09f, 0.04f));
+                    static const auto badge = StarPoints({0, 0.45f}, 5, 0.09f, 0.04f);
+                    return Polygon(p, badge);
                 },
                 Hex(0xffc23d));
             c.Fill(
@@ -280,15 +281,16 @@ void PaintExtra(Canvas& c, const AvatarLook& a) {
             c.Fill([](Vector2 p) { return Ellipse(p, {0, -0.18f}, {0.06f, 0.04f}); }, Hex(0xff8fa8));
             break;
         case Extra::Star:
-            c.Fill([](Vector2 p) { return Stroke(Circle(p, {0, -0.06f}, 0.5f), 0.06f); }, Hex(0x9fb4e8));
             c.Glow(
                 [](Vector2 p) {
-                    return Polygon(p, StarPoints({0.06f, -0.02f}, 4, 0.14f, 0.04f));
+                    static const auto twinkle = StarPoints({0.06f, -0.02f}, 4, 0.14f, 0.04f);
+                    return Polygon(p, twinkle);
                 },
                 Color::White().WithAlpha(0.7f), 0.08f);
             c.Fill(
                 [](Vector2 p) {
-                    return Polygon(p, StarPoints({0.06f, -0.02f}, 4, 0.14f, 0.04f));
+                    static const auto twinkle = StarPoints({0.06f, -0.02f}, 4, 0.14f, 0.04f);
+                    return Polygon(p, twinkle);
                 },
                 Color::White());
             break;
@@ -389,11 +391,10 @@ void Paint(Canvas& c, const AvatarLook& a) {
                        : a.shape == Head::Volcano ? -0.05f
                        : a.shape == Head::Cloud   ? 0.08f
                                                   : 0.02f;
-    if (a.extra == Extra::Star)
-        PaintExtra(c, a);  // the helmet's rim goes under its visor
+    if (a.extra == Extra::Star)  // the helmet's rim, under its visor
+        c.Fill([](Vector2 p) { return Stroke(Circle(p, {0, -0.06f}, 0.5f), 0.06f); }, Hex(0x9fb4e8));
     PaintEyes(c, a, eyeY);
-    if (a.extra != Extra::Star)
-        PaintExtra(c, a);
+    PaintExtra(c, a);
 }
 
 const AvatarLook& Find(const std::string& key) {

@@ -19,6 +19,7 @@ using Painter = std::function<void(Canvas&)>;
 
 // A gold coin at `at` of radius `r`.
 void Coin(Canvas& c, Vector2 at, float r) {
+    const auto mark = StarPoints(at + Vector2{0, r * 0.1f}, 4, r * 0.4f, r * 0.14f);
     c.Fill([&](Vector2 p) { return Circle(p, at, r); }, Hex(0xc98a1b));
     c.Fill(
         [&](Vector2 p) {
@@ -30,11 +31,7 @@ void Coin(Canvas& c, Vector2 at, float r) {
             return Stroke(Circle(p, at + Vector2{0, r * 0.1f}, r * 0.68f), r * 0.09f);
         },
         Hex(0xe0a020));
-    c.Fill(
-        [&](Vector2 p) {
-            return Polygon(p, StarPoints(at + Vector2{0, r * 0.1f}, 4, r * 0.4f, r * 0.14f));
-        },
-        Hex(0xfff8d0));
+    c.Fill([&](Vector2 p) { return Polygon(p, mark); }, Hex(0xfff8d0));
 }
 
 void Heart(Canvas& c, Vector2 at, float s, Color colour) {
@@ -149,7 +146,8 @@ void ThemeIcon(Canvas& c, const ThemeLook& look) {
                 },
                 Hex(0xfff2b0));
             for (Vector2 s : {Vector2{-0.5f, 0.5f}, {-0.2f, 0.2f}, {0.0f, 0.6f}, {-0.6f, 0.05f}})
-                c.Fill([&](Vector2 p) { return Polygon(p, StarPoints(s, 4, 0.07f, 0.02f)); }, Color::White());
+                c.Fill([star = StarPoints(s, 4, 0.07f, 0.02f)](Vector2 p) { return Polygon(p, star); },
+                       Color::White());
             break;
         case SkyDecoration::Reef:
             for (Vector2 s : {Vector2{-0.4f, 0.1f}, {-0.1f, 0.45f}, {0.3f, 0.2f}, {0.45f, 0.55f}})
@@ -321,9 +319,9 @@ const std::map<std::string, Painter>& Painters() {
             Heart(c, {0.25f, -0.2f}, 0.7f, Hex(0xff3d5a));
         };
         m["icons/spin_jackpot"] = [](Canvas& c) {
-            c.Glow([](Vector2 p) { return Polygon(p, StarPoints({}, 8, 0.9f, 0.45f)); }, Hex(0xffd34d, 0.5f),
-                   0.1f, Blend::Over);
-            c.Fill([](Vector2 p) { return Polygon(p, StarPoints({}, 8, 0.88f, 0.5f)); },
+            static const auto burst = StarPoints({}, 8, 0.9f, 0.45f), inner = StarPoints({}, 8, 0.88f, 0.5f);
+            c.Glow([](Vector2 p) { return Polygon(p, burst); }, Hex(0xffd34d, 0.5f), 0.1f, Blend::Over);
+            c.Fill([](Vector2 p) { return Polygon(p, inner); },
                    [](Vector2 p) { return Mix(Hex(0xfff0a0), Hex(0xff9a1a), p.Magnitude()); });
             Coin(c, {0, 0}, 0.42f);
         };
