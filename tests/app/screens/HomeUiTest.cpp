@@ -208,6 +208,15 @@ TEST_F(HomeUiTest, DialogsDrawnInEnglishAndArabic) {
         Picture("loading" + tag);
         ui->PopPopupPanel();
     }
+
+    // A change of language while a panel is open re-texts it at once.
+    ui->PushPopupPanel("SettingUIPnl");
+    engine::GameObject* settings = &Panel("SettingUIPnl")->GetGameObject();
+    engine::Localization::GetInstance().SetCurrentLanguage("German");
+    EXPECT_EQ(Child(settings, "Title")->GetComponent<engine::ui::Text>()->text, "Einstellungen");
+    EXPECT_EQ(Child(settings, "Caption")->GetComponent<engine::ui::Text>()->text, "Musik");
+    EXPECT_TRUE(Child(Child(settings, "Language German"), "Check")->IsActiveSelf());
+    EXPECT_FALSE(Child(Child(settings, "Language English"), "Check")->IsActiveSelf());
 }
 
 }  // namespace
