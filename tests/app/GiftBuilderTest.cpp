@@ -2,12 +2,21 @@
 // (its collider carries the node tag), and the progress panel follows the stored gift points and
 // offers the gift once the count is full.
 #include "app/scenes/GiftBuilder.h"
+#include "art/GameSprites.h"
+#include "art/Palette.h"
+#include "art/Widgets.h"
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/text/FontTextRenderer.h"
+#include "platform/video/OffscreenVideo.h"
+#include "platform/video/PngFile.h"
 #include "play/gift/GiftStorage.h"
 #include "play/gift/ItemReward.h"
 #include "play/gift/ProcessGiftUI.h"
@@ -15,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -96,6 +107,47 @@ TEST_F(GiftBuilderTest, TheProgressPanelShowsThePointsAndOffersTheGiftWhenFull) 
 
     gift.process->GetGift();  // no catalogue here: the points are spent all the same
     EXPECT_EQ(session->giftStorage->GetCurrPoint(), 0);
+}
+
+// A look at the gem as it shows at the end of a song, with the progress panel offering a gift; the
+// render is kept under pictures/ in the test binary's folder.
+TEST_F(GiftBuilderTest, TheGemGlowsAtTheCentreAndThePanelSitsBottomRight) {
+    std::string error;
+    auto video = platform::OffscreenVideo::Create(1280, 720, error);
+    ASSERT_TRUE(video) << error;
+    engine::SpriteLibrary sprites(video->GetBackend());
+    art::RegisterGameSprites(sprites);
+    platform::FontTextRenderer text;
+    engine::TextRenderer::Install(&text);
+    {
+        engine::SceneRenderer renderer(rig->engine, video->GetBackend(), sprites);
+        renderer.clearColor = art::palette::kNight;
+        rig->camera->fieldOfView = 60.0f;
+        rig->Step();
+        session->giftStorage->SetCurrPoint(10);
+        ItemReward* item = app::BuildRewardItem();
+        item->GetGameObject().GetTransform().SetPosition({0.0f, 0.0f, 3.5f});
+        session->starHandle = std::make_unique<StarCalculate>(0);
+        item->GetTimeSlice();
+        item->StartReward();
+        app::BuildGiftProgress(art::MakeCanvas("GameUI", 10));
+        rig->engine.StepFrames(rig->time, 30);
+
+        const engine::RgbaImage image = video->GetBackend().ReadPixels();
+        const auto path = std::filesystem::path(TARVELLE_TEST_BINARY_DIR) / "pictures" / "reward-gem.png";
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(platform::WritePng(path, image, error)) << error;
+        auto at = [&](int x, int y) {
+            const uint8_t* p = image.At(x, image.height - 1 - y);
+            return std::array<int, 3>{p[0], p[1], p[2]};
+        };
+        const auto centre = at(640, 360), corner = at(40, 680);
+        EXPECT_GT(centre[0] + centre[1] + centre[2], corner[0] + corner[1] + corner[2] + 150);  // the lit gem
+        const auto bar = at(1280 - 28 - 300 + 84 + 150, 24 + 18 + 7);  // the full gold bar
+        EXPECT_GT(bar[0], 200);
+        EXPECT_GT(bar[1], 150);
+    }
+    engine::TextRenderer::Install(nullptr);
 }
 
 }  // namespace
