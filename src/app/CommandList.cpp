@@ -10,6 +10,7 @@ const std::vector<CommandRegistrar>& AllCommands() {
         AddDownloadCommand,
         AddAutoplayCommand,
         AddScreenshotCommand,
+        AddImportCommand,
     };
     return commands;
 }

@@ -1,7 +1,9 @@
 #include "app/RunGame.h"
 
 #include "app/GameRuntime.h"
+#include "core/GameEventManager.h"
 #include "engine/Log.h"
+#include "engine/input/KeyInput.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/BackKey.h"
@@ -65,7 +67,9 @@ int RunWindowed(const GlobalOptions& options, platform::GameWindow& window) {
     window.onTextKey = [](engine::TextKey key) { engine::TextInput::Get().PressKey(key); };
     window.onFileDropped = [](const std::string& path) {
         engine::Log::Info("File dropped on the window: " + path);
+        GameEventManager::FileSelectedEvent.Invoke(path);  // picked, as in the file browser
     };
+    window.onKey = [](engine::Key key) { engine::KeyInput::Get().Press(key); };
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 

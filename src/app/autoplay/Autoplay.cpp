@@ -2,7 +2,6 @@
 
 #include "app/GameRuntime.h"
 #include "app/scenes/Scenes.h"
-#include "app/scenes/SessionPlaySource.h"
 #include "chart/NoteController.h"
 #include "chart/RandomSource.h"
 #include "chart/combo/ComboManager.h"
@@ -16,12 +15,15 @@
 #include "engine/physics/Camera.h"
 #include "library/catalogue/DataManager.h"
 #include "library/download/SongDownloadManager.h"
+#include "library/import/HandleJson.h"
+#include "library/import/MusicImporter.h"
 #include "platform/audio/ClipLoader.h"
 #include "play/Health.h"
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -213,12 +215,29 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         error = "no life left to play (lives come back with time)";
         return std::nullopt;
     }
+    // What the importer told the player, when it did not start the play. Shared: the importer keeps
+    // its hook until the runtime ends.
+    auto importFailure = std::make_shared<std::string>();
     if (request.kind == AutoplayRequest::Kind::ImportedFile) {
-        SessionPlaySource::Get().SetImportedClip(clip);
+        MusicImporter* importer = MusicImporter::GetInstance();
+        if (!importer) {
+            error = "the music importer is missing";
+            return std::nullopt;
+        }
+        importer->showAlert = [importFailure](const MusicImporter::Alert& alert) { *importFailure = alert.message; };
+        // As an entry of the own-music list plays: the chooser sets the difficulty, the entry
+        // raises its url and title, the importer loads the file and hands over to the session.
+        // The url is the one `tarvelle import` records, so the session's best points reach it.
+        const std::string url = MakeLocalSongUrl(GetAbsoluteSongPath(request.audio));
+        std::string title = request.audio.filename().string();
+        for (const LocalItemInfo& item : HandleJson::GetListLocalSong())
+            if (item.url == url) {
+                title = item.title;
+                break;
+            }
         session->customLevel = request.level;
-        GameEventManager::PlayMyMusicEvent.Invoke(request.audio.string());
-        GameEventManager::PlayMyMusicEvent2.Invoke(request.audio.stem().string());
-        session->PlayGameLocalSong();
+        GameEventManager::PlayMyMusicEvent.Invoke(url);
+        GameEventManager::PlayMyMusicEvent2.Invoke(title);
     } else {
         const int32_t id =
             request.kind == AutoplayRequest::Kind::CatalogueSong ? request.songId : kAdHocSongId;
@@ -241,6 +260,10 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         NoteController* conductor = NoteController::GetInstance();
         const bool loaded = conductor && conductor->analyser && conductor->analyser->IsLoaded();
         if (!loaded) {
+            if (!importFailure->empty()) {
+                error = *importFailure;
+                return std::nullopt;
+            }
             // The analysis runs on its own thread; the game's time waits for it.
             if (SecondsSince(analysisStart) > kAnalysisLimitSeconds) {
                 error = "the song's analysis did not finish";

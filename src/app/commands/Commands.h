@@ -11,5 +11,6 @@ void AddAnalyzeCommand(CLI::App& app, const GlobalOptions& options, CommandActio
 void AddDownloadCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddAutoplayCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddScreenshotCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
+void AddImportCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "library/catalogue/DataManager.h"
 #include "library/download/SongDownloadManager.h"
+#include "library/import/MusicImporter.h"
 #include "play/Health.h"
 
 namespace app {
@@ -34,6 +35,7 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();
     BuildEffectManagers();  // FXManager, SoundManager, SliceManager
     engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    engine::GameObject::Create("MusicImporter")->AddComponent<MusicImporter>();
     BuildHomeUi();  // last: the panels reach the singletons above
 }
 

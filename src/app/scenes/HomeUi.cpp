@@ -1,5 +1,6 @@
 #include "app/scenes/HomeUi.h"
 
+#include "app/scenes/FileBrowserBuilder.h"
 #include "app/scenes/LivesUi.h"
 #include "app/scenes/ScreenPanels.h"
 #include "art/Widgets.h"
@@ -45,6 +46,7 @@ void BuildHomeUi() {
     BuildInsertNamePanel(layers);
     BuildDownloadingPanel(layers);
     BuildLoadingPanel(layers);
+    BuildFileBrowser(layers);
     BuildAlertPanel(layers);
     BuildMoreLifePanel(layers);
     BuildMedalPanel(layers);

@@ -2,6 +2,7 @@
 
 #include "library/catalogue/DataManager.h"
 #include "library/download/SongDownloadManager.h"
+#include "library/import/MusicImporter.h"
 
 namespace app {
 
@@ -21,6 +22,11 @@ const Song* SessionPlaySource::GetPlayingSong() {
 engine::AudioClipPtr SessionPlaySource::GetSongClip() {
     SongDownloadManager* downloads = SongDownloadManager::GetInstance();
     return downloads ? downloads->GetCurrSong() : nullptr;
+}
+
+engine::AudioClipPtr SessionPlaySource::GetImportedClip() {
+    MusicImporter* importer = MusicImporter::GetInstance();
+    return importer ? importer->importClip : nullptr;
 }
 
 }  // namespace app

@@ -16,14 +16,11 @@ public:
 
     const Song* GetPlayingSong() override;
     engine::AudioClipPtr GetSongClip() override;
-    engine::AudioClipPtr GetImportedClip() override { return importedClip_; }
-
-    // The importer (or a tool playing a file) hands over the decoded clip of the song to play.
-    void SetImportedClip(engine::AudioClipPtr clip) { importedClip_ = std::move(clip); }
+    // The clip the importer loaded for play (MusicImporter::importClip).
+    engine::AudioClipPtr GetImportedClip() override;
 
 private:
     std::optional<Song> playing_;  // a copy: the play consumes its chart
-    engine::AudioClipPtr importedClip_;
 };
 
 }  // namespace app

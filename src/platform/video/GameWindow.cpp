@@ -6,9 +6,29 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace platform {
+namespace {
+
+// The interface keys among SDL's; none for the others.
+std::optional<engine::Key> NameKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP: return engine::Key::Up;
+        case SDLK_DOWN: return engine::Key::Down;
+        case SDLK_PAGEUP: return engine::Key::PageUp;
+        case SDLK_PAGEDOWN: return engine::Key::PageDown;
+        case SDLK_HOME: return engine::Key::Home;
+        case SDLK_END: return engine::Key::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return engine::Key::Enter;
+        case SDLK_BACKSPACE: return engine::Key::Backspace;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string& error) {
 #ifdef __linux__
@@ -107,6 +127,8 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
                     ToggleFullscreen();
             } else if (key == SDLK_ESCAPE && !event.key.repeat && onBack) {
                 onBack();
+            } else if (std::optional<engine::Key> named = NameKey(key); named && onKey) {
+                onKey(*named);
             }
             if (onTextKey && !alt) {
                 if (key == SDLK_BACKSPACE)

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/input/FingerSource.h"
+#include "engine/input/KeyInput.h"
 #include "engine/input/TextInput.h"
 #include "platform/video/ContactList.h"
 #include "platform/video/SdlRenderBackend.h"
@@ -48,6 +49,7 @@ public:
     std::function<void(const std::string& path)> onFileDropped;  // a file dropped on the window
     std::function<void(const std::string& utf8)> onText;         // typed text (SDL_TEXTINPUT)
     std::function<void(engine::TextKey key)> onTextKey;          // Backspace, Enter (with repeat)
+    std::function<void(engine::Key key)> onKey;  // arrows, paging, Enter, Backspace (with repeat)
 
     void Poll(std::vector<engine::RawTouch>& touching) override;
 

@@ -1,0 +1,34 @@
+#include "library/import/browser/FileFilter.h"
+
+#include <algorithm>
+#include <cctype>
+
+std::string GetLowerExtension(std::string_view fileName) {
+    const size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return {};
+    std::string extension(fileName.substr(dot));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+bool HasExtensionIn(std::string_view fileName, const std::vector<std::string>& extensions) {
+    const std::string extension = GetLowerExtension(fileName);
+    return !extension.empty() &&
+           std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
+}
+
+bool FileFilter::Matches(std::string_view fileName) const {
+    return extensions.empty() || HasExtensionIn(fileName, extensions);
+}
+
+FileDialogSettings MakeImportDialogSettings() {
+    FileDialogSettings settings;
+    settings.filters = {{"Images", {".jpg", ".png"}}, {"Audio", {".mp3", ".wav"}}, {"All Files", {}}};
+    settings.defaultFilter = 1;  // the filter with ".mp3"
+    settings.excluded = {".lnk", ".tmp", ".zip", ".rar", ".exe"};
+    settings.title = "Load File";
+    settings.loadButton = "Load";
+    return settings;
+}

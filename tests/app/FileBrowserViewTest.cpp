@@ -1,0 +1,154 @@
+// The file browser dialog as the home interface builds it, rendered headless: what it shows, and
+// that fingers (touch or mouse) and keys pick files with it. The picture is kept for viewing in
+// <build>/pictures/file-browser.png.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+
+#include "app/scenes/FileBrowserBuilder.h"
+#include "art/GameSprites.h"
+#include "art/Widgets.h"
+#include "engine/Engine.h"
+#include "engine/input/KeyInput.h"
+#include "engine/input/ScriptedFingers.h"
+#include "engine/input/TouchInput.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "library/import/browser/FileBrowserUI.h"
+#include "platform/text/FontTextRenderer.h"
+#include "platform/video/OffscreenVideo.h"
+#include "platform/video/PngFile.h"
+#include "testkit/TempFolder.h"
+
+namespace {
+
+using Rgba = std::array<int, 3>;
+
+// The dialog is centred on the 1280 × 720 screen; rows are 58 units from the list's top.
+constexpr float kListTop = 360.0f - 66.0f + 152.0f;
+engine::Vector2 RowCentre(int row, float x = 900.0f) {
+    return {x, kListTop - 58.0f * float(row) - 26.0f};
+}
+
+class FileBrowserViewTest : public ::testing::Test {
+protected:
+    FileBrowserViewTest() {
+        std::string error;
+        video = platform::OffscreenVideo::Create(1280, 720, error);
+        EXPECT_TRUE(video) << error;
+        engine::TextRenderer::Install(&text);
+        sprites = std::make_unique<engine::SpriteLibrary>(video->GetBackend());
+        art::RegisterGameSprites(*sprites);
+        renderer = std::make_unique<engine::SceneRenderer>(engine, video->GetBackend(), *sprites);
+        engine::TouchInput::Get().SetSource(&fingers);
+
+        std::filesystem::create_directories(music / "Albums");
+        for (const char* name : {"song.mp3", "Beat.wav", "cover.png", "notes.txt"})
+            std::ofstream(music / name) << std::string(2048, 'x');
+        engine::GameObject* canvas = art::MakeCanvas("Canvas", 10);
+        app::HomeUiLayers layers{canvas, canvas, canvas};
+        app::BuildFileBrowser(layers);
+        Frame();
+        browser = FileBrowserUI::GetInstance();
+    }
+    ~FileBrowserViewTest() override {
+        engine::TouchInput::Get().SetSource(nullptr);
+        engine::TextRenderer::Install(nullptr);
+    }
+    void Frame() { engine.StepFrames(clock, 1); }
+    void Tap(engine::Vector2 at) {
+        fingers.Press(1, at);
+        Frame();
+        fingers.Release(1);
+        Frame();
+    }
+    void Open() {
+        browser->OpenDialog(
+            MakeImportDialogSettings(),
+            [this](std::optional<std::filesystem::path> picked) {
+                replies.push_back(picked ? picked->string() : "cancelled");
+            },
+            music.Path());
+        Frame();
+    }
+    Rgba PixelAt(const engine::RgbaImage& image, engine::Vector2 at) const {
+        const uint8_t* p = image.At(int(at.x), image.height - 1 - int(at.y));
+        return {p[0], p[1], p[2]};
+    }
+
+    // The video and the text renderer outlive the engine, whose interface holds their textures.
+    testkit::TempFolder music;
+    engine::ManualClock clock;
+    std::unique_ptr<platform::OffscreenVideo> video;
+    platform::FontTextRenderer text;
+    engine::Engine engine{clock};
+    engine::ScriptedFingers fingers;
+    std::unique_ptr<engine::SpriteLibrary> sprites;
+    std::unique_ptr<engine::SceneRenderer> renderer;
+    FileBrowserUI* browser = nullptr;
+    std::vector<std::string> replies;
+};
+
+TEST_F(FileBrowserViewTest, ShowsTheFolderWithTheAudioFilterAndTheSelectedRow) {
+    ASSERT_TRUE(browser);
+    EXPECT_FALSE(browser->IsShown());  // hidden until opened
+    Open();
+    ASSERT_TRUE(browser->IsShown());
+    EXPECT_EQ(browser->txtTitle->text, "Load File");
+    EXPECT_EQ(browser->txtLoad->text, "Load");
+    EXPECT_EQ(browser->filterLabels[0]->text, "Images");
+    EXPECT_EQ(browser->filterLabels[1]->text, "Audio");
+    EXPECT_EQ(browser->filterLabels[2]->text, "All Files");
+    engine::KeyInput::Get().Press(engine::Key::Down);
+    engine::KeyInput::Get().Press(engine::Key::Down);  // the second row: Beat.wav
+    Frame();
+    const engine::RgbaImage image = video->GetBackend().ReadPixels();
+    const std::filesystem::path pictures = std::filesystem::path(TARVELLE_TEST_BINARY_DIR) / "pictures";
+    std::filesystem::create_directories(pictures);
+    std::string error;
+    EXPECT_TRUE(platform::WritePng(pictures / "file-browser.png", image, error)) << error;
+
+    const Rgba accent = {52, 219, 241}, raised = {45, 49, 82};
+    for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(PixelAt(image, RowCentre(1))[channel], accent[channel], 3) << channel;  // selected
+        EXPECT_NEAR(PixelAt(image, RowCentre(0))[channel], raised[channel], 3) << channel;  // Albums
+        EXPECT_NEAR(PixelAt(image, RowCentre(2))[channel], raised[channel], 3) << channel;  // song.mp3
+    }
+    // Three rows (a folder and two audio files) and nothing below them.
+    const Rgba below = PixelAt(image, RowCentre(3));
+    EXPECT_LT(below[0] + below[1] + below[2], 100);
+}
+
+TEST_F(FileBrowserViewTest, FingersAndKeysOpenFoldersAndPickFiles) {
+    Open();
+    Tap(RowCentre(2));  // selects song.mp3
+    EXPECT_TRUE(replies.empty());
+    Tap(RowCentre(2));  // a second tap picks it
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0], (music / "song.mp3").string());
+    EXPECT_FALSE(browser->IsShown());
+
+    Open();
+    engine::KeyInput::Get().Press(engine::Key::Down);
+    engine::KeyInput::Get().Press(engine::Key::Enter);  // into Albums
+    EXPECT_EQ(browser->GetModel()->GetFolder(), music / "Albums");
+    engine::KeyInput::Get().Press(engine::Key::Backspace);
+    EXPECT_EQ(browser->GetModel()->GetFolder(), music.Path());
+    engine::KeyInput::Get().Press(engine::Key::End);
+    engine::KeyInput::Get().Press(engine::Key::Enter);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[1], (music / "song.mp3").string());
+
+    Open();
+    browser->OnBackKey();  // Escape
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[2], "cancelled");
+    engine::KeyInput::Get().Press(engine::Key::Enter);  // keys reach a closed dialog no more
+    EXPECT_EQ(replies.size(), 3u);
+}
+
+}  // namespace
