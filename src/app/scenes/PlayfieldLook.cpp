@@ -39,6 +39,9 @@ engine::SpriteRenderer* AddSprite(engine::Transform& parent, const std::string& 
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = sprite;
     renderer->color = color;
+    // The stage rides with the camera, so most of it looks the same every frame: the renderer keeps
+    // it in its cached backdrop layer. What moves says so.
+    renderer->isStatic = true;
     return renderer;
 }
 
@@ -112,6 +115,7 @@ void BuildFloor(engine::Transform& stage, const images::ThemeLook& look, float f
         engine::SpriteRenderer* rung =
             AddSprite(rungs->GetTransform(), "FloorRung", art::sprite::kFloorLine, {0, 0, z},
                       {0.05f, 13.2f, 1}, scroll->colour.WithAlpha(scroll->colour.a * scroll->GetFade(z)));
+        rung->isStatic = false;  // runs toward the player
         rung->GetTransform().SetLocalRotation(flat *
                                               engine::Quaternion::AngleAxis(90.0f, Vector3::Forward()));
     }

@@ -20,6 +20,7 @@ public:
     std::optional<float> endWidth;
     std::optional<Color> endColor;
     BlendMode blend = BlendMode::Alpha;
+    bool isStatic = false;  // as SpriteRenderer::isStatic
 
     void SetPosition(size_t index, Vector3 position) {
         if (index >= positions.size())

@@ -15,6 +15,7 @@ using TextureId = uint32_t;
 enum class BlendMode {
     Alpha,     // dst = src * a + dst * (1 - a)
     Additive,  // dst = src * a + dst (glows, particles)
+    Opaque,    // dst = src (backdrops and cached layers: the cheapest copy there is)
 };
 
 // An axis-aligned rectangle in screen pixels, origin bottom-left, y up.
@@ -56,6 +57,12 @@ public:
     // A texture from `width` × `height` RGBA8 pixels, rows top to bottom. Returns 0 on failure.
     virtual TextureId CreateTexture(int width, int height, std::span<const uint8_t> rgba) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
+    // A texture that drawing can go into (see SetRenderTarget), `width` × `height`, its pixels
+    // undefined until drawn. Returns 0 where the backend cannot make one.
+    virtual TextureId CreateTargetTexture(int width, int height) = 0;
+    // Sends drawing (and Clear, clips, ReadPixels, GetWidth/GetHeight) into a target texture, or back
+    // to the screen with 0. Coordinates inside a target are its own pixels, origin bottom-left, y up.
+    virtual void SetRenderTarget(TextureId target) = 0;
 
     virtual void Clear(Color color) = 0;
     // Triangles, three vertices each (a trailing partial triangle is ignored), textured when `texture`

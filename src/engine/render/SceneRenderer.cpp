@@ -40,7 +40,7 @@ void SceneRenderer::RenderFrame() {
         camera = engine_.FindObjectOfType<Camera>();
     if (camera) {
         camera->SetScreenSize(width, height);
-        world_.Render(engine_, *camera, backend_);
+        world_.Render(engine_, *camera, backend_, clearColor);
     }
     ui::UiSystem& ui = engine_.GetService<ui::UiSystem>();
     ui.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});

@@ -32,6 +32,8 @@ public:
 
     // One frame's drawing (the Render hook calls it).
     void RenderFrame();
+    // How many times the world's cached layer of static things has been drawn.
+    long GetStaticLayerDraws() const { return world_.GetStaticLayerDraws(); }
 
 private:
     ui::TextPainter* GetTextPainter();

@@ -12,6 +12,10 @@ class SpriteRenderer final : public Component {
 public:
     std::string sprite;
     Color color = Color::White();
+    // Neither moves nor changes while its scene runs (backdrops, the floor, the lanes): the renderer
+    // draws the static things once into a cached layer behind everything else, and again only when
+    // the camera, the screen or one of them changes.
+    bool isStatic = false;
 };
 
 }  // namespace engine

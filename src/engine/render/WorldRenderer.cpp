@@ -22,10 +22,25 @@ float PixelsPerUnit(const Camera& camera, float depth) {
     return static_cast<float>(camera.pixelHeight) / (2.0f * std::tan(halfFov) * depth);
 }
 
+// FNV-1a over raw bytes: a cheap fingerprint of what the static layer shows.
+uint64_t Fingerprint(uint64_t hash, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
 }  // namespace
 
-void WorldRenderer::AddPiece(float depth, TextureId texture, BlendMode blend, size_t first) {
-    pieces_.push_back(Piece{depth, pieces_.size(), texture, blend, first, vertices_.size() - first});
+WorldRenderer::~WorldRenderer() {
+    if (layerBackend_ && layer_)
+        layerBackend_->DestroyTexture(layer_);
+}
+
+void WorldRenderer::AddPiece(float depth, TextureId texture, BlendMode blend, size_t first, bool isStatic) {
+    pieces_.push_back(Piece{depth, pieces_.size(), texture, blend, first, vertices_.size() - first, isStatic});
 }
 
 void WorldRenderer::AddParticles(const ParticleSystem& system, const Camera& camera) {
@@ -57,7 +72,7 @@ void WorldRenderer::AddParticles(const ParticleSystem& system, const Camera& cam
         AddPiece(origin.z, look.texture, look.blend, first);
 }
 
-void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBackend& backend) {
+void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBackend& backend, Color background) {
     pieces_.clear();
     vertices_.clear();
     const float nearPlane = camera.nearClipPlane;
@@ -84,7 +99,8 @@ void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBac
             if (visible) {
                 size_t first = vertices_.size();
                 AppendQuad(vertices_, corners, sprite->color);
-                AddPiece(depth, found ? found->texture : 0, found ? found->blend : BlendMode::Alpha, first);
+                AddPiece(depth, found ? found->texture : 0, found ? found->blend : BlendMode::Alpha, first,
+                         sprite->isStatic);
             }
         }
         if (auto* line = object->GetComponent<LineRenderer>(); line && line->IsActiveAndEnabled()) {
@@ -117,7 +133,7 @@ void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBac
                                                  {to + sideB, cb, {1, 0}},
                                                  {from + sideA, ca, {0, 0}}};
                 for (int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[k]);
-                AddPiece((a.z + b.z) * 0.5f, 0, line->blend, first);
+                AddPiece((a.z + b.z) * 0.5f, 0, line->blend, first, line->isStatic);
             }
         }
         // Systems on UI objects are drawn by their canvas (ParticleGraphic).
@@ -128,12 +144,23 @@ void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBac
     }
     std::stable_sort(pieces_.begin(), pieces_.end(),
                      [](const Piece& x, const Piece& y) { return x.depth > y.depth; });
+    staticPieces_.clear();
+    for (const Piece& piece : pieces_)
+        if (piece.isStatic)
+            staticPieces_.push_back(piece);
+    if (!staticPieces_.empty()) {
+        if (DrawStaticLayer(backend, background))
+            std::erase_if(pieces_, [](const Piece& piece) { return piece.isStatic; });
+    }
+    DrawPieces(pieces_, backend);
+}
 
+void WorldRenderer::DrawPieces(const std::vector<Piece>& pieces, RenderBackend& backend) {
     // Runs of one texture and blend become one draw.
     batch_.clear();
     TextureId batchTexture = 0;
     BlendMode batchBlend = BlendMode::Alpha;
-    for (const Piece& piece : pieces_) {
+    for (const Piece& piece : pieces) {
         if (!batch_.empty() && (piece.texture != batchTexture || piece.blend != batchBlend)) {
             backend.DrawTriangles(batch_, batchTexture, batchBlend);
             batch_.clear();
@@ -145,6 +172,50 @@ void WorldRenderer::Render(const Engine& engine, const Camera& camera, RenderBac
     }
     if (!batch_.empty())
         backend.DrawTriangles(batch_, batchTexture, batchBlend);
+}
+
+bool WorldRenderer::DrawStaticLayer(RenderBackend& backend, Color background) {
+    const int width = backend.GetWidth();
+    const int height = backend.GetHeight();
+    if (layerBackend_ != &backend || layerWidth_ != width || layerHeight_ != height || !layer_) {
+        if (layerBackend_ && layer_)
+            layerBackend_->DestroyTexture(layer_);
+        layerBackend_ = &backend;
+        layer_ = backend.CreateTargetTexture(width, height);
+        layerWidth_ = width;
+        layerHeight_ = height;
+        layerSignature_ = 0;
+    }
+    if (!layer_)
+        return false;  // drawn with the rest, as any piece
+
+    uint64_t signature = 14695981039346656037ull;
+    signature = Fingerprint(signature, &width, sizeof width);
+    signature = Fingerprint(signature, &height, sizeof height);
+    signature = Fingerprint(signature, &background, sizeof background);
+    for (const Piece& piece : staticPieces_) {
+        signature = Fingerprint(signature, &piece.texture, sizeof piece.texture);
+        signature = Fingerprint(signature, &piece.blend, sizeof piece.blend);
+        signature = Fingerprint(signature, &vertices_[piece.first], piece.count * sizeof(RenderVertex));
+    }
+    if (signature != layerSignature_) {
+        backend.SetRenderTarget(layer_);
+        backend.Clear(background);
+        DrawPieces(staticPieces_, backend);
+        backend.SetRenderTarget(0);
+        layerSignature_ = signature;
+        ++staticLayerDraws_;
+    }
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const RenderVertex corners[4] = {{{0, 0}, Color::White(), {0, 1}},
+                                     {{w, 0}, Color::White(), {1, 1}},
+                                     {{w, h}, Color::White(), {1, 0}},
+                                     {{0, h}, Color::White(), {0, 0}}};
+    RenderVertex quad[6];
+    int k = 0;
+    for (int i : {0, 1, 2, 0, 2, 3}) quad[k++] = corners[i];
+    backend.DrawTriangles(quad, layer_, BlendMode::Opaque);
+    return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/video/SdlRenderBackend.h"
 
 #include "engine/Log.h"
+#include "platform/video/ScreenRect.h"
 
 #include <SDL.h>
 
@@ -16,7 +17,12 @@ uint8_t ToByte(float channel) {
 }
 
 SDL_BlendMode ToSdl(engine::BlendMode blend) {
-    return blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (blend) {
+        case engine::BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case engine::BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+        case engine::BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    }
+    return SDL_BLENDMODE_BLEND;
 }
 
 // SDL's software renderer takes two triangles that make an exactly axis-aligned rectangle for a
@@ -39,19 +45,37 @@ void KeepQuarterTurnsTurned(std::vector<float>& xy, const std::vector<float>& uv
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() {
-    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.texture);
 }
 
 int SdlRenderBackend::GetWidth() const {
+    if (const Texture* target = Find(target_))
+        return target->width;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return w;
 }
 
 int SdlRenderBackend::GetHeight() const {
+    if (const Texture* target = Find(target_))
+        return target->height;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
+}
+
+engine::TextureId SdlRenderBackend::Keep(SDL_Texture* texture, int width, int height) {
+    engine::TextureId id = nextTexture_++;
+    textures_[id] = Texture{texture, width, height};
+    return id;
+}
+
+const SdlRenderBackend::Texture* SdlRenderBackend::Find(engine::TextureId texture) const {
+    if (texture == 0)
+        return nullptr;
+    auto it = textures_.find(texture);
+    return it == textures_.end() ? nullptr : &it->second;
 }
 
 engine::TextureId SdlRenderBackend::CreateTexture(int width, int height, std::span<const uint8_t> rgba) {
@@ -64,17 +88,40 @@ engine::TextureId SdlRenderBackend::CreateTexture(int width, int height, std::sp
         return 0;
     }
     SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
-    engine::TextureId id = nextTexture_++;
-    textures_[id] = texture;
-    return id;
+    return Keep(texture, width, height);
 }
 
 void SdlRenderBackend::DestroyTexture(engine::TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end())
         return;
-    SDL_DestroyTexture(it->second);
+    if (texture == target_)
+        SetRenderTarget(0);
+    SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
+}
+
+engine::TextureId SdlRenderBackend::CreateTargetTexture(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return 0;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        engine::Log::Warning(std::string("Renderer: cannot make a target texture: ") + SDL_GetError());
+        return 0;
+    }
+    return Keep(texture, width, height);
+}
+
+void SdlRenderBackend::SetRenderTarget(engine::TextureId target) {
+    const Texture* found = Find(target);
+    if (SDL_SetRenderTarget(renderer_, found ? found->texture : nullptr) != 0) {
+        engine::Log::Warning(std::string("Renderer: cannot draw into a texture: ") + SDL_GetError());
+        SDL_SetRenderTarget(renderer_, nullptr);
+        target_ = 0;
+        return;
+    }
+    target_ = found ? target : 0;
 }
 
 void SdlRenderBackend::Clear(engine::Color color) {
@@ -83,17 +130,61 @@ void SdlRenderBackend::Clear(engine::Color color) {
     SDL_RenderClear(renderer_);
 }
 
+// Quads that are axis-aligned rectangles go to SDL as a fill or a copy, which its software renderer
+// blits several times faster than it rasterises the same two triangles (an opaque copy about a
+// hundred times faster); the rest go as triangles, in their order.
 void SdlRenderBackend::DrawTriangles(std::span<const engine::RenderVertex> vertices,
                                      engine::TextureId texture, engine::BlendMode blend) {
     const size_t count = vertices.size() / 3 * 3;
     if (count == 0)
         return;
-    SDL_Texture* sdlTexture = nullptr;
-    if (texture != 0) {
-        auto it = textures_.find(texture);
-        if (it != textures_.end())
-            sdlTexture = it->second;
+    const Texture* found = Find(texture);
+    const float height = static_cast<float>(GetHeight());
+    size_t runStart = 0;
+    for (size_t i = 0; i + 6 <= count; i += 6) {
+        std::optional<ScreenRect> rect = AsScreenRect(vertices.subspan(i, 6), height);
+        if (!rect)
+            continue;
+        if (i > runStart)
+            DrawGeometry(vertices.subspan(runStart, i - runStart), found ? found->texture : nullptr, blend);
+        DrawRect(*rect, found, blend);
+        runStart = i + 6;
     }
+    if (count > runStart)
+        DrawGeometry(vertices.subspan(runStart, count - runStart), found ? found->texture : nullptr, blend);
+}
+
+void SdlRenderBackend::DrawRect(const ScreenRect& rect, const Texture* texture, engine::BlendMode blend) {
+    const SDL_FRect destination{rect.x, rect.y, rect.width, rect.height};
+    const uint8_t r = ToByte(rect.color.r), g = ToByte(rect.color.g), b = ToByte(rect.color.b);
+    const uint8_t a = ToByte(rect.color.a);
+    if (!texture) {
+        // A solid colour blended over is the colour itself; SDL's plain fill is much the faster.
+        const bool solid = blend == engine::BlendMode::Alpha && a == 255;
+        SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : ToSdl(blend));
+        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+        SDL_RenderFillRectF(renderer_, &destination);
+        return;
+    }
+    // The source in whole texels; a fraction of a texel is not worth the slow path.
+    const int x0 = static_cast<int>(std::lround(rect.u0 * static_cast<float>(texture->width)));
+    const int y0 = static_cast<int>(std::lround(rect.v0 * static_cast<float>(texture->height)));
+    const int x1 = static_cast<int>(std::lround(rect.u1 * static_cast<float>(texture->width)));
+    const int y1 = static_cast<int>(std::lround(rect.v1 * static_cast<float>(texture->height)));
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextureBlendMode(texture->texture, ToSdl(blend));
+    SDL_SetTextureColorMod(texture->texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture->texture, a);
+    SDL_RenderCopyF(renderer_, texture->texture, &source, &destination);
+    SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture->texture, 255);
+}
+
+void SdlRenderBackend::DrawGeometry(std::span<const engine::RenderVertex> vertices, SDL_Texture* sdlTexture,
+                                    engine::BlendMode blend) {
+    const size_t count = vertices.size() / 3 * 3;
     const float height = static_cast<float>(GetHeight());
     xy_.resize(count * 2);
     colors_.resize(count);
