@@ -84,6 +84,8 @@ const Row kStoredKeyRows[] = {
     ROW(StoredKey, SONG_EXPERIENCE_TIMELINE, "songexperiencetimeline3", I),
     ROW(StoredKey, REWARD_COUNT, "rewardcount", I),
     ROW(StoredKey, KEY_COUNT_REWARD, "rewardratecount", I),
+    ROW(StoredKey, MUSIC_VOLUME, "musicvolume", I),
+    ROW(StoredKey, EFFECTS_VOLUME, "effectsvolume", I),
 };
 
 #undef ROW
