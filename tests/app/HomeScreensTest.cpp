@@ -115,7 +115,7 @@ TEST(HomeScreens, TheSongListsTabsFilterAndLookTheirPart) {
     rig.SavePicture("tarvelle-home");
     const engine::RgbaImage home = rig.Picture();
     // The top bar's band across the top, the night backdrop below, the accent play button.
-    EXPECT_TRUE(Near(testkit::PixelAt(home, 640, 40), {0.082f, 0.09f, 0.165f})) << "bar";
+    EXPECT_TRUE(Near(testkit::PixelAt(home, 282, 86), {0.082f, 0.09f, 0.165f})) << "bar";
     EXPECT_TRUE(Near(testkit::PixelAt(home, 440, 430), art::palette::kAccent)) << "play button";
 
     ASSERT_TRUE(rig.Tap("HomePlay"));

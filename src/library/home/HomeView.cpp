@@ -14,6 +14,7 @@
 #include "library/songlist/MusicListUI.h"
 #include "library/songlist/SelectorCustomLevel.h"
 #include "library/songlist/SongListView.h"
+#include "play/lives/LifeDisplay.h"
 #include "text/StringDictionary.h"
 
 namespace home {
@@ -68,16 +69,13 @@ MusicInfoUI* BuildTopBar(GameObject* screens) {
                                     fontsize::kBody, palette::kGold, ui::TextAnchor::MiddleLeft);
 
     // Stars, cash (its plus earns cash with a video) and lives.
-    info->txtTotalStar = MakeChip(bar, "Stars", 330, 150, art::sprite::kStar, palette::kGold);
-    info->txtGold = MakeChip(bar, "Cash", 500, 210, art::sprite::kCoin, palette::kGold);
-    art::ButtonParts moreCash = art::MakeButton(bar, "FreeCash", Box::Anchored({0, 0.5f}, {44, 44}, {668, 0}),
+    info->txtTotalStar = MakeChip(bar, "Stars", 300, 140, art::sprite::kStar, palette::kGold);
+    info->txtGold = MakeChip(bar, "Cash", 456, 200, art::sprite::kCoin, palette::kGold);
+    art::ButtonParts moreCash = art::MakeButton(bar, "FreeCash", Box::Anchored({0, 0.5f}, {44, 44}, {608, 0}),
                                                 "+", art::ButtonStyle::Gold);
     moreCash.button->onClick.AddListener(info, &MusicInfoUI::OnClickRewardVideo);
-    art::ButtonParts lives = art::MakeButton(bar, "Lives", Box::Anchored({0, 0.5f}, {54, 54}, {730, 0}), "",
-                                             art::ButtonStyle::Icon, art::sprite::kHeart);
-    lives.icon->color = palette::kHot;
-    lives.background->color = palette::kPanelRaised;
-    lives.button->onClick.AddListener(info, &MusicInfoUI::OnClickMoreLife);
+    // The lives, with the time to the next one; pressing them opens the more-lives popup.
+    MakeLifeDisplay(bar, Box::Anchored({0, 0.5f}, {150, 54}, {672, 0}));
 
     // The popups, from the right.
     struct Entry {
