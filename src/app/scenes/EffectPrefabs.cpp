@@ -2,18 +2,22 @@
 
 #include "app/ShippedCatalogue.h"
 #include "art/SpriteNames.h"
+#include "art/Widgets.h"
+#include "engine/particles/ParticleGraphic.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "library/catalogue/EquipmentKinds.h"
 #include "library/catalogue/GameDataScriptable.h"
 #include "play/fx/FXManager.h"
 #include "play/fx/FingerTrail.h"
 #include "play/fx/FxPerfectLoading.h"
 #include "play/fx/GoalBeat.h"
+#include "play/fx/PlayFxControl.h"
 #include "play/fx/SliceManager.h"
 #include "play/fx/SoundManager.h"
 
@@ -475,6 +479,45 @@ void RegisterEffectPrefabs(const std::vector<NodeItemInfo>& skins,
     engine::PrefabLibrary::Register(MakeTimingRing());
 }
 
+// The burst over the home screen when a song is started from a menu (canvas units).
+void BuildPlayFx() {
+    constexpr int kPlayFxSortingOrder = 20;  // over the menus, under the dialogs
+    GameObject* canvas = art::MakeCanvas("FxPlayCanvas", kPlayFxSortingOrder);
+    GameObject* burstObject = GameObject::Create("PlayFx", &canvas->GetTransform());
+    burstObject->SetActive(false);  // wakes with its settings in place, below
+    ParticleSystem* burst = engine::ui::AddCanvasParticles(*burstObject);
+    burstObject->GetComponent<engine::ui::RectTransform>()->layout = {
+        {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+    ParticleSettings stars = Burst(sprite::kFxStar, 40.0f);
+    stars.playOnAwake = false;
+    stars.shape.type = ParticleShapeType::Circle;
+    stars.shape.radius = 30.0f;
+    stars.startSpeed = {300.0f, 900.0f};
+    stars.drag = 3.0f;
+    stars.startLifetime = {0.4f, 0.7f};
+    stars.startSize = {14.0f, 30.0f};
+    stars.startRotation = {0.0f, 360.0f};
+    stars.angularVelocity = {-270.0f, 270.0f};
+    stars.startColorMin = Color(0.204f, 0.859f, 0.945f);
+    stars.startColorMax = Color(1.0f, 0.78f, 0.2f);
+    stars.colorOverLifetime = ParticleGradient::FadeOut(0.4f);
+    stars.randomSeed = 71;
+    burst->GetSettings() = stars;
+    GameObject* ringObject = GameObject::Create("PlayRing", &burstObject->GetTransform());
+    ParticleSettings ring = Burst(sprite::kFxRing, 1.0f);
+    ring.playOnAwake = false;
+    ring.startLifetime = 0.45f;
+    ring.startSize = 120.0f;
+    ring.sizeOverLifetime = ParticleCurve::Linear(1.0f, 6.0f);
+    ring.colorOverLifetime = Fade(Color(0.204f, 0.859f, 0.945f, 0.8f), Color(0.1f, 0.45f, 0.77f));
+    ring.randomSeed = 72;
+    engine::ui::AddCanvasParticles(*ringObject)->GetSettings() = ring;
+    ringObject->GetComponent<engine::ui::RectTransform>()->layout = {
+        {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+    burstObject->SetActive(true);
+    canvas->AddComponent<PlayFxControl>()->PlayFx = burst;
+}
+
 void BuildEffectManagers() {
     // Once per run: templates made again would be new templates to the "Fxs" pool.
     std::shared_ptr<const GameDataScriptable> catalogue = GetShippedCatalogue();
@@ -493,6 +536,7 @@ void BuildEffectManagers() {
 
     GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     GameObject::Create("SliceManager")->AddComponent<SliceManager>();
+    BuildPlayFx();
 }
 
 void BuildPlayEffects(engine::Transform& goal) {

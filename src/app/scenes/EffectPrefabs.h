@@ -39,8 +39,10 @@ void RegisterEffectPrefabs(const std::vector<NodeItemInfo>& skins,
                            const std::vector<FingerTrailShopInfo>& trails);
 
 // The home scene's effect and sound singletons: FXManager (with the templates registered from the
-// shipped catalogue), SoundManager and SliceManager.
+// shipped catalogue), SoundManager and SliceManager; and the menus' PlayFxControl with its burst.
 void BuildEffectManagers();
+// The menus' PlayFxControl: a burst of stars and a ring over the screen's centre on OnClickPlay.
+void BuildPlayFx();
 
 // The play scene's goal pulse on `goal` and the finger trail.
 void BuildPlayEffects(engine::Transform& goal);

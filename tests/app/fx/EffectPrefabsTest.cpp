@@ -2,6 +2,7 @@
 // (effect-slice.png in the test build folder) for looking at.
 #include "app/scenes/EffectPrefabs.h"
 #include "art/GameSprites.h"
+#include "core/GameEventManager.h"
 #include "engine/Engine.h"
 #include "engine/input/ScriptedFingers.h"
 #include "engine/input/TouchInput.h"
@@ -116,4 +117,17 @@ TEST_F(EffectRender, AFingerTrailFollowsTheFinger) {
     EXPECT_LT(Brightness(image, 85, 70), 120);
     TouchInput::Get().SetSource(nullptr);
     engine::PrefabLibrary::Clear();
+}
+
+TEST_F(EffectRender, TheMenusBurstWhenASongStarts) {
+    app::BuildPlayFx();
+    engine.StepFrames(clock, 2);
+    EXPECT_LT(Brightness(video->GetBackend().ReadPixels(), 320, 180), 120) << "nothing before the click";
+    GameEventManager::OnClickPlay.Invoke();
+    engine.StepFrames(clock, 8);
+    RgbaImage image = Shot("effect-play.png");
+    int lit = 0;
+    for (int x = 200; x < 440; x += 8)
+        for (int y = 80; y < 280; y += 8) lit += Brightness(image, x, y) > 200 ? 1 : 0;
+    EXPECT_GT(lit, 10);
 }
