@@ -65,6 +65,7 @@ TEST(ScreenshotTest, APlayFrameShowsItsNodesWhereTheCameraProjectsThem) {
     request.frame = 200;
     request.width = 640;
     request.height = 360;
+    request.returningPlayer = true;
     std::vector<engine::Vector3> nodesOnScreen;
     request.onCapture = [&] {
         const engine::Camera* camera = engine::Camera::GetMain();

@@ -3,7 +3,8 @@
 //
 // Renders one frame of a play headless (software renderer) with autoplay's fingers cutting the
 // nodes up to it, and writes it as a PNG. Without --data-dir the play runs in a temporary data
-// folder, so taking pictures spends no lives and changes no progress.
+// folder, so taking pictures spends no lives and changes no progress, and the player there is a
+// returning one (no first-run offers over the play).
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -96,6 +97,7 @@ int RunScreenshotCommand(const GlobalOptions& global, const ScreenshotOptions& o
     if (runOptions.dataDir.empty()) {
         scratch = std::make_unique<ScratchDataFolder>();
         runOptions.dataDir = scratch->GetPath().string();
+        request.returningPlayer = true;
     }
     std::string error;
     std::optional<engine::RgbaImage> picture;

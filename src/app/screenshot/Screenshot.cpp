@@ -1,6 +1,8 @@
 #include "app/screenshot/Screenshot.h"
 
 #include "app/GameRuntime.h"
+#include "core/PrefsKey.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -40,6 +42,8 @@ std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, co
         runtime = &opened;
         opened.AttachVideo(video->GetBackend());
         opened.GetRenderer()->enabled = false;
+        if (request.returningPlayer)
+            engine::PlayerPrefs::SetInt(PrefsKey::ENABLE_TUTORIAL, 0);
         if (!request.language.empty() && !engine::Localization::GetInstance().SetCurrentLanguage(request.language))
             hookError = "unknown language '" + request.language + "'";
     };

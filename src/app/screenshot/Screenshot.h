@@ -17,6 +17,9 @@ struct ScreenshotRequest {
     std::string language;      // empty: the data folder's own
     int width = 1280;
     int height = 720;
+    // A player who has been here before: the first-run offer of the tutorial stays away, so the
+    // picture shows the play. For scratch data folders; it is stored in the data folder.
+    bool returningPlayer = false;
     // Called in the captured frame while its scene is alive (tests read where things are drawn).
     std::function<void()> onCapture;
 };
