@@ -9,6 +9,7 @@
 #include "app/scenes/FileBrowserBuilder.h"
 #include "art/GameSprites.h"
 #include "art/Widgets.h"
+#include "core/GameEventManager.h"
 #include "engine/Engine.h"
 #include "engine/input/KeyInput.h"
 #include "engine/input/ScriptedFingers.h"
@@ -18,11 +19,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "library/import/ImportHookup.h"
+#include "library/import/LocalItemUI.h"
 #include "library/import/browser/FileBrowserUI.h"
+#include "library/songlist/MusicListUI.h"
 #include "platform/text/FontTextRenderer.h"
 #include "platform/video/OffscreenVideo.h"
 #include "platform/video/PngFile.h"
 #include "testkit/TempFolder.h"
+#include "text/GameExtend.h"
 
 namespace {
 
@@ -49,7 +54,7 @@ protected:
         std::filesystem::create_directories(music / "Albums");
         for (const char* name : {"song.mp3", "Beat.wav", "cover.png", "notes.txt"})
             std::ofstream(music / name) << std::string(2048, 'x');
-        engine::GameObject* canvas = art::MakeCanvas("Canvas", 10);
+        canvas = art::MakeCanvas("Canvas", 10);
         app::HomeUiLayers layers{canvas, canvas, canvas};
         app::BuildFileBrowser(layers);
         Frame();
@@ -89,6 +94,7 @@ protected:
     engine::ScriptedFingers fingers;
     std::unique_ptr<engine::SpriteLibrary> sprites;
     std::unique_ptr<engine::SceneRenderer> renderer;
+    engine::GameObject* canvas = nullptr;
     FileBrowserUI* browser = nullptr;
     std::vector<std::string> replies;
 };
@@ -149,6 +155,56 @@ TEST_F(FileBrowserViewTest, FingersAndKeysOpenFoldersAndPickFiles) {
     EXPECT_EQ(replies[2], "cancelled");
     engine::KeyInput::Get().Press(engine::Key::Enter);  // keys reach a closed dialog no more
     EXPECT_EQ(replies.size(), 3u);
+}
+
+TEST_F(FileBrowserViewTest, TheSongListsPickerRaisesThePickAndAPaidPickCancelledCostsNothing) {
+    // The song list only lends its hooks here: its object stays inactive, so it never wakes.
+    engine::GameObject* listObject = engine::GameObject::Create("MusicListUIPnl");
+    listObject->SetActive(false);
+    auto* list = listObject->AddComponent<MusicListUI>();
+    ConnectImport(*list, nullptr);
+    std::vector<std::string> picked;
+    engine::Object listener;
+    GameEventManager::FileSelectedEvent.AddListener(
+        &listener, [&picked](const std::string& path) { picked.push_back(path); });
+
+    browser->startFolder = music.Path();  // the builder's is the player's music folder
+    list->isMoneyUpload = true;
+    list->openFilePicker();
+    ASSERT_TRUE(browser->IsShown());
+    EXPECT_EQ(browser->GetModel()->GetFolder(), music.Path());
+    browser->OnClickCancel();
+    EXPECT_FALSE(list->isMoneyUpload);
+    EXPECT_TRUE(picked.empty());
+
+    list->isMoneyUpload = true;
+    list->openFilePicker();
+    browser->OnClickRow(0);  // Albums, selected
+    browser->OnClickRow(0);  // opened
+    browser->OnClickRow(0);  // empty folder: nothing to pick
+    browser->OnClickUp();
+    engine::KeyInput::Get().Press(engine::Key::End);
+    browser->OnClickLoad();
+    EXPECT_EQ(picked, std::vector<std::string>{(music / "song.mp3").string()});
+    EXPECT_FALSE(list->isMoneyUpload);
+    GameEventManager::FileSelectedEvent.RemoveListenersOf(&listener);
+
+    // An own-music entry shows the title up to its padding and the best points as money.
+    engine::GameObject* rows = art::MakeRect(canvas, "Rows", art::Box::Fill());
+    LocalItemUI* item =
+        MakeLocalItemUI(*rows, {std::string("Tune\0\0", 6), "file:///m/t.mp3", 12500, 0}, nullptr);
+    EXPECT_EQ(item->title->text, "Tune");
+    EXPECT_EQ(item->point->text, GameExtend::ToMoney(12500));
+    for (engine::GameObject* star : item->stars) EXPECT_FALSE(star->IsActiveSelf());
+    std::vector<std::string> played;
+    GameEventManager::PlayMyMusicEvent.AddListener(
+        &listener, [&played](const std::string& url) { played.push_back(url); });
+    GameEventManager::PlayMyMusicEvent2.AddListener(
+        &listener, [&played](const std::string& title) { played.push_back(title); });
+    item->OnClickPlay();
+    EXPECT_EQ(played, (std::vector<std::string>{"file:///m/t.mp3", std::string("Tune\0\0", 6)}));
+    GameEventManager::PlayMyMusicEvent.RemoveListenersOf(&listener);
+    GameEventManager::PlayMyMusicEvent2.RemoveListenersOf(&listener);
 }
 
 }  // namespace
