@@ -182,4 +182,32 @@ TEST(SongRelease, BuiltInPatternsFillEveryDueFrame) {
     }
 }
 
+// Runs of five close frames (Fast) between lone frames 30 apart (Average): a Normal chart's Fast run
+// of five may take the one gift pattern of that length, but only when gifts are asked for.
+TEST(SongRelease, GiftWavesComeOnlyWhenAskedFor) {
+    std::vector<int32_t> frames;
+    for (int32_t run = 0; run < 40; ++run) {
+        for (int32_t i = 0; i < 5; ++i) frames.push_back(100 + 100 * run + 10 * i);
+        frames.push_back(100 + 100 * run + 70);
+    }
+    for (bool askGift : {false, true}) {
+        SCOPED_TRACE(askGift);
+        SeededRandom random(3);
+        ComboLibrary library(random);
+        FileBuiltInCombos(library);
+        Song song = MakeSong(frames);
+        song.ParseChart();
+        int giftWaves = 0;
+        for (int32_t index = 0; index < 4200; ++index)
+            if (auto wave = song.ReleaseNextFrame(index, library, askGift); wave && wave->isGift) {
+                giftWaves += 1;
+                EXPECT_FALSE(wave->nodes.empty());
+            }
+        if (askGift)
+            EXPECT_GT(giftWaves, 0);
+        else
+            EXPECT_EQ(giftWaves, 0);
+    }
+}
+
 }  // namespace

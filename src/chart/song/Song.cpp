@@ -1,7 +1,9 @@
 #include "chart/song/Song.h"
 
 #include "chart/combo/ComboManager.h"
+#include "core/GameManager.h"
 #include "engine/Log.h"
+#include "play/gift/GiftWaves.h"
 
 namespace {
 
@@ -24,7 +26,10 @@ void Song::CreatePlusNode(std::span<const engine::Vector3> listPosLane, int32_t 
         engine::Log::Error("Song: no ComboManager; chart frames cannot be released.");
         return;
     }
-    const std::optional<ChartWave> wave = ReleaseNextFrame(index, manager->GetLibrary());
+    const GameManager* session = GameManager::GetInstance();
+    const bool askGift =
+        session && IsGiftWaveWanted(session->gameType, ModeDifficult, session->giftStorage.get());
+    const std::optional<ChartWave> wave = ReleaseNextFrame(index, manager->GetLibrary(), askGift);
     if (!wave || !prefabNodes) {
         return;
     }
@@ -45,16 +50,16 @@ int32_t Song::GetNodeCount() {
     return songSignNode ? songSignNode->GetListNodeCount() : 0;
 }
 
-std::optional<ChartWave> Song::ReleaseNextFrame(int32_t index, ComboLibrary& combos) {
+std::optional<ChartWave> Song::ReleaseNextFrame(int32_t index, ComboLibrary& combos, bool askGift) {
     if (!songSignNode || songSignNode->GetListNodeCount() == 0 || index < songSignNode->GetFirstNode()) {
         return std::nullopt;
     }
     if (!combos.HaveNextWaveLane()) {
         const ComboRun run = CalculateComboWaveNumber(combos.GetMaxStackCombo());
         statusCombo = run.tempo;
-        // Gifts are never asked for by an authored chart. If no pattern matches, the frame is still
-        // released, with no nodes, so the chart goes on.
-        combos.SetMyComboStack(ModeDifficult, run.count, run.tempo, false);
+        // With `askGift` the library may pick a pattern with a gift wave. If no pattern matches, the
+        // frame is still released, with no nodes, so the chart goes on.
+        combos.SetMyComboStack(ModeDifficult, run.count, run.tempo, askGift);
     }
     ChartWave wave;
     wave.index = index;

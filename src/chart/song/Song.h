@@ -45,8 +45,9 @@ public:
     // Releases the next chart frame if it is due: `index` is the frame being heard plus the look-ahead,
     // and the front frame is due once it is at most `index`. Takes the next wave of the library's
     // current pattern, first choosing a new pattern for the run ahead when that one is used up. At most
-    // one frame per call; the released wave carries `index`, not the chart frame.
-    std::optional<ChartWave> ReleaseNextFrame(int32_t index, ComboLibrary& combos);
+    // one frame per call; the released wave carries `index`, not the chart frame. With `askGift` a new
+    // pattern may be one with a gift wave (CreatePlusNode asks so in normal play, IsGiftWaveWanted).
+    std::optional<ChartWave> ReleaseNextFrame(int32_t index, ComboLibrary& combos, bool askGift = false);
 
     // The run at the front of the chart: how many frames from the front share the front frame's tempo
     // (1 to maxStackCombo), and that tempo. Needs at least one frame left.

@@ -1,6 +1,7 @@
 #include "core/GameEventManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "play/gift/GiftStorage.h"
+#include "play/gift/GiftWaves.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,28 @@ TEST_F(GiftStorageTest, ADamagedStoredMaximumIsRewrittenAndNeverDividesByZero) {
     EXPECT_EQ(again.GetPointMax(), GiftStorage::kPointMax);
     engine::PlayerPrefs::SetInt(GiftStorage::CURR_POINT, -4);
     EXPECT_FLOAT_EQ(again.GetProgress(), 0.0f);
+}
+
+TEST_F(GiftStorageTest, ChartsAskForGiftWavesInNormalPlayAboveEasyWhileTheSongMayHoldAGroup) {
+    struct Case {
+        ModePlay mode;
+        SongLevel level;
+        bool withStorage;
+        bool wanted;
+    };
+    for (const Case& c : {Case{ModePlay::Normal, SongLevel::Normal, true, true},
+                          Case{ModePlay::Normal, SongLevel::Hard, true, true},
+                          Case{ModePlay::Normal, SongLevel::Easy, true, false},
+                          Case{ModePlay::PvP, SongLevel::Normal, true, false},
+                          Case{ModePlay::LocalFile, SongLevel::Normal, true, false},
+                          Case{ModePlay::Normal, SongLevel::Normal, false, false}}) {
+        EXPECT_EQ(IsGiftWaveWanted(c.mode, c.level, c.withStorage ? gifts.get() : nullptr), c.wanted)
+            << static_cast<int>(c.mode) << " " << static_cast<int>(c.level);
+    }
+    Create(1);
+    Create(2);
+    Create(3);  // the allowance is spent
+    EXPECT_FALSE(IsGiftWaveWanted(ModePlay::Normal, SongLevel::Normal, gifts.get()));
 }
 
 }  // namespace
