@@ -16,6 +16,11 @@ namespace {
 // all the way through.
 constexpr int64_t kRenderLeadFrames = 2;
 
+// The text table names its columns by language, except Arabic's, which it calls "ara".
+std::string ToLanguageColumn(const std::string& name) {
+    return name == "Arabic" || name == "arabic" ? "ara" : name;
+}
+
 }  // namespace
 
 std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, const ScreenshotRequest& request,
@@ -37,6 +42,7 @@ std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, co
     GameRuntime* runtime = nullptr;
     std::optional<engine::RgbaImage> picture;
     std::string hookError;
+    std::optional<double> shownAt;  // when the result panel first showed (real time)
     AutoplayHooks hooks;
     hooks.onOpen = [&](GameRuntime& opened) {
         runtime = &opened;
@@ -44,7 +50,8 @@ std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, co
         opened.GetRenderer()->enabled = false;
         if (request.returningPlayer)
             engine::PlayerPrefs::SetInt(PrefsKey::ENABLE_TUTORIAL, 0);
-        if (!request.language.empty() && !engine::Localization::GetInstance().SetCurrentLanguage(request.language))
+        if (!request.language.empty() &&
+            !engine::Localization::GetInstance().SetCurrentLanguage(ToLanguageColumn(request.language)))
             hookError = "unknown language '" + request.language + "'";
     };
     if (!endPanel) {
@@ -60,7 +67,6 @@ std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, co
             return true;
         };
     } else {
-        std::optional<double> shownAt;
         hooks.continueAfterEnd = [&]() {
             engine::GameObject* panel = engine::FindGameObject(kEndGamePanelObject);
             if (!panel)
