@@ -50,9 +50,12 @@ std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, co
         opened.GetRenderer()->enabled = false;
         if (request.returningPlayer)
             engine::PlayerPrefs::SetInt(PrefsKey::ENABLE_TUTORIAL, 0);
-        if (!request.language.empty() &&
-            !engine::Localization::GetInstance().SetCurrentLanguage(ToLanguageColumn(request.language)))
-            hookError = "unknown language '" + request.language + "'";
+        if (!request.language.empty()) {
+            if (!engine::Localization::GetInstance().SetCurrentLanguage(ToLanguageColumn(request.language)))
+                hookError = "unknown language '" + request.language + "'";
+            // A language chosen by the player: the first run's pick from the system locale keeps off it.
+            engine::PlayerPrefs::SetInt(PrefsKey::LANGUAGE_FIRST_SETUP, 0);
+        }
     };
     if (!endPanel) {
         hooks.stopAfterFrame = [&](int64_t frame) {
