@@ -122,8 +122,8 @@ nlohmann::json ParseResult(const Result& result) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
-    EXPECT_EQ(keys, (std::vector<std::string>{"great", "maxCombo", "miss", "perfect", "points", "stars",
-                                              "totalNode", "wallSeconds"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"great", "maxCombo", "miss", "perfect", "points",
+                                              "rewardSlashes", "stars", "totalNode", "wallSeconds"}));
     return json;
 }
 
@@ -227,6 +227,36 @@ TEST(AutoplayTest, ImportedFilePlayScoresEveryGeneratedWaveAndTakesALife) {
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetInt(PrefsKey::LIFE, kMaxLives), kMaxLives - 1);
     EXPECT_EQ(store->GetString("playerexperiencedata3", "[]"), "[]");  // imported songs keep no history
+}
+
+// Runs of five close frames (Fast) between single frames 30 apart (Average): a Fast run of five
+// is where the pattern library keeps a gift pattern beside the gift-free ones for a Normal chart.
+TEST(AutoplayTest, GiftWavesOfANormalChartRaiseTheStoredGiftPoints) {
+    testkit::TempFolder folder;
+    std::string text = "Gift test,test,";
+    constexpr int32_t kRuns = 12;
+    for (int32_t run = 0; run < kRuns; ++run) {
+        const int32_t base = 90 + 100 * run;
+        for (int32_t i = 0; i < 5; ++i) text += std::to_string(base + 10 * i) + ",";
+        text += std::to_string(base + 70) + ",";
+    }
+    std::ofstream(folder / "song.txt") << text << "\n";
+    ASSERT_EQ(platform::WriteClip(Tone((90 + 100 * kRuns) / 30.0 + 3.0), folder / "song.wav",
+                                  platform::ClipFormat::Wav16),
+              "");
+    testkit::TempFolder data;
+    const Result result = Autoplay(data.Path(), {"--chart", (folder / "song.txt").string(), "--audio",
+                                                 (folder / "song.wav").string(), "--json"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ParseResult(result)["miss"], 0);
+
+    std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::Open(data.Path());
+    ASSERT_TRUE(store);
+    // Every gift group was cut whole; a song holds at most three groups.
+    const int32_t points = store->GetInt(StoredKey::CURR_POINT, 0);
+    EXPECT_GE(points, 1);
+    EXPECT_LE(points, 3);
+    EXPECT_EQ(store->GetInt(StoredKey::MAX_POINT, 0), 10);
 }
 
 TEST(AutoplayTest, BadInputGetsOneLineAndAFailingExit) {
