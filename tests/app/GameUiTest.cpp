@@ -144,7 +144,7 @@ TEST_F(GameUiTest, NoStarShowsTheFailureAfterTwoSecondsWithoutBonus) {
     EXPECT_TRUE(IsShown(ui.endGameUI->goLose));
     EXPECT_FALSE(IsShown(ui.endGameUI->Bonus));
     Advance(3.0);
-    for (engine::GameObject* star : ui.endGameUI->Stars) EXPECT_TRUE(star->IsActiveSelf());  // left as made
+    for (engine::GameObject* star : ui.endGameUI->Stars) EXPECT_FALSE(IsShown(star));
     EXPECT_EQ(session->GetCurrGold(), 0);
 }
 

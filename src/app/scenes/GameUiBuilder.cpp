@@ -451,6 +451,8 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
         ui::Image* star = MakeStarSlot(stars, "Star" + std::to_string(i + 1),
                                        {(i - 1) * kEndStarGap, i == 1 ? 12.0f : 0.0f},
                                        i == 1 ? kEndStarSize * 1.15f : kEndStarSize, &frame);
+        // Lit stars start hidden: only the rating turns them in (an endless or failed play shows none).
+        star->GetGameObject().SetActive(false);
         end->Stars.push_back(&star->GetGameObject());
         end->inactiveStars.push_back(frame);
     }
