@@ -122,8 +122,8 @@ nlohmann::json ParseResult(const Result& result) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
-    EXPECT_EQ(keys, (std::vector<std::string>{"great", "maxCombo", "miss", "perfect", "points",
-                                              "rewardSlashes", "stars", "totalNode", "wallSeconds"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"great", "maxCombo", "miss", "perfect", "points", "stars",
+                                              "totalNode", "wallSeconds"}));
     return json;
 }
 
