@@ -162,6 +162,21 @@ TEST(HomeFlow, UnlockDownloadPlayAndComeHome) {
     EXPECT_EQ(PlayerPrefs::GetInt(SongAchievementStarKey(kSongId), 0), 3);
     EXPECT_EQ(session->playerInfo->GetTotalStar(), 3);
     EXPECT_EQ(GameManager::GetInstance()->PlayerLive->GetLive(), 4);
+
+    // The first three-star result unlocked a further song; the song list opens on it.
+    if (rig.IsAlertShown())
+        rig.AnswerAlert();
+    ASSERT_TRUE(rig.Tap("HomePlay"));
+    rig.Seconds(0.5);
+    auto* list =
+        dynamic_cast<MusicListUI*>(ManagerUI::GetInstance()->GetPanelByName(MusicListUI::kPanelName));
+    ASSERT_NE(list, nullptr);
+    const int32_t collected = PlayerPrefs::GetInt(PrefsKey::ID_NEW_UNLOCK_SONG, 0);
+    EXPECT_NE(collected, kSongId);
+    ASSERT_NE(EntryOf(collected), nullptr);
+    EXPECT_TRUE(EntryOf(collected)->info->GetUnlock());
+    EXPECT_EQ(list->rtSnapSong, EntryOf(collected));
+    EXPECT_GT(list->tfParent->GetComponent<engine::ui::RectTransform>()->layout.anchoredPosition.y, 0.0f);
     engine::Destroy(watcher);
 }
 

@@ -84,6 +84,13 @@ void MusicListUI::OnEnable() {
         SetupPopularSong();
     }
     SelectTab(0);
+    // The interface outlives the home scene, so the list is built once per run: a song collected
+    // since (in a play, say) is looked up again so the list still opens on it.
+    const int32_t idNewSong = GetIdNewSong();
+    if (rtSnapSong == nullptr || rtSnapSong->info == nullptr || rtSnapSong->info->id != idNewSong)
+        for (ItemSongUI* item : list)
+            if (item->info != nullptr && item->info->id == idNewSong)
+                rtSnapSong = item;
     if (rtSnapSong != nullptr)
         SnapTo(rtSnapSong);
 }
