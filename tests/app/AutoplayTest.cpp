@@ -122,8 +122,8 @@ nlohmann::json ParseResult(const Result& result) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
-    EXPECT_EQ(keys, (std::vector<std::string>{"great", "maxCombo", "miss", "perfect", "points", "stars",
-                                              "totalNode", "wallSeconds"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"great", "maxCombo", "miss", "perfect", "points",
+                                              "rewardSlashes", "stars", "totalNode", "wallSeconds"}));
     return json;
 }
 
@@ -167,6 +167,10 @@ TEST(AutoplayTest, ChartPlayScoresWhatTheLadderGivesAndIsSettledIntoTheProfileAn
               "[{\"idSong\":" + id + ",\"level\":2,\"totalNode\":" + f + ",\"countMaxCombo\":" + f +
                   ",\"countMiss\":0,\"countPerfect\":" + f + ",\"countGreat\":0,\"timeLine\":0}]");
     EXPECT_EQ(store->GetInt(PrefsKey::LIFE, kMaxLives), kMaxLives - 1);
+    // After the song the reward item was slashed across, each slash counted, and the result panel
+    // paid them as gold.
+    EXPECT_GT(json["rewardSlashes"].get<int32_t>(), 3);
+    EXPECT_GE(store->GetInt(PrefsKey::PLAYER_GOLD, 0), json["rewardSlashes"].get<int32_t>());
 }
 
 TEST(AutoplayTest, MissingAndLateWavesBreakTheComboAndCostStars) {

@@ -1,6 +1,7 @@
 #include "app/autoplay/Autoplay.h"
 
 #include "app/GameRuntime.h"
+#include "app/autoplay/RewardSlasher.h"
 #include "app/scenes/Scenes.h"
 #include "chart/NoteController.h"
 #include "chart/RandomSource.h"
@@ -13,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "library/catalogue/DataManager.h"
 #include "library/download/SongDownloadManager.h"
 #include "library/import/HandleJson.h"
@@ -290,11 +292,28 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
             stoppedEarly = hooks.stopAfterFrame(heard->GetCurrentFrame());
     }
     fingers.ReleaseAll();
-    if (watch.songEnded && hooks.continueAfterEnd) {
+    // After the song the reward item shows and is slashed; the result panel then pays the bonus.
+    RewardSlasher slasher(fingers);
+    if (watch.songEnded) {
         const double until = clock.NowSeconds() + kAfterEndLimitSeconds;
-        do
+        std::optional<double> panelSince;
+        while (clock.NowSeconds() < until) {
+            if (const engine::Camera* camera = engine::Camera::GetMain())
+                slasher.BeforeFrame(engine, *camera);
             engine.StepFrames(clock, 1, kFrameSeconds);
-        while (hooks.continueAfterEnd() && clock.NowSeconds() < until);
+            if (hooks.continueAfterEnd) {
+                if (!hooks.continueAfterEnd())
+                    break;
+                continue;
+            }
+            if (engine::FindGameObject(kResultPanelObject)) {
+                if (!panelSince)
+                    panelSince = clock.NowSeconds();
+                if (clock.NowSeconds() - *panelSince >= kResultPanelSeconds)
+                    break;
+            }
+        }
+        fingers.ReleaseAll();
     }
 
     AutoplayResult result;
@@ -308,6 +327,7 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     result.songSeconds = clip->lengthSeconds();
     result.wallSeconds = SecondsSince(start);
     result.stoppedEarly = stoppedEarly;
+    result.rewardSlashes = slasher.GetSlashCount();
     return result;
 }
 

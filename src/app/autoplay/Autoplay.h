@@ -34,11 +34,15 @@ struct AutoplayHooks {
     // After each frame of the play, with the song's analysis frame then heard; true ends the run at once.
     std::function<bool(int64_t frame)> stopAfterFrame;
     // After each frame once the song has ended; the run goes on while it returns true, for at most
-    // kAfterEndLimitSeconds of game time.
+    // kAfterEndLimitSeconds of game time. Without it the run goes on until the result panel has
+    // shown for kResultPanelSeconds (the reward item slashed meanwhile, the end bonus paid).
     std::function<bool()> continueAfterEnd;
 };
 
 inline constexpr double kAfterEndLimitSeconds = 20.0;
+inline constexpr double kResultPanelSeconds = 0.5;
+// The play screen's result panel, by its object's name.
+inline constexpr const char* kResultPanelObject = "EndGameUI";
 
 // The session's counts once the play was settled.
 struct AutoplayResult {
@@ -51,7 +55,8 @@ struct AutoplayResult {
     int32_t totalNode = 0;
     double songSeconds = 0.0;  // length of the clip played
     double wallSeconds = 0.0;  // from opening the data folder to the settled play
-    bool stoppedEarly = false; // a hook ended the run before the song did
+    bool stoppedEarly = false;  // a hook ended the run before the song did
+    int32_t rewardSlashes = 0;  // slashes across the end-of-song reward item
 };
 
 // The id an ad-hoc chart is played under: next to the imported song's reserved id, never a

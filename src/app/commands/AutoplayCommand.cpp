@@ -42,15 +42,16 @@ void Print(const AutoplayResult& result, bool json) {
         const nlohmann::json out = {{"points", result.points},       {"stars", result.stars},
                                     {"maxCombo", result.maxCombo},   {"perfect", result.perfect},
                                     {"great", result.great},         {"miss", result.miss},
-                                    {"totalNode", result.totalNode}, {"wallSeconds", result.wallSeconds}};
+                                    {"totalNode", result.totalNode}, {"rewardSlashes", result.rewardSlashes},
+                                    {"wallSeconds", result.wallSeconds}};
         std::cout << out.dump() << "\n";
         return;
     }
     std::printf(
         "points     %d\nstars      %d\nbest combo %d\nperfect    %d\ngreat      %d\nmiss       %d\n"
-        "nodes      %d\nwall time  %.3f s (song %.1f s, %.0fx)\n",
+        "nodes      %d\nreward     %d slashes\nwall time  %.3f s (song %.1f s, %.0fx)\n",
         result.points, result.stars, result.maxCombo, result.perfect, result.great, result.miss,
-        result.totalNode, result.wallSeconds, result.songSeconds,
+        result.totalNode, result.rewardSlashes, result.wallSeconds, result.songSeconds,
         result.wallSeconds > 0 ? result.songSeconds / result.wallSeconds : 0.0);
 }
 

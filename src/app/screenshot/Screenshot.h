@@ -26,9 +26,9 @@ struct ScreenshotRequest {
 
 // The panel names the request may give, and the object each waits for.
 inline constexpr const char* kEndGamePanel = "EndGame";
-inline constexpr const char* kEndGamePanelObject = "EndGameUI";
+inline constexpr const char* kEndGamePanelObject = kResultPanelObject;
 // Game time the result panel is left to settle (its entrance animations) before the capture.
-inline constexpr double kPanelSettleSeconds = 2.5;
+inline constexpr double kPanelSettleSeconds = 4.0;
 
 // Plays the request through the game and captures the frame. Nullopt with a one-line reason in
 // `error` when the song cannot be played, the frame is never reached or the panel never shows.
