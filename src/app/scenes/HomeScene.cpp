@@ -1,8 +1,8 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/ShippedCatalogue.h"
-#include "app/scenes/HomeUi.h"
 #include "app/scenes/EffectPrefabs.h"
+#include "app/scenes/HomeUi.h"
 #include "chart/combo/ComboEditor.h"
 #include "chart/combo/ComboManager.h"
 #include "core/GameManager.h"
