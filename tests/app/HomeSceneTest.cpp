@@ -43,14 +43,19 @@ TEST(HomeScene, StartsEverySingletonOnceAndKeepsThemAcrossScenes) {
     ASSERT_FALSE(lives.empty());
     EXPECT_EQ(lives.back(), "5/5");
 
-    // A play and back home: the same singletons, no copies left behind.
-    const size_t objects = runtime.GetEngine().GetObjects().size();
+    // Plays and back home: the same singletons, no copies left behind. (The first play makes the
+    // play screens' run-long overlay, so the count is taken after it.)
     auto& scenes = runtime.GetEngine().GetSceneManager();
-    scenes.LoadSceneAsync(app::kInGameScene);
-    runtime.GetEngine().StepFrames(clock, engine::SceneManager::kLoadFrames + 2);
-    EXPECT_EQ(scenes.GetActiveScene().GetName(), app::kInGameScene);
-    scenes.LoadSceneAsync(app::kHomeScene);
-    runtime.GetEngine().StepFrames(clock, engine::SceneManager::kLoadFrames + 2);
+    auto playAndComeHome = [&] {
+        scenes.LoadSceneAsync(app::kInGameScene);
+        runtime.GetEngine().StepFrames(clock, engine::SceneManager::kLoadFrames + 2);
+        EXPECT_EQ(scenes.GetActiveScene().GetName(), app::kInGameScene);
+        scenes.LoadSceneAsync(app::kHomeScene);
+        runtime.GetEngine().StepFrames(clock, engine::SceneManager::kLoadFrames + 2);
+    };
+    playAndComeHome();
+    const size_t objects = runtime.GetEngine().GetObjects().size();
+    playAndComeHome();
     EXPECT_EQ(GameManager::GetInstance(), session);
     EXPECT_EQ(runtime.GetEngine().GetObjects().size(), objects);
 
