@@ -132,3 +132,33 @@ TEST(ScreenshotTest, TheCommandWritesAPngOrSaysWhyNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScreenshotTest, HomeScreensAreDrawnByTheirPanelNames) {
+    testkit::TempFolder data;
+    app::GlobalOptions options;
+    options.dataDir = data.Path().string();
+    app::HomeScreenshotRequest request;
+    request.width = 640;
+    request.height = 360;
+    request.returningPlayer = true;
+    request.panel = "MusicListUIPnl";
+    request.tab = 0;
+    std::string error;
+    std::optional<engine::RgbaImage> picture = app::TakeHomeScreenshot(options, request, error);
+    ASSERT_TRUE(picture) << error;
+    // Rows of songs: many pixels differ from the corner's backdrop.
+    const Rgb backdrop = PixelAt(*picture, 2, 2);
+    int busy = 0;
+    for (int y = 0; y < 360; y += 4)
+        for (int x = 0; x < 640; x += 4) busy += IsBackdrop(PixelAt(*picture, x, y), backdrop) ? 0 : 1;
+    EXPECT_GT(busy, (640 / 4) * (360 / 4) / 10);
+
+    request.panel = "NoSuchPnl";
+    request.tab.reset();
+    EXPECT_FALSE(app::TakeHomeScreenshot(options, request, error));
+    EXPECT_NE(error.find("no panel 'NoSuchPnl'"), std::string::npos) << error;
+}
+
+}  // namespace

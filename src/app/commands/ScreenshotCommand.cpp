@@ -1,8 +1,9 @@
 // tarvelle screenshot --scene InGame (--song ID | --chart FILE --audio FILE) [--frame N]
 //                     [--panel EndGame] --out FILE.png [--language NAME] [--size WxH]
+// tarvelle screenshot --scene Home [--panel NAME] [--tab N] --out FILE.png [--language NAME] [--size WxH]
 //
 // Renders one frame of a play headless (software renderer) with autoplay's fingers cutting the
-// nodes up to it, and writes it as a PNG. Without --data-dir the play runs in a temporary data
+// nodes up to it, or a screen of the home interface, and writes it as a PNG. Without --data-dir the play runs in a temporary data
 // folder, so taking pictures spends no lives and changes no progress, and the player there is a
 // returning one (no first-run offers over the play).
 #include <cstdio>
@@ -34,6 +35,7 @@ struct ScreenshotOptions {
     std::string out;
     std::string language;
     std::string size = "1280x720";
+    int32_t tab = -1;
 };
 
 int Fail(const std::string& message, int code) {
@@ -66,30 +68,46 @@ private:
 };
 
 int RunScreenshotCommand(const GlobalOptions& global, const ScreenshotOptions& options, const CLI::App& command) {
-    if (options.scene != "InGame")
-        return Fail("--scene must be InGame, not '" + options.scene + "'", kBadUsage);
-    ScreenshotRequest request;
-    const bool bySong = command.count("--song") > 0;
-    const bool byChart = !options.chart.empty() || !options.audio.empty();
-    if (bySong == byChart)
-        return Fail("give one of --song ID or --chart FILE --audio FILE", kBadUsage);
-    if (bySong) {
-        request.play.kind = AutoplayRequest::Kind::CatalogueSong;
-        request.play.songId = options.song;
-    } else {
-        if (options.chart.empty() || options.audio.empty())
-            return Fail("--chart and --audio go together", kBadUsage);
-        request.play.kind = AutoplayRequest::Kind::ChartAndAudio;
-        request.play.chart = options.chart;
-        request.play.audio = options.audio;
-    }
-    if (options.frame < 0)
-        return Fail("--frame takes an analysis frame of 0 or more", kBadUsage);
-    if (!ParseSize(options.size, request.width, request.height))
+    if (options.scene != "InGame" && options.scene != "Home")
+        return Fail("--scene must be InGame or Home, not '" + options.scene + "'", kBadUsage);
+    int width = 0, height = 0;
+    if (!ParseSize(options.size, width, height))
         return Fail("--size takes WIDTHxHEIGHT, such as 1280x720, not '" + options.size + "'", kBadUsage);
-    request.frame = options.frame;
-    request.panel = options.panel;
-    request.language = options.language;
+    const bool home = options.scene == "Home";
+    ScreenshotRequest request;
+    HomeScreenshotRequest homeRequest;
+    if (home) {
+        if (command.count("--song") || !options.chart.empty() || !options.audio.empty())
+            return Fail("the Home scene plays no song: leave out --song, --chart and --audio", kBadUsage);
+        homeRequest.panel = options.panel;
+        if (command.count("--tab"))
+            homeRequest.tab = options.tab;
+        homeRequest.language = options.language;
+        homeRequest.width = width;
+        homeRequest.height = height;
+    } else {
+        const bool bySong = command.count("--song") > 0;
+        const bool byChart = !options.chart.empty() || !options.audio.empty();
+        if (bySong == byChart)
+            return Fail("give one of --song ID or --chart FILE --audio FILE", kBadUsage);
+        if (bySong) {
+            request.play.kind = AutoplayRequest::Kind::CatalogueSong;
+            request.play.songId = options.song;
+        } else {
+            if (options.chart.empty() || options.audio.empty())
+                return Fail("--chart and --audio go together", kBadUsage);
+            request.play.kind = AutoplayRequest::Kind::ChartAndAudio;
+            request.play.chart = options.chart;
+            request.play.audio = options.audio;
+        }
+        if (options.frame < 0)
+            return Fail("--frame takes an analysis frame of 0 or more", kBadUsage);
+        request.frame = options.frame;
+        request.panel = options.panel;
+        request.language = options.language;
+        request.width = width;
+        request.height = height;
+    }
 
     engine::Log::SetQuiet(true);  // the log file keeps the game's lines
     GlobalOptions runOptions = global;
@@ -98,12 +116,13 @@ int RunScreenshotCommand(const GlobalOptions& global, const ScreenshotOptions& o
         scratch = std::make_unique<ScratchDataFolder>();
         runOptions.dataDir = scratch->GetPath().string();
         request.returningPlayer = true;
+        homeRequest.returningPlayer = true;
     }
     std::string error;
     std::optional<engine::RgbaImage> picture;
     {
         const platform::DecoderNoiseMuffler quiet;
-        picture = TakeScreenshot(runOptions, request, error);
+        picture = home ? TakeHomeScreenshot(runOptions, homeRequest, error) : TakeScreenshot(runOptions, request, error);
     }
     if (!picture)
         return Fail(error, kFailed);
@@ -118,13 +137,16 @@ int RunScreenshotCommand(const GlobalOptions& global, const ScreenshotOptions& o
 void AddScreenshotCommand(CLI::App& app, const GlobalOptions& global, CommandActions& actions) {
     auto options = std::make_shared<ScreenshotOptions>();
     CLI::App* command = app.add_subcommand("screenshot", "Render a frame of a play to a PNG file, headless");
-    command->add_option("--scene", options->scene, "Scene to show: InGame (default)");
+    command->add_option("--scene", options->scene, "Scene to show: InGame (default) or Home");
     command->add_option("--song", options->song, "Catalogue id of the song to play")->type_name("ID");
     command->add_option("--chart", options->chart, "Chart text to play (with --audio)")->type_name("FILE");
     command->add_option("--audio", options->audio, "Audio file of the chart")->type_name("FILE");
     command->add_option("--frame", options->frame, "Song position in analysis frames, 30 a second (default 300)")
         ->type_name("N");
-    command->add_option("--panel", options->panel, "Show a panel instead: EndGame (the result panel)");
+    command->add_option("--panel", options->panel,
+                        "InGame: EndGame (the result panel); Home: a panel or popup such as MusicListUIPnl, "
+                        "FileBrowserUIPnl, MoreLifeUIPnl");
+    command->add_option("--tab", options->tab, "Home with MusicListUIPnl: the song list's tab, 0-7")->type_name("N");
     command->add_option("--out", options->out, "PNG file to write")->type_name("FILE.png")->required();
     command->add_option("--language", options->language, "Language of the texts, such as Arabic or Japanese")
         ->type_name("NAME");

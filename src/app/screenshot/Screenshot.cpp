@@ -2,6 +2,9 @@
 
 #include "app/GameRuntime.h"
 #include "core/PrefsKey.h"
+#include "core/screens/ManagerUI.h"
+#include "engine/time/Clock.h"
+#include "library/songlist/MusicListUI.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
@@ -23,12 +26,91 @@ std::string ToLanguageColumn(const std::string& name) {
 
 }  // namespace
 
-std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, const ScreenshotRequest& request,
-                                                std::string& error) {
-    if (request.width < 64 || request.height < 64 || request.width > 7680 || request.height > 4320) {
+namespace {
+
+bool CheckSize(int width, int height, std::string& error) {
+    if (width < 64 || height < 64 || width > 7680 || height > 4320) {
         error = "the picture size must lie between 64 x 64 and 7680 x 4320";
+        return false;
+    }
+    return true;
+}
+
+// The language asked for, as the player's own choice (the first run's pick from the locale keeps
+// off it); false when the text table has no such language.
+bool ChooseLanguage(const std::string& language) {
+    if (language.empty())
+        return true;
+    engine::PlayerPrefs::SetInt(PrefsKey::LANGUAGE_FIRST_SETUP, 0);
+    return engine::Localization::GetInstance().SetCurrentLanguage(ToLanguageColumn(language));
+}
+
+// Full-screen panels of the home interface; every other name is a popup over the home panel.
+bool IsFullScreenPanel(const std::string& name) {
+    return name == ManagerUI::kHomePanel || name == "MusicListUIPnl";
+}
+
+}  // namespace
+
+std::optional<engine::RgbaImage> TakeHomeScreenshot(const GlobalOptions& options,
+                                                    const HomeScreenshotRequest& request, std::string& error) {
+    if (!CheckSize(request.width, request.height, error))
+        return std::nullopt;
+    std::unique_ptr<platform::OffscreenVideo> video =
+        platform::OffscreenVideo::Create(request.width, request.height, error);
+    if (!video)
+        return std::nullopt;
+    engine::ManualClock clock;
+    GameRuntime runtime(clock, platform::AudioBackend::Headless);
+    if (!runtime.Open(options, error))
+        return std::nullopt;
+    runtime.AttachVideo(video->GetBackend());
+    runtime.GetRenderer()->enabled = false;
+    if (request.returningPlayer)
+        engine::PlayerPrefs::SetInt(PrefsKey::ENABLE_TUTORIAL, 0);
+    if (!ChooseLanguage(request.language)) {
+        error = "unknown language '" + request.language + "'";
         return std::nullopt;
     }
+    engine::Engine& engine = runtime.GetEngine();
+    const int settleFrames = static_cast<int>(kHomeSettleSeconds * 60.0);
+    runtime.LoadFirstScene();
+    engine.StepFrames(clock, settleFrames, 1.0 / 60.0);
+
+    ManagerUI* ui = ManagerUI::GetInstance();
+    if (!ui) {
+        error = "the home interface did not start";
+        return std::nullopt;
+    }
+    if (!request.panel.empty() && request.panel != ManagerUI::kHomePanel) {
+        if (!ui->HasPanel(request.panel)) {
+            error = "the home interface has no panel '" + request.panel + "'";
+            return std::nullopt;
+        }
+        if (IsFullScreenPanel(request.panel))
+            ui->PushPanel(request.panel);
+        else
+            ui->PushPopupPanel(request.panel);
+    }
+    engine.StepFrames(clock, 2, 1.0 / 60.0);
+    if (request.tab) {
+        MusicListUI* list = engine.FindObjectOfType<MusicListUI>();
+        if (!list) {
+            error = "--tab needs the song list (--panel MusicListUIPnl)";
+            return std::nullopt;
+        }
+        list->SelectTab(*request.tab);
+    }
+    engine.StepFrames(clock, settleFrames, 1.0 / 60.0);
+    runtime.GetRenderer()->enabled = true;
+    engine.StepFrames(clock, 1, 1.0 / 60.0);
+    return video->GetBackend().ReadPixels();
+}
+
+std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, const ScreenshotRequest& request,
+                                                std::string& error) {
+    if (!CheckSize(request.width, request.height, error))
+        return std::nullopt;
     const bool endPanel = request.panel == kEndGamePanel;
     if (!request.panel.empty() && !endPanel) {
         error = "unknown panel '" + request.panel + "' (known: " + kEndGamePanel + ")";

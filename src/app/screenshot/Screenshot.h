@@ -30,6 +30,24 @@ inline constexpr const char* kEndGamePanelObject = kResultPanelObject;
 // Game time the result panel is left to settle (its entrance animations) before the capture.
 inline constexpr double kPanelSettleSeconds = 4.0;
 
+// One screen of the home interface, rendered headless: the home panel, or the panel or popup named
+// (as the interface's navigation names them: "MusicListUIPnl", "FileBrowserUIPnl", "MoreLifeUIPnl",
+// ...), the song list on tab `tab` when given.
+struct HomeScreenshotRequest {
+    std::string panel;  // empty: the home panel
+    std::optional<int32_t> tab;
+    std::string language;
+    int width = 1280;
+    int height = 720;
+    bool returningPlayer = false;  // as ScreenshotRequest::returningPlayer
+};
+
+// Game time the home interface is given to settle after it opens and after the panel is asked for.
+inline constexpr double kHomeSettleSeconds = 1.5;
+
+std::optional<engine::RgbaImage> TakeHomeScreenshot(const GlobalOptions& options,
+                                                    const HomeScreenshotRequest& request, std::string& error);
+
 // Plays the request through the game and captures the frame. Nullopt with a one-line reason in
 // `error` when the song cannot be played, the frame is never reached or the panel never shows.
 std::optional<engine::RgbaImage> TakeScreenshot(const GlobalOptions& options, const ScreenshotRequest& request,
