@@ -2,6 +2,7 @@
 
 #include "app/scenes/GiftBuilder.h"
 
+#include "app/scenes/ScreenPanelParts.h"
 #include "art/Palette.h"
 #include "art/SpriteNames.h"
 #include "art/Widgets.h"
@@ -30,8 +31,12 @@
 #include "play/hud/ItemPerfectUI.h"
 #include "play/hud/MivoUiControl.h"
 #include "play/hud/PerfaceUIPanel.h"
+#include "play/hud/PlayCaptions.h"
+#include "text/StringDictionary.h"
 
+#include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace app {
 
@@ -84,13 +89,54 @@ ui::Image* MakeStarSlot(GameObject* parent, const std::string& name, Vector2 off
     return art::MakeImage(parent, name, Box::Centered({size, size}, offset), palette::kGold, sprite::kStar);
 }
 
+// Keeps `label` in the current language: `source` is read again on every change of language.
+void LocalizeBy(ui::Text* label, std::function<std::string()> source) {
+    if (!label)
+        return;
+    auto* localized = label->GetGameObject().AddComponent<LocalizedLabel>();
+    localized->target = label;
+    localized->source = std::move(source);
+    localized->Refresh();
+}
+
+// The same with the play caption `caption`.
+void LocalizePlay(ui::Text* label, PlayCaption caption) {
+    LocalizeBy(label, [caption] { return GetPlayCaption(caption); });
+}
+
+// A label whose text is the play caption `caption` in the current language.
+ui::Text* MakeCaption(GameObject* parent, const std::string& name, const Box& box, PlayCaption caption,
+                      float fontSize, Color colour, ui::TextAnchor anchor = ui::TextAnchor::MiddleCenter) {
+    ui::Text* label = art::MakeLabel(parent, name, box, GetPlayCaption(caption), fontSize, colour, anchor);
+    LocalizePlay(label, caption);
+    return label;
+}
+
+// A house-style button labelled with the play caption `caption` in the current language.
+art::ButtonParts MakeCaptionButton(GameObject* parent, const std::string& name, const Box& box,
+                                   PlayCaption caption, art::ButtonStyle style,
+                                   const std::string& icon = "") {
+    art::ButtonParts parts = art::MakeButton(parent, name, box, GetPlayCaption(caption), style, icon);
+    LocalizePlay(parts.label, caption);
+    return parts;
+}
+
+// A popup whose title is the play caption `caption` in the current language.
+art::PopupParts MakeCaptionPopup(GameObject* canvas, const std::string& name, Vector2 size,
+                                 PlayCaption caption) {
+    art::PopupParts popup = art::MakePopup(canvas, name, size, GetPlayCaption(caption));
+    LocalizePlay(popup.title, caption);
+    return popup;
+}
+
 // OK and Cancel side by side, or a single OK, at the bottom of a message card.
 void MakeAlertButtons(AlertInGame& alert, GameObject* card, const Box& pairLeft, const Box& pairRight,
                       const Box& single) {
-    art::ButtonParts ok = art::MakeButton(card, "Ok", pairRight, "OK");
+    art::ButtonParts ok = MakeTextButton(card, "Ok", pairRight, ScreenText::Ok, art::ButtonStyle::Primary);
     art::ButtonParts cancel =
-        art::MakeButton(card, "Cancel", pairLeft, "Cancel", art::ButtonStyle::Secondary);
-    art::ButtonParts singleOk = art::MakeButton(card, "SingleOk", single, "OK");
+        MakeTextButton(card, "Cancel", pairLeft, ScreenText::Cancel, art::ButtonStyle::Secondary);
+    art::ButtonParts singleOk =
+        MakeTextButton(card, "SingleOk", single, ScreenText::Ok, art::ButtonStyle::Primary);
     alert.btnOk = ok.button;
     alert.btnCancel = cancel.button;
     alert.btnSingleOk = singleOk.button;
@@ -126,8 +172,8 @@ void BuildTopLeft(GameUI& hud, GameObject* canvas) {
                                       palette::kBad, sprite::kButton);
     art::MakeImage(&badge->GetGameObject(), "Icon", Box::Anchored({0, 0.5f}, {22, 22}, {14, 0}),
                    palette::kText, sprite::kClose);
-    art::MakeLabel(&badge->GetGameObject(), "Caption", Box::Anchored({0, 0.5f}, {60, 34}, {40, 0}), "MISS",
-                   fontsize::kSmall, palette::kText, ui::TextAnchor::MiddleLeft);
+    MakeCaption(&badge->GetGameObject(), "Caption", Box::Anchored({0, 0.5f}, {60, 34}, {40, 0}),
+                PlayCaption::Miss, fontsize::kSmall, palette::kText, ui::TextAnchor::MiddleLeft);
     hud.txtCountMiss =
         art::MakeLabel(&badge->GetGameObject(), "CountMiss", Box::Anchored({1, 0.5f}, {40, 34}, {-12, 0}),
                        "0", fontsize::kSmall, palette::kText, ui::TextAnchor::MiddleRight);
@@ -148,8 +194,8 @@ void BuildTopCentre(GameUI& hud, GameObject* canvas) {
         hud.otherStars.push_back(frame);
         star->GetGameObject().SetActive(false);
     }
-    hud.goStarUnlock = &art::MakeLabel(canvas, "StarUnlock", Box::Anchored({0.5f, 1}, {520, 28}, {0, -150}),
-                                       "Three stars unlock a new song", fontsize::kSmall, palette::kTextDim)
+    hud.goStarUnlock = &MakeCaption(canvas, "StarUnlock", Box::Anchored({0.5f, 1}, {520, 28}, {0, -150}),
+                                    PlayCaption::StarUnlock, fontsize::kSmall, palette::kTextDim)
                             ->GetGameObject();
     ui::Text* reward = art::MakeLabel(canvas, "RewardGold", Box::Anchored({0.5f, 0.5f}, {420, 70}, {0, 150}),
                                       "+ 0", fontsize::kTitle, palette::kGold);
@@ -171,8 +217,8 @@ RightPieces BuildRight(GameUI& hud, GameObject* canvas) {
     GameObject* block = art::MakeRect(canvas, "Combo", Box::Anchored({1, 1}, {300, 230}, {-kMargin, -110}));
     hud.txtComboCount = art::MakeLabel(block, "ComboCount", Box::Anchored({1, 1}, {300, 70}, {0, 0}), "0",
                                        kComboSize, palette::kHot, ui::TextAnchor::MiddleRight);
-    art::MakeLabel(block, "ComboCaption", Box::Anchored({1, 1}, {300, 28}, {0, -70}), "COMBO",
-                   fontsize::kSmall, palette::kTextDim, ui::TextAnchor::MiddleRight);
+    MakeCaption(block, "ComboCaption", Box::Anchored({1, 1}, {300, 28}, {0, -70}), PlayCaption::Combo,
+                fontsize::kSmall, palette::kTextDim, ui::TextAnchor::MiddleRight);
     GameObject* rate =
         art::MakeRect(block, "Rate", Box::Anchored({1, 1}, {kRateDiameter, kRateDiameter}, {0, -112}));
     art::MakeImage(rate, "Disc", Box::Fill(6), palette::kPanel, sprite::kCircle);
@@ -314,45 +360,53 @@ void BuildEffects(GameUI& hud, GameObject* canvas, const RightPieces& right) {
     for (engine::ParticleSystem* tier : {fx->TopLightParticle, fx->LoopParticle})
         tier->GetGameObject().SetActive(false);
 
-    ui::Text* fever = art::MakeLabel(layer, "FeverTime", Box::Anchored({0.5f, 0.5f}, {600, 80}, {0, 230}),
-                                     "REWARD TIME!", fontsize::kTitle, palette::kHot);
+    ui::Text* fever = MakeCaption(layer, "FeverTime", Box::Anchored({0.5f, 0.5f}, {600, 80}, {0, 230}),
+                                  PlayCaption::RewardTime, fontsize::kTitle, palette::kHot);
     fx->FeverTime = &fever->GetGameObject();
     fx->FeverTime->SetActive(false);
 }
 
 void BuildPausePanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
-    art::PopupParts popup = art::MakePopup(canvas, "PauseUI", {560, 450}, "Paused");
+    art::PopupParts popup = MakeCaptionPopup(canvas, "PauseUI", {560, 450}, PlayCaption::Paused);
     auto* pause = popup.root->AddComponent<PauseUI>();
-    art::ButtonParts resume = art::MakeButton(popup.card, "Resume", Box::Centered({400, 72}, {0, 68}),
-                                              "Resume", art::ButtonStyle::Primary, sprite::kPlay);
+    art::ButtonParts resume =
+        MakeCaptionButton(popup.card, "Resume", Box::Centered({400, 72}, {0, 68}), PlayCaption::Resume,
+                          art::ButtonStyle::Primary, sprite::kPlay);
     resume.button->onClick.AddListener(&hud, &GameUI::OnClickResume);
-    art::ButtonParts replay = art::MakeButton(popup.card, "Replay", Box::Centered({195, 64}, {-102, -18}),
-                                              "Replay", art::ButtonStyle::Secondary, sprite::kReplay);
+    art::ButtonParts replay =
+        MakeCaptionButton(popup.card, "Replay", Box::Centered({195, 64}, {-102, -18}), PlayCaption::Replay,
+                          art::ButtonStyle::Secondary, sprite::kReplay);
     replay.button->onClick.AddListener(&hud, &GameUI::OnClickReplay);
     pause->btnReplay = replay.button;
-    art::ButtonParts home = art::MakeButton(popup.card, "Home", Box::Centered({195, 64}, {102, -18}), "Home",
-                                            art::ButtonStyle::Secondary, sprite::kHome);
+    art::ButtonParts home = MakeCaptionButton(popup.card, "Home", Box::Centered({195, 64}, {102, -18}),
+                                              PlayCaption::Home, art::ButtonStyle::Secondary, sprite::kHome);
     home.button->onClick.AddListener(&hud, &GameUI::OnClickHome);
 
     // Each switch shows the state it is in; a press turns it to the other.
-    auto makeSwitch = [&](const std::string& name, const std::string& caption, float y, GameObject** onImage,
+    auto makeSwitch = [&](const std::string& name, PlayCaption caption, float y, GameObject** onImage,
                           GameObject** offImage, void (PauseUI::*handler)()) {
         art::ButtonParts button = art::MakeButton(popup.card, name, Box::Centered({400, 60}, {0, y}), "",
                                                   art::ButtonStyle::Secondary);
         button.button->onClick.AddListener(pause, handler);
         ui::Image* lit =
             art::MakeImage(button.object, "StateOn", Box::Fill(), palette::kAccentDeep, sprite::kButton);
-        art::MakeLabel(&lit->GetGameObject(), "Label", Box::Fill(), caption + ": On", fontsize::kBody,
-                       palette::kText);
+        auto stated = [caption](PlayCaption state) {
+            return [caption, state] { return GetPlayCaption(caption) + ": " + GetPlayCaption(state); };
+        };
+        LocalizeBy(
+            art::MakeLabel(&lit->GetGameObject(), "Label", Box::Fill(), "", fontsize::kBody, palette::kText),
+            stated(PlayCaption::On));
         ui::Image* dark =
             art::MakeImage(button.object, "StateOff", Box::Fill(), palette::kPanelRaised, sprite::kButton);
-        art::MakeLabel(&dark->GetGameObject(), "Label", Box::Fill(), caption + ": Off", fontsize::kBody,
-                       palette::kTextDim);
+        LocalizeBy(art::MakeLabel(&dark->GetGameObject(), "Label", Box::Fill(), "", fontsize::kBody,
+                                  palette::kTextDim),
+                   stated(PlayCaption::Off));
         *offImage = &lit->GetGameObject();  // shown while on: it offers "off"
         *onImage = &dark->GetGameObject();
     };
-    makeSwitch("SlashSound", "Slash sound", -104, &pause->goFXOn, &pause->goFXOff, &PauseUI::OnSwitchFXSlice);
-    makeSwitch("HighEffects", "Effects", -172, &pause->goEffectOn, &pause->goEffectOff,
+    makeSwitch("SlashSound", PlayCaption::SlashSound, -104, &pause->goFXOn, &pause->goFXOff,
+               &PauseUI::OnSwitchFXSlice);
+    makeSwitch("HighEffects", PlayCaption::VisualEffects, -172, &pause->goEffectOn, &pause->goEffectOff,
                &PauseUI::OnSwitchHiFX);
     hud.goPausePanel = popup.root;
     out.pausePanel = popup.root;
@@ -360,23 +414,23 @@ void BuildPausePanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
 }
 
 GameObject* BuildGameOverPanel(GameUI& hud, GameObject* canvas) {
-    art::PopupParts popup = art::MakePopup(canvas, "GameOverUI", {560, 340}, "Game Over");
+    art::PopupParts popup = MakeCaptionPopup(canvas, "GameOverUI", {560, 340}, PlayCaption::GameOver);
     popup.root->AddComponent<GameOverUI>();
-    art::MakeLabel(popup.card, "Message", Box::Centered({480, 50}, {0, 40}), "The song stopped here.",
-                   fontsize::kBody, palette::kTextDim);
+    MakeCaption(popup.card, "Message", Box::Centered({480, 50}, {0, 40}), PlayCaption::SongStopped,
+                fontsize::kBody, palette::kTextDim);
     art::ButtonParts replay =
-        art::MakeButton(popup.card, "Replay", Box::Anchored({0.5f, 0}, {220, 64}, {-120, 36}), "Replay",
-                        art::ButtonStyle::Primary, sprite::kReplay);
+        MakeCaptionButton(popup.card, "Replay", Box::Anchored({0.5f, 0}, {220, 64}, {-120, 36}),
+                          PlayCaption::Replay, art::ButtonStyle::Primary, sprite::kReplay);
     replay.button->onClick.AddListener(&hud, &GameUI::OnClickReplay);
     art::ButtonParts home =
-        art::MakeButton(popup.card, "Home", Box::Anchored({0.5f, 0}, {220, 64}, {120, 36}), "Home",
-                        art::ButtonStyle::Secondary, sprite::kHome);
+        MakeCaptionButton(popup.card, "Home", Box::Anchored({0.5f, 0}, {220, 64}, {120, 36}),
+                          PlayCaption::Home, art::ButtonStyle::Secondary, sprite::kHome);
     home.button->onClick.AddListener(&hud, &GameUI::OnClickHome);
     return popup.root;
 }
 
 ReviveUI* BuildRevivePanel(GameUI& hud, GameObject* canvas, GameObject* gameOver) {
-    art::PopupParts popup = art::MakePopup(canvas, "ReviveUI", {560, 420}, "Continue?");
+    art::PopupParts popup = MakeCaptionPopup(canvas, "ReviveUI", {560, 420}, PlayCaption::ContinueQuestion);
     auto* revive = popup.root->AddComponent<ReviveUI>();
     revive->goMain = popup.card;
     revive->goGameOverPnl = gameOver;
@@ -384,12 +438,15 @@ ReviveUI* BuildRevivePanel(GameUI& hud, GameObject* canvas, GameObject* gameOver
     revive->txtCounter = art::MakeLabel(popup.card, "Counter", Box::Centered({200, 110}, {0, 40}), "5",
                                         fontsize::kHuge, palette::kAccent);
     art::ButtonParts video =
-        art::MakeButton(popup.card, "ReviveVideo", Box::Anchored({0.5f, 0}, {400, 70}, {0, 40}),
-                        "Watch to revive", art::ButtonStyle::Primary, sprite::kVideo);
+        MakeCaptionButton(popup.card, "ReviveVideo", Box::Anchored({0.5f, 0}, {400, 70}, {0, 40}),
+                          PlayCaption::WatchToRevive, art::ButtonStyle::Primary, sprite::kVideo);
     video.button->onClick.AddListener(revive, &ReviveUI::OnClickVideoRevive);
     art::ButtonParts cash = art::MakeButton(
         popup.card, "ReviveCash", Box::Anchored({0.5f, 0}, {400, 70}, {0, 40}),
         "Revive  " + std::to_string(revive->cashPrice), art::ButtonStyle::Gold, sprite::kCoin);
+    LocalizeBy(cash.label, [revive] {
+        return GetPlayCaption(PlayCaption::Revive) + "  " + std::to_string(revive->cashPrice);
+    });
     cash.button->onClick.AddListener(revive, &ReviveUI::OnclickCashRevive);
     revive->btnReviveVid = video.button;
     revive->btnReviveCash = cash.button;
@@ -405,7 +462,7 @@ SliceHistogramView* BuildHistogram(GameObject* card, Vector2 offset) {
         art::MakeCard(card, "Timing", Box::Centered(kHistogramCard, offset), palette::kPanelRaised);
     GameObject* root = &box->GetGameObject();
     auto* view = root->AddComponent<SliceHistogramView>();
-    art::MakeLabel(root, "Title", Box::TopBand(44, -8), "Cut timing", fontsize::kBody, palette::kText);
+    MakeCaption(root, "Title", Box::TopBand(44, -8), PlayCaption::CutTiming, fontsize::kBody, palette::kText);
     const float plotWidth = kHistogramCard.x - 50.0f;
     const float barPitch = plotWidth / SliceHistogram::kBinCount;
     GameObject* plot = art::MakeRect(
@@ -415,9 +472,10 @@ SliceHistogramView* BuildHistogram(GameObject* card, Vector2 offset) {
     const float bandWidth = (2 * kPerfectHalfBand + 1) * barPitch;
     art::MakeImage(plot, "PerfectBand", Box{{0, 0}, {0, 1}, {bandLeft, 0}, {bandWidth, 0}, {0, 0}},
                    {palette::kGood.r, palette::kGood.g, palette::kGood.b, 0.16f});
-    art::MakeLabel(plot, "PerfectLabel",
-                   Box{{0, 1}, {0, 1}, {bandLeft + bandWidth / 2, 0}, {140, 26}, {0.5f, 1}}, "PERFECT",
-                   fontsize::kSmall * 0.8f, palette::kGood);
+    LocalizeBy(art::MakeLabel(plot, "PerfectLabel",
+                              Box{{0, 1}, {0, 1}, {bandLeft + bandWidth / 2, 0}, {140, 26}, {0.5f, 1}}, "",
+                              fontsize::kSmall * 0.8f, palette::kGood),
+               [] { return StringDictionary::STRING_020(); });
     art::MakeImage(plot, "Axis", Box{{0, 0}, {1, 0}, {0, 0}, {0, 2}, {0.5f, 0}}, {1, 1, 1, 0.3f});
     view->maxBarHeight = kHistogramBarsHeight;
     for (int32_t i = 0; i < SliceHistogram::kBinCount; ++i) {
@@ -430,17 +488,17 @@ SliceHistogramView* BuildHistogram(GameObject* card, Vector2 offset) {
             Box{{0, 0}, {0, 0}, {i * barPitch + barPitch * 0.12f, 2}, {barPitch * 0.76f, 0}, {0, 0}}, colour);
         view->bars.push_back(bar);
     }
-    art::MakeLabel(root, "Early", Box::Anchored({0, 0}, {120, 28}, {25, 48}), "< early",
-                   fontsize::kSmall * 0.85f, palette::kAccent, ui::TextAnchor::MiddleLeft);
-    art::MakeLabel(root, "Late", Box::Anchored({1, 0}, {120, 28}, {-25, 48}), "late >",
-                   fontsize::kSmall * 0.85f, palette::kWarn, ui::TextAnchor::MiddleRight);
+    MakeCaption(root, "Early", Box::Anchored({0, 0}, {120, 28}, {25, 48}), PlayCaption::Early,
+                fontsize::kSmall * 0.85f, palette::kAccent, ui::TextAnchor::MiddleLeft);
+    MakeCaption(root, "Late", Box::Anchored({1, 0}, {120, 28}, {-25, 48}), PlayCaption::Late,
+                fontsize::kSmall * 0.85f, palette::kWarn, ui::TextAnchor::MiddleRight);
     view->txtVerdict =
         art::MakeLabel(root, "Verdict", Box::BottomBand(36, 10), "", fontsize::kSmall, palette::kTextDim);
     return view;
 }
 
 void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
-    art::PopupParts popup = art::MakePopup(canvas, "EndGameUI", kEndCard, "Song Complete");
+    art::PopupParts popup = MakeCaptionPopup(canvas, "EndGameUI", kEndCard, PlayCaption::SongComplete);
     auto* end = popup.root->AddComponent<EndGameUI>();
     GameObject* card = popup.card;
     const float left = -kEndCard.x / 4 + 10;  // centre of the left column
@@ -458,16 +516,17 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
     }
     ui::Image* lose =
         art::MakeImage(card, "Lose", Box::Centered({300, 52}, {left, 96}), palette::kBad, sprite::kButton);
-    art::MakeLabel(&lose->GetGameObject(), "Label", Box::Fill(), "Song failed", fontsize::kBody,
-                   palette::kText);
+    MakeCaption(&lose->GetGameObject(), "Label", Box::Fill(), PlayCaption::SongFailed, fontsize::kBody,
+                palette::kText);
     end->goLose = &lose->GetGameObject();
 
     end->txtPoint = art::MakeLabel(card, "Point", Box::Centered({480, 96}, {left, 40}), "0", fontsize::kHuge,
                                    palette::kText);
-    end->txtCombo = art::MakeLabel(card, "Combo", Box::Centered({480, 44}, {left, -24}), "Combo x0",
-                                   fontsize::kHeading, palette::kHot);
-    art::MakeLabel(card, "BestCaption", Box::Centered({100, 36}, {left - 140, -74}), "Best", fontsize::kSmall,
-                   palette::kTextDim, ui::TextAnchor::MiddleRight);
+    end->txtCombo =
+        art::MakeLabel(card, "Combo", Box::Centered({480, 44}, {left, -24}),
+                       GetPlayCaption(PlayCaption::ComboTimes) + "0", fontsize::kHeading, palette::kHot);
+    MakeCaption(card, "BestCaption", Box::Centered({100, 36}, {left - 140, -74}), PlayCaption::Best,
+                fontsize::kSmall, palette::kTextDim, ui::TextAnchor::MiddleRight);
     end->txtBest = art::MakeLabel(card, "Best", Box::Centered({160, 36}, {left + 2, -74}), "0",
                                   fontsize::kBody, palette::kText, ui::TextAnchor::MiddleLeft);
     art::MakeImage(card, "GoldIcon", Box::Centered({28, 28}, {left + 112, -74}), palette::kGold,
@@ -479,8 +538,8 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
     ui::Image* bonusBox =
         art::MakeCard(card, "Bonus", Box::Centered({450, 92}, {left, -150}), palette::kPanelRaised);
     auto* bonus = bonusBox->GetGameObject().AddComponent<EndGameBonus>();
-    art::MakeLabel(&bonusBox->GetGameObject(), "Caption", Box::Anchored({0, 0.5f}, {150, 30}, {20, 16}),
-                   "Slice bonus", fontsize::kSmall, palette::kTextDim, ui::TextAnchor::MiddleLeft);
+    MakeCaption(&bonusBox->GetGameObject(), "Caption", Box::Anchored({0, 0.5f}, {150, 30}, {20, 16}),
+                PlayCaption::SliceBonus, fontsize::kSmall, palette::kTextDim, ui::TextAnchor::MiddleLeft);
     art::MakeImage(&bonusBox->GetGameObject(), "Coin", Box::Anchored({0, 0.5f}, {32, 32}, {20, -18}),
                    palette::kGold, sprite::kCoin);
     bonus->txtCashBonus = art::MakeLabel(&bonusBox->GetGameObject(), "CashBonus",
@@ -497,14 +556,15 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
     end->histogramView = BuildHistogram(card, {kEndCard.x / 4 - 10, 40});
 
     const float buttonsY = -kEndCard.y / 2 + 58;
-    art::ButtonParts replay = art::MakeButton(card, "Replay", Box::Centered({220, 68}, {-250, buttonsY}),
-                                              "Replay", art::ButtonStyle::Secondary, sprite::kReplay);
+    art::ButtonParts replay =
+        MakeCaptionButton(card, "Replay", Box::Centered({220, 68}, {-250, buttonsY}), PlayCaption::Replay,
+                          art::ButtonStyle::Secondary, sprite::kReplay);
     replay.button->onClick.AddListener(&hud, &GameUI::OnClickReplay);
-    art::ButtonParts home = art::MakeButton(card, "Home", Box::Centered({220, 68}, {0, buttonsY}), "Home",
-                                            art::ButtonStyle::Secondary, sprite::kHome);
+    art::ButtonParts home = MakeCaptionButton(card, "Home", Box::Centered({220, 68}, {0, buttonsY}),
+                                              PlayCaption::Home, art::ButtonStyle::Secondary, sprite::kHome);
     home.button->onClick.AddListener(&hud, &GameUI::OnClickHome);
-    art::ButtonParts share = art::MakeButton(card, "Share", Box::Centered({220, 68}, {250, buttonsY}),
-                                             "Share", art::ButtonStyle::Primary, sprite::kShare);
+    art::ButtonParts share = MakeCaptionButton(card, "Share", Box::Centered({220, 68}, {250, buttonsY}),
+                                               PlayCaption::Share, art::ButtonStyle::Primary, sprite::kShare);
     share.button->onClick.AddListener(&hud, &GameUI::OnClickShare);
 
     // The new-song banner, over the card's top edge; shown 3.5 s after the panel when a song was unlocked.
@@ -580,8 +640,9 @@ GameUiObjects BuildGameUi() {
 
     ui::Image* loading = art::MakeImage(canvas, "Loading", Box::Fill(), palette::kNight);
     loading->raycastTarget = true;
-    art::MakeLabel(&loading->GetGameObject(), "Label", Box::Centered({400, 60}), "Loading", fontsize::kTitle,
-                   palette::kText);
+    Localize(art::MakeLabel(&loading->GetGameObject(), "Label", Box::Centered({400, 60}), "",
+                            fontsize::kTitle, palette::kText),
+             ScreenText::Loading);
     hud->goLoading = &loading->GetGameObject();
     hud->goLoading->SetActive(false);
 

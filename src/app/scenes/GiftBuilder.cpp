@@ -4,6 +4,7 @@
 #include "art/Palette.h"
 #include "art/SpriteNames.h"
 #include "art/Widgets.h"
+#include "core/screens/LocalizedLabel.h"
 #include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,6 +18,7 @@
 #include "play/gift/ItemReward.h"
 #include "play/gift/ProcessGiftUI.h"
 #include "play/gift/SurfaceActiveItem.h"
+#include "play/hud/PlayCaptions.h"
 
 #include <string>
 
@@ -69,6 +71,16 @@ GameObject* MakeSprite(GameObject* parent, const std::string& name, const std::s
 }
 
 // Gold sparks drifting out of the gem while it shows.
+// Keeps `label` in the current language with the play caption `caption`.
+void KeepInLanguage(ui::Text* label, PlayCaption caption) {
+    if (!label)
+        return;
+    auto* localized = label->GetGameObject().AddComponent<LocalizedLabel>();
+    localized->target = label;
+    localized->source = [caption] { return GetPlayCaption(caption); };
+    localized->Refresh();
+}
+
 engine::ParticleSettings GemSparkles() {
     engine::ParticleSettings settings;
     settings.looping = true;
@@ -150,8 +162,9 @@ GiftProgressObjects BuildGiftProgress(GameObject* canvas) {
                                         palette::kPanelRaised, sprite::kCircle)
                              ->GetGameObject();
     art::MakeImage(badge, "Icon", Box::Centered({38, 38}), palette::kGold, sprite::kGift);
-    art::MakeLabel(panel, "Caption", Box::Anchored({0, 1}, {140, 30}, {84, -10}), "GIFT",
-                   art::fontsize::kSmall, palette::kTextDim, ui::TextAnchor::MiddleLeft);
+    KeepInLanguage(art::MakeLabel(panel, "Caption", Box::Anchored({0, 1}, {140, 30}, {84, -10}), "",
+                                  art::fontsize::kSmall, palette::kTextDim, ui::TextAnchor::MiddleLeft),
+                   PlayCaption::GiftCaption);
     out.count = art::MakeLabel(panel, "Count", Box::Anchored({1, 1}, {100, 30}, {-16, -10}), "0/10",
                                art::fontsize::kSmall, palette::kText, ui::TextAnchor::MiddleRight);
 
@@ -170,7 +183,9 @@ GiftProgressObjects BuildGiftProgress(GameObject* canvas) {
         art::MakeRect(panel, "RewardPnl", Box::Anchored({1, 1}, kOfferSize, {0, kOfferSize.y + 14}));
     art::MakeImage(offer, "Glow", Box::Fill(-26), palette::kGold.WithAlpha(0.55f), sprite::kGlow);
     art::ButtonParts open =
-        art::MakeButton(offer, "GetGift", Box::Fill(), "Open gift", art::ButtonStyle::Gold, sprite::kGift);
+        art::MakeButton(offer, "GetGift", Box::Fill(), GetPlayCaption(PlayCaption::OpenGift),
+                        art::ButtonStyle::Gold, sprite::kGift);
+    KeepInLanguage(open.label, PlayCaption::OpenGift);
     auto* pulse = open.object->AddComponent<engine::TweenAnimation>();
     pulse->Add("Pulse", [](GameObject& object) {
         return engine::tween::Scale(object.GetTransform(), kOfferPulse, kOfferPulseSeconds)

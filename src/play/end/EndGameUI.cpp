@@ -11,6 +11,7 @@
 #include "play/end/EndRules.h"
 #include "play/end/SliceHistogramView.h"
 #include "play/end/SliceOffsetCollector.h"
+#include "play/hud/PlayCaptions.h"
 #include "play/hud/PlayReads.h"
 #include "text/GameExtend.h"
 
@@ -33,7 +34,8 @@ void EndGameUI::ShowResult() {
     if (txtPoint)
         txtPoint->text = session ? session->GetPlayerPoint() : "0";
     if (txtCombo)
-        txtCombo->text = combo + (session ? session->GetmaxCombo() : std::string("0"));
+        txtCombo->text =
+            GetPlayCaption(PlayCaption::ComboTimes) + (session ? session->GetmaxCombo() : std::string("0"));
     if (txtBest) {
         const SongAchievement* best = session && session->playerInfo && session->songInfo
                                           ? session->playerInfo->GetSongAchievement(session->songInfo->id)

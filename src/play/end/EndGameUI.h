@@ -27,7 +27,7 @@ public:
     engine::ui::Text* txtCombo = nullptr;
     EndGameBonus* Bonus = nullptr;
     engine::GameObject* goLose = nullptr;
-    static constexpr char combo[] = "Combo x";
+    static constexpr char combo[] = "Combo x";  // English; shown as PlayCaption::ComboTimes
 
     // Beyond the result itself (may be none).
     engine::ui::Text* txtBest = nullptr;  // the song's best points

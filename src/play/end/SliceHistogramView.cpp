@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "play/hud/PlayCaptions.h"
 
 #include <algorithm>
 
@@ -18,15 +19,15 @@ float SliceHistogramView::GetBarHeight(int32_t count, int32_t largest, float max
 
 std::string SliceHistogramView::GetVerdict(const SliceHistogram& histogram) {
     if (histogram.GetTotal() == 0)
-        return "No cuts to time";
+        return GetPlayCaption(PlayCaption::NoCuts);
     const int32_t early = histogram.GetEarlyCount();
     const int32_t late = histogram.GetLateCount();
     // A lean counts once it is clearly more than the other side and more than a stray cut or two.
     if (early > 2 * late && early >= 3)
-        return "You cut early: wait a moment longer";
+        return GetPlayCaption(PlayCaption::CutEarly);
     if (late > 2 * early && late >= 3)
-        return "You cut late: cut a moment sooner";
-    return "Your timing is centred";
+        return GetPlayCaption(PlayCaption::CutLate);
+    return GetPlayCaption(PlayCaption::TimingCentred);
 }
 
 void SliceHistogramView::Show(const SliceHistogram& histogram) {

@@ -23,6 +23,7 @@
 #include "play/hud/AlertIconInGame.h"
 #include "play/hud/AlertInGame.h"
 #include "play/hud/HudRules.h"
+#include "play/hud/PlayCaptions.h"
 #include "play/hud/PlayReads.h"
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
@@ -404,7 +405,7 @@ engine::Routine GameUI::CaptureAndShare() {
         engine::Log::Warning("Share: the screenshot was not saved: " + error);
     if (!alertInGame)
         co_return;
-    alertInGame->ShowText(
-        saved ? "Screenshot saved to " + saved->string() : "Could not save the screenshot: " + error, nullptr,
-        false);
+    alertInGame->ShowText(saved ? GetPlayCaption(PlayCaption::ScreenshotSaved) + saved->string()
+                                : GetPlayCaption(PlayCaption::ScreenshotFailed) + error,
+                          nullptr, false);
 }
