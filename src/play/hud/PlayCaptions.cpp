@@ -11,7 +11,8 @@ namespace {
 
 // Columns in the text table's order: English, Vietnamese, Arabic, Chinese (Simplified), Chinese
 // (Traditional), German, Hindi, Japanese, Korean, Malay, French, Portuguese, Portuguese2, Russian,
-// SpanishLatin, Spanish, Thai.
+// SpanishLatin, Spanish, Thai. Arabic lines are laid out right to left, which mirrors "<" and ">" and
+// moves them to the other end: its early and late arrows are written so that they point outwards.
 using Row = std::array<std::string_view, StringDictionary::kColumnCount>;
 
 constexpr std::pair<PlayCaption, Row> kRows[] = {
@@ -47,14 +48,14 @@ constexpr std::pair<PlayCaption, Row> kRows[] = {
      {"Resume", "Tiếp tục", "استئناف", "继续", "繼續", "Weiter", "जारी रखें", "再開", "계속", "Sambung",
       "Reprendre", "Retomar", "Continuar", "Продолжить", "Reanudar", "Reanudar", "เล่นต่อ"}},
     {PlayCaption::Replay,
-     {"Replay", "Chơi lại", "إعادة", "重玩", "重玩", "Nochmal", "फिर खेलें", "リプレイ", "다시 하기",
-      "Main semula", "Rejouer", "Repetir", "Jogar de novo", "Заново", "Repetir", "Repetir", "เล่นใหม่"}},
+     {"Replay", "Chơi lại", "إعادة", "重玩", "重玩", "Nochmal", "फिर खेलें", "リプレイ", "다시 하기", "Ulang",
+      "Rejouer", "Repetir", "Jogar de novo", "Заново", "Repetir", "Repetir", "เล่นใหม่"}},
     {PlayCaption::Home,
      {"Home", "Trang chủ", "الرئيسية", "主页", "主頁", "Start", "होम", "ホーム", "홈", "Utama", "Accueil",
       "Início", "Início", "Меню", "Inicio", "Inicio", "หน้าหลัก"}},
     {PlayCaption::Share,
      {"Share", "Chia sẻ", "مشاركة", "分享", "分享", "Teilen", "शेयर करें", "シェア", "공유", "Kongsi",
-      "Partager", "Partilhar", "Compartilhar", "Поделиться", "Compartir", "Compartir", "แชร์"}},
+      "Partager", "Partilhar", "Enviar", "Репост", "Compartir", "Compartir", "แชร์"}},
     {PlayCaption::SlashSound,
      {"Slash sound", "Âm thanh chém", "صوت القطع", "切击音效", "切擊音效", "Schnittton", "काटने की ध्वनि",
       "斬撃音", "베기 소리", "Bunyi tetak", "Son de coupe", "Som do corte", "Som do corte", "Звук удара",
@@ -84,7 +85,7 @@ constexpr std::pair<PlayCaption, Row> kRows[] = {
       "¿Continuar?", "¿Continuar?", "เล่นต่อไหม?"}},
     {PlayCaption::WatchToRevive,
      {"Watch to revive", "Xem để hồi sinh", "شاهد لتعود", "观看以复活", "觀看以復活", "Ansehen und weiter",
-      "देखें और जीवित हों", "見て復活", "시청하고 부활", "Tonton untuk hidup", "Regarder pour revivre",
+      "देखें और जीवित हों", "見て復活", "시청하고 부활", "Tonton untuk hidup", "Voir et revivre",
       "Ver para reviver", "Assista para reviver", "Смотреть и ожить", "Mira para revivir",
       "Mira para revivir", "ดูเพื่อชุบชีวิต"}},
     {PlayCaption::Revive,
@@ -113,10 +114,10 @@ constexpr std::pair<PlayCaption, Row> kRows[] = {
       "カットのタイミング", "베기 타이밍", "Masa tetakan", "Timing des coupes", "Tempo dos cortes",
       "Tempo dos cortes", "Точность ударов", "Tiempo de corte", "Tiempo de corte", "จังหวะการฟัน"}},
     {PlayCaption::Early,
-     {"< early", "< sớm", "< مبكر", "< 偏早", "< 偏早", "< früh", "< जल्दी", "< 早い", "< 빠름", "< awal",
+     {"< early", "< sớm", "مبكر >", "< 偏早", "< 偏早", "< früh", "< जल्दी", "< 早い", "< 빠름", "< awal",
       "< tôt", "< cedo", "< cedo", "< рано", "< pronto", "< pronto", "< เร็ว"}},
     {PlayCaption::Late,
-     {"late >", "muộn >", "متأخر >", "偏晚 >", "偏晚 >", "spät >", "देर >", "遅い >", "느림 >", "lewat >",
+     {"late >", "muộn >", "< متأخر", "偏晚 >", "偏晚 >", "spät >", "देर >", "遅い >", "느림 >", "lewat >",
       "tard >", "tarde >", "tarde >", "поздно >", "tarde >", "tarde >", "ช้า >"}},
     {PlayCaption::NoCuts,
      {"No cuts to time", "Không có lần chém để đo", "لا توجد ضربات لقياسها", "没有可计时的切击",
