@@ -168,11 +168,11 @@ void BuildTopLeft(GameUI& hud, GameObject* canvas) {
                    sprite::kMusic);
     hud.txtTimer = art::MakeLabel(block, "Timer", Box::Anchored({0, 1}, {516, 38}, {44, 0}), "",
                                   fontsize::kBody, palette::kText, ui::TextAnchor::MiddleLeft);
-    ui::Image* badge = art::MakeImage(block, "MissBadge", Box::Anchored({0, 1}, {132, 40}, {0, -52}),
+    ui::Image* badge = art::MakeImage(block, "MissBadge", Box::Anchored({0, 1}, {180, 40}, {0, -52}),
                                       palette::kBad, sprite::kButton);
     art::MakeImage(&badge->GetGameObject(), "Icon", Box::Anchored({0, 0.5f}, {22, 22}, {14, 0}),
                    palette::kText, sprite::kClose);
-    MakeCaption(&badge->GetGameObject(), "Caption", Box::Anchored({0, 0.5f}, {60, 34}, {40, 0}),
+    MakeCaption(&badge->GetGameObject(), "Caption", Box::Anchored({0, 0.5f}, {90, 34}, {40, 0}),
                 PlayCaption::Miss, fontsize::kSmall, palette::kText, ui::TextAnchor::MiddleLeft);
     hud.txtCountMiss =
         art::MakeLabel(&badge->GetGameObject(), "CountMiss", Box::Anchored({1, 0.5f}, {40, 34}, {-12, 0}),

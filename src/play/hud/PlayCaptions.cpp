@@ -17,8 +17,8 @@ using Row = std::array<std::string_view, StringDictionary::kColumnCount>;
 
 constexpr std::pair<PlayCaption, Row> kRows[] = {
     {PlayCaption::Miss,
-     {"MISS", "TRƯỢT", "إخفاق", "失误", "失誤", "FEHLER", "चूक", "ミス", "미스", "TERLEPAS", "RATÉ", "FALHA",
-      "ERRO", "ПРОМАХ", "FALLO", "FALLO", "พลาด"}},
+     {"MISS", "TRƯỢT", "إخفاق", "失误", "失誤", "FEHLER", "चूक", "ミス", "미스", "SILAP", "RATÉ", "FALHA",
+      "ERRO", "МИМО", "FALLO", "FALLO", "พลาด"}},
     {PlayCaption::StarUnlock,
      {"Three stars unlock a new song", "Ba sao mở khóa bài hát mới", "ثلاث نجوم تفتح أغنية جديدة",
       "三颗星解锁新歌曲", "三顆星解鎖新歌曲", "Drei Sterne schalten einen neuen Song frei",
