@@ -15,6 +15,8 @@
 // The data folder is a temporary one; the song comes from the default bucket.
 #include "app/GameRuntime.h"
 #include "app/autoplay/Autoplay.h"
+#include "core/PrefsKey.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/Log.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -99,6 +101,8 @@ bool Run(const app::GlobalOptions& options, const app::AutoplayRequest& request,
         runtime = &opened;
         opened.AttachVideo(video.GetBackend());
         opened.GetRenderer()->enabled = false;  // drawn by hand below, to time it apart
+        // A returning player: no first-run offer stays over the play.
+        engine::PlayerPrefs::SetInt(PrefsKey::ENABLE_TUTORIAL, 0);
     };
     hooks.stopAfterFrame = [&](int64_t) {
         const Clock::time_point stepped = Clock::now();

@@ -76,7 +76,6 @@ constexpr Vector2 kGaugeHalf{170.0f, 8.0f};
 constexpr float kGaugeHeight = 0.2f;  // fraction of the screen from the bottom
 
 const Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-const Color kShade{0.0f, 0.0f, 0.0f, 0.5f};
 const Color kStarOff{1.0f, 1.0f, 1.0f, 0.22f};
 
 // A star slot: a dim outline frame and the lit star over it (returned), the frame as `frame`.
@@ -622,7 +621,8 @@ GameUiObjects BuildGameUi() {
     auto* hud = canvas->AddComponent<GameUI>();
     out.gameUI = hud;
 
-    art::MakeImage(canvas, "TopShade", Box::TopBand(170), kShade, sprite::kGradientV);
+    // No shade band behind the top row: the night sky keeps the texts readable, and a translucent
+    // band across the screen costs the software renderer more than the rest of the HUD together.
     BuildTopLeft(*hud, canvas);
     BuildTopCentre(*hud, canvas);
     const RightPieces right = BuildRight(*hud, canvas);

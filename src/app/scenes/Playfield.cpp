@@ -79,6 +79,7 @@ PlayfieldObjects BuildPlayfield(std::string_view theme) {
         auto* line = root.AddComponent<engine::LineRenderer>();
         line->color = railColour;
         line->width = 0.035f;
+        line->isStatic = true;  // fixed rails: drawn in the renderer's cached backdrop layer
     });
     const Vector3 centre = playfield::GetLanePosition(4);
     const float halfWidth = 1.5f * playfield::kLaneColumnSpacing,
