@@ -14,6 +14,7 @@
 #include "play/swipe/SwipeRunTime.h"
 #include "testkit/ChildProcess.h"
 #include "testkit/TempFolder.h"
+#include "testkit/TestAudio.h"
 
 namespace {
 
@@ -65,34 +66,11 @@ int64_t LadderPoints(int32_t waves, int32_t missEvery) {
     return points;
 }
 
-// A quiet stereo tone: the chart, not the sound, decides the nodes of a catalogue-style play.
-engine::AudioClip Tone(double seconds) {
-    engine::AudioClip clip;
-    clip.sampleRate = 44100;
-    clip.channels = 2;
-    const size_t frames = size_t(seconds * 44100);
-    clip.samples.resize(frames * 2);
-    for (size_t i = 0; i < frames; ++i)
-        clip.samples[i * 2] = clip.samples[i * 2 + 1] = 0.05f * float(std::sin(double(i) * 0.0627));
-    return clip;
-}
+using testkit::Tone;
 
 // Noise clicks every 0.55 s from 4 s on, loud enough to be onsets the generator takes.
 engine::AudioClip Clicks(double seconds) {
-    engine::AudioClip clip;
-    clip.sampleRate = 44100;
-    clip.channels = 2;
-    clip.samples.assign(size_t(seconds * 44100) * 2, 0.0f);
-    uint32_t state = 1;
-    for (double at = 4.0; at < seconds - 1.0; at += 0.55) {
-        const auto first = size_t(at * 44100);
-        for (size_t i = 0; i < 4410; ++i) {
-            state = state * 1664525u + 1013904223u;
-            const float v = 0.4f * (float(state >> 8) / 8388608.0f - 1.0f) * std::exp(-float(i) / 900.0f);
-            clip.samples[(first + i) * 2] = clip.samples[(first + i) * 2 + 1] = v;
-        }
-    }
-    return clip;
+    return testkit::Clicks(seconds, 0.55, 1);
 }
 
 // A chart of `count` frames, 15 apart (half a second) from frame 90 on.

@@ -12,6 +12,7 @@
 #include "platform/audio/ClipWriter.h"
 #include "testkit/ChildProcess.h"
 #include "testkit/TempFolder.h"
+#include "testkit/TestAudio.h"
 
 namespace {
 
@@ -37,20 +38,7 @@ std::string StoredList(const std::filesystem::path& data) {
 
 // Noise clicks every 0.5 s from 4 s on: onsets the chart generator turns into waves.
 engine::AudioClip Clicks(double seconds) {
-    engine::AudioClip clip;
-    clip.sampleRate = 44100;
-    clip.channels = 2;
-    clip.samples.assign(size_t(seconds * 44100) * 2, 0.0f);
-    uint32_t state = 7;
-    for (double at = 4.0; at < seconds - 1.0; at += 0.5) {
-        const auto first = size_t(at * 44100);
-        for (size_t i = 0; i < 4410; ++i) {
-            state = state * 1664525u + 1013904223u;
-            const float v = 0.4f * (float(state >> 8) / 8388608.0f - 1.0f) * std::exp(-float(i) / 900.0f);
-            clip.samples[(first + i) * 2] = clip.samples[(first + i) * 2 + 1] = v;
-        }
-    }
-    return clip;
+    return testkit::Clicks(seconds, 0.5, 7);
 }
 
 // "Café Song" by id3v2, which writes the version 1 tag in ISO-8859-1 padded with zero bytes.

@@ -12,6 +12,7 @@
 #include "platform/video/PngFile.h"
 #include "testkit/ChildProcess.h"
 #include "testkit/TempFolder.h"
+#include "testkit/TestAudio.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ struct ChartSong {
         std::string chart = "Screenshot test,test,";
         for (int i = 0; i < 30; ++i) chart += std::to_string(90 + 15 * i) + ",";
         std::ofstream(folder / "song.txt") << chart << "\n";
-        engine::AudioClip clip;
-        clip.sampleRate = 44100;
-        clip.channels = 2;
-        clip.samples.resize(size_t(22 * 44100) * 2);
-        for (size_t i = 0; i < clip.samples.size() / 2; ++i)
-            clip.samples[i * 2] = clip.samples[i * 2 + 1] = 0.05f * float(std::sin(double(i) * 0.0627));
-        EXPECT_EQ(platform::WriteClip(clip, folder / "song.wav", platform::ClipFormat::Wav16), "");
+        EXPECT_EQ(platform::WriteClip(testkit::Tone(22.0), folder / "song.wav", platform::ClipFormat::Wav16), "");
     }
     app::AutoplayRequest Play() const {
         app::AutoplayRequest play;
