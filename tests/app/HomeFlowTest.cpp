@@ -86,7 +86,8 @@ TEST(HomeFlow, UnlockDownloadPlayAndComeHome) {
 
     // The unlock started the download, with live progress; its end starts the song, taking a life.
     EXPECT_TRUE(entry->IsDownloading());
-    std::vector<std::string> progress;
+    // Read before any frame passes: a local transfer may finish on its thread within the first one.
+    std::vector<std::string> progress{entry->txtProgressDownload->text};
     ASSERT_TRUE(rig.FramesUntil([&] {
         if (progress.empty() || progress.back() != entry->txtProgressDownload->text)
             progress.push_back(entry->txtProgressDownload->text);
