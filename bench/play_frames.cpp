@@ -5,11 +5,12 @@
 //
 // Two runs:
 //   song   the catalogue song's own chart, every frame of the whole song;
-//   dense  the same audio with a node every N analysis frames (default 3: ten nodes a second, about
-//          thirty in flight at once), for the crowded case.
+//   dense  the same audio with a node every N analysis frames (default 3: ten nodes a second,
+//          thirty to fifty-five in flight at once), for the crowded case.
 // Each run is a child process of its own, as each play of the game is a process of its own. For each:
 // update time (one engine step with rendering off: input, scene, nodes, effects, UI layout),
-// render time (the scene renderer drawing that frame), the frames over 16.7 ms, and the live nodes.
+// render time (the scene renderer drawing that frame), the frames over 16.7 ms, and the live nodes;
+// then the same for the frames with 30 to 39 live nodes and for those with 40 or more.
 // With --window the frames are drawn into a real window with the renderer SDL picks (the GPU where
 // there is one), presented without vertical sync, and the render time includes the present.
 // The data folder is a temporary one; the song comes from the default bucket.
@@ -62,8 +63,10 @@ struct Series {
 struct RunFigures {
     Series update;
     Series render;
-    Series updateCrowded;  // frames with 30 or more live nodes
+    Series updateCrowded;  // frames with 30 to 39 live nodes
     Series renderCrowded;
+    Series updatePacked;  // frames with 40 or more
+    Series renderPacked;
     int maxLiveNodes = 0;
 };
 
@@ -122,8 +125,8 @@ bool Run(const app::GlobalOptions& options, const app::AutoplayRequest& request,
             figures.update.ms.push_back(update);
             figures.render.ms.push_back(render);
             if (live >= 30) {
-                figures.updateCrowded.ms.push_back(update);
-                figures.renderCrowded.ms.push_back(render);
+                (live < 40 ? figures.updateCrowded : figures.updatePacked).ms.push_back(update);
+                (live < 40 ? figures.renderCrowded : figures.renderPacked).ms.push_back(render);
             }
         }
         last = Clock::now();
@@ -145,9 +148,12 @@ void Report(const char* name, RunFigures& figures) {
     std::printf("%s: %zu frames, at most %d live nodes\n", name, figures.update.ms.size(), figures.maxLiveNodes);
     figures.update.Print("update");
     figures.render.Print("render");
-    std::printf(" frames with 30+ live nodes:\n");
+    std::printf(" frames with 30 to 39 live nodes:\n");
     figures.updateCrowded.Print("update");
     figures.renderCrowded.Print("render");
+    std::printf(" frames with 40 or more live nodes:\n");
+    figures.updatePacked.Print("update");
+    figures.renderPacked.Print("render");
 }
 
 // Runs `body` in a child process and says whether it succeeded.

@@ -14,6 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "platform/video/OffscreenVideo.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -79,6 +81,43 @@ void BM_DrawSprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_DrawSprites)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One 400 × 400 soft glow (a 64 × 64 texture), additive and tinted, as particles draw it:
+//   arg 0  axis-aligned, which reaches SDL as a scaled copy;
+//   arg 1  turned by 30 degrees, which SDL rasterises as two triangles.
+// Items are pixels covered, so the rate reads as the cost of one blended pixel.
+void BM_DrawGlow(benchmark::State& state) {
+    auto video = MakeVideo(state);
+    if (!video)
+        return;
+    engine::RenderBackend& backend = video->GetBackend();
+    constexpr int kTexture = 64;
+    std::vector<uint8_t> pixels(kTexture * kTexture * 4);
+    for (int y = 0; y < kTexture; ++y)
+        for (int x = 0; x < kTexture; ++x) {
+            const float dx = (x + 0.5f) / kTexture - 0.5f, dy = (y + 0.5f) / kTexture - 0.5f;
+            const float fall = std::max(0.0f, 1.0f - 2.0f * std::sqrt(dx * dx + dy * dy));
+            uint8_t* p = &pixels[(y * kTexture + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(fall * fall * 255.0f);
+        }
+    const engine::TextureId texture = backend.CreateTexture(kTexture, kTexture, pixels);
+    const bool turned = state.range(0) == 1;
+    const float angle = turned ? 0.5236f : 0.0f;
+    const engine::Vector2 centre{640, 360};
+    const engine::Vector2 along{200 * std::cos(angle), 200 * std::sin(angle)};
+    const engine::Vector2 side{-along.y, along.x};
+    std::vector<engine::RenderVertex> quad;
+    engine::AppendQuad(quad, {centre - along - side, centre + along - side, centre + along + side, centre - along + side},
+                       engine::Color(0.5f, 0.9f, 1.0f, 0.6f));
+    for (auto _ : state) {
+        backend.Clear(engine::Color::Black());
+        backend.DrawTriangles(quad, texture, engine::BlendMode::Additive);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 400 * 400);
+}
+BENCHMARK(BM_DrawGlow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
