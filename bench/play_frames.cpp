@@ -1,7 +1,7 @@
 // Frame times of the play scene as the game runs it: the real scenes, nodes, effects and screens,
-// autoplay's fingers, the headless software renderer at 1280 × 720 (or --size).
+// autoplay's fingers, drawn headless by the engine's rasteriser at 1280 × 720 (or --size).
 //
-//   bench_play_frames [--song ID] [--dense-every N] [--size WxH] [--window]
+//   bench_play_frames [--song ID] [--dense-every N] [--size WxH] [--window | --sdl-software]
 //
 // Two runs:
 //   song   the catalogue song's own chart, every frame of the whole song;
@@ -12,7 +12,8 @@
 // render time (the scene renderer drawing that frame), the frames over 16.7 ms, and the live nodes;
 // then the same for the frames with 30 to 39 live nodes and for those with 40 or more.
 // With --window the frames are drawn into a real window with the renderer SDL picks (the GPU where
-// there is one), presented without vertical sync, and the render time includes the present.
+// there is one), presented without vertical sync, and the render time includes the present. With
+// --sdl-software they are drawn headless by SDL's software renderer instead (a window without a GPU).
 // The data folder is a temporary one; the song comes from the default bucket.
 #include "app/GameRuntime.h"
 #include "app/autoplay/Autoplay.h"
@@ -77,12 +78,14 @@ struct Output {
     engine::RenderBackend& GetBackend() { return window ? window->GetBackend() : offscreen->GetBackend(); }
 };
 
-bool OpenOutput(Output& output, bool inWindow, int width, int height) {
+bool OpenOutput(Output& output, bool inWindow, bool sdlSoftware, int width, int height) {
     std::string error;
     if (inWindow)
         output.window = platform::GameWindow::Open({"Tarvelle frame benchmark", width, height, false}, error);
     else
-        output.offscreen = platform::OffscreenVideo::Create(width, height, error);
+        output.offscreen = platform::OffscreenVideo::Create(
+            width, height, error,
+            sdlSoftware ? platform::OffscreenVideo::Drawer::SdlSoftware : platform::OffscreenVideo::Drawer::Rasterizer);
     if (!output.window && !output.offscreen) {
         std::fprintf(stderr, "bench_play_frames: %s\n", error.c_str());
         return false;
@@ -90,7 +93,7 @@ bool OpenOutput(Output& output, bool inWindow, int width, int height) {
     if (output.window)
         std::printf("renderer: %s in a window\n", output.window->GetRendererName().c_str());
     else
-        std::printf("renderer: software, offscreen\n");
+        std::printf("renderer: %s, offscreen\n", sdlSoftware ? "SDL's software renderer" : "the engine's rasteriser");
     return true;
 }
 
@@ -178,10 +181,13 @@ int main(int argc, char** argv) {
     int width = 1280;
     int height = 720;
     bool inWindow = false;
+    bool sdlSoftware = false;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(argv[i], "--window"))
             inWindow = true;
+        else if (!std::strcmp(argv[i], "--sdl-software"))
+            sdlSoftware = true;
         else if (!std::strcmp(argv[i], "--song") && hasValue)
             songId = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--dense-every") && hasValue)
@@ -189,7 +195,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--size") && hasValue)
             std::sscanf(argv[++i], "%dx%d", &width, &height);
         else {
-            std::fprintf(stderr, "usage: bench_play_frames [--song ID] [--dense-every N] [--size WxH] [--window]\n");
+            std::fprintf(stderr, "usage: bench_play_frames [--song ID] [--dense-every N] [--size WxH] [--window | --sdl-software]\n");
             return 2;
         }
     }
@@ -201,7 +207,7 @@ int main(int argc, char** argv) {
 
     auto measure = [&](const char* name, const app::AutoplayRequest& request) {
         Output video;
-        if (!OpenOutput(video, inWindow, width, height))
+        if (!OpenOutput(video, inWindow, sdlSoftware, width, height))
             return false;
         RunFigures figures;
         if (!Run(options, request, video, figures))

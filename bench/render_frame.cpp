@@ -1,8 +1,11 @@
-// CPU time of drawing one 1280 × 720 frame with SDL's software renderer on an offscreen surface (the
-// headless path that tests and screenshots use): clearing plus N quads of 48 × 48 pixels.
-//   BM_DrawQuads      one draw call per quad, alpha-blended, untextured;
+// CPU time of drawing one 1280 × 720 frame headless, with each drawer (the last argument): 0 the
+// engine's own rasteriser (what tests, screenshots and tools use), 1 SDL's software renderer on a
+// memory surface (what a window without a GPU gets).
+//   BM_DrawQuads      clearing plus N quads of 48 × 48 pixels, one draw call each, alpha-blended,
+//                     untextured;
 //   BM_DrawSprites    N sprites through the scene renderer: projection through the camera, the
 //                     back-to-front sort and batching of one textured additive sprite;
+//   BM_DrawGlow       one large soft glow (below).
 // A frame of the play scene has a few hundred quads; the frame budget at 60 Hz is 16.7 ms.
 #include <benchmark/benchmark.h>
 
@@ -24,16 +27,19 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-std::unique_ptr<platform::OffscreenVideo> MakeVideo(benchmark::State& state) {
+// The drawer named by the benchmark's argument `index`.
+std::unique_ptr<platform::OffscreenVideo> MakeVideo(benchmark::State& state, int index) {
     std::string error;
-    auto video = platform::OffscreenVideo::Create(kWidth, kHeight, error);
+    const auto drawer = state.range(index) == 0 ? platform::OffscreenVideo::Drawer::Rasterizer
+                                                : platform::OffscreenVideo::Drawer::SdlSoftware;
+    auto video = platform::OffscreenVideo::Create(kWidth, kHeight, error, drawer);
     if (!video)
         state.SkipWithError(error.c_str());
     return video;
 }
 
 void BM_DrawQuads(benchmark::State& state) {
-    auto video = MakeVideo(state);
+    auto video = MakeVideo(state, 1);
     if (!video)
         return;
     engine::RenderBackend& backend = video->GetBackend();
@@ -49,10 +55,10 @@ void BM_DrawQuads(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_DrawQuads)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawQuads)->ArgsProduct({{30, 300, 1000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_DrawSprites(benchmark::State& state) {
-    auto video = MakeVideo(state);
+    auto video = MakeVideo(state, 1);
     if (!video)
         return;
     engine::ManualClock clock;
@@ -80,14 +86,15 @@ void BM_DrawSprites(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_DrawSprites)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSprites)->ArgsProduct({{30, 300, 1000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// One 400 × 400 soft glow (a 64 × 64 texture), additive and tinted, as particles draw it:
-//   arg 0  axis-aligned, which reaches SDL as a scaled copy;
-//   arg 1  turned by 30 degrees, which SDL rasterises as two triangles.
+// One 400 × 400 soft glow (a 64 × 64 texture), additive and tinted, as particles draw it; the
+// first argument:
+//   0  axis-aligned, which reaches SDL as a scaled copy;
+//   1  turned by 30 degrees, which SDL rasterises as two triangles.
 // Items are pixels covered, so the rate reads as the cost of one blended pixel.
 void BM_DrawGlow(benchmark::State& state) {
-    auto video = MakeVideo(state);
+    auto video = MakeVideo(state, 1);
     if (!video)
         return;
     engine::RenderBackend& backend = video->GetBackend();
@@ -117,7 +124,7 @@ void BM_DrawGlow(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 400 * 400);
 }
-BENCHMARK(BM_DrawGlow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGlow)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

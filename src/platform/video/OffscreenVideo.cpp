@@ -1,15 +1,22 @@
 #include "platform/video/OffscreenVideo.h"
 
+#include "engine/render/software/SoftwareRenderBackend.h"
+#include "platform/video/SdlRenderBackend.h"
+
 #include <SDL.h>
 
 namespace platform {
 
-std::unique_ptr<OffscreenVideo> OffscreenVideo::Create(int width, int height, std::string& error) {
+std::unique_ptr<OffscreenVideo> OffscreenVideo::Create(int width, int height, std::string& error, Drawer drawer) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
         error = "image size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
         return nullptr;
     }
     std::unique_ptr<OffscreenVideo> video(new OffscreenVideo());
+    if (drawer == Drawer::Rasterizer) {
+        video->backend_ = std::make_unique<engine::SoftwareRenderBackend>(width, height);
+        return video;
+    }
     video->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!video->surface_) {
         error = std::string("cannot make an image to draw on: ") + SDL_GetError();

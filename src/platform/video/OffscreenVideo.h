@@ -1,19 +1,26 @@
 #pragma once
-#include "platform/video/SdlRenderBackend.h"
+#include "engine/render/RenderBackend.h"
 
 #include <memory>
 #include <string>
 
+struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace platform {
 
-// Headless drawing: SDL's software renderer on a memory surface, no display needed. Tests, the
-// benchmarks and the screenshot command render through it and read the image back.
+// Headless drawing into memory, no display needed. Tests, tools, the screenshot command and the
+// benchmarks render through it and read the image back.
 class OffscreenVideo {
 public:
-    // Null (with the reason in `error`) when the surface or renderer cannot be made.
-    static std::unique_ptr<OffscreenVideo> Create(int width, int height, std::string& error);
+    enum class Drawer {
+        Rasterizer,    // the engine's own software rasteriser: the fast path, used by default
+        SdlSoftware,   // SDL's software renderer on a memory surface, as a window without a GPU draws
+    };
+
+    // Null (with the reason in `error`) when the size is out of range or the drawer cannot be made.
+    static std::unique_ptr<OffscreenVideo> Create(int width, int height, std::string& error,
+                                                  Drawer drawer = Drawer::Rasterizer);
     ~OffscreenVideo();
     OffscreenVideo(const OffscreenVideo&) = delete;
     OffscreenVideo& operator=(const OffscreenVideo&) = delete;
@@ -24,7 +31,7 @@ private:
     OffscreenVideo() = default;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlRenderBackend> backend_;
+    std::unique_ptr<engine::RenderBackend> backend_;
 };
 
 }  // namespace platform

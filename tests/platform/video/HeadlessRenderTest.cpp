@@ -37,18 +37,18 @@ void ExpectColour(const RgbaImage& image, int x, int y, Rgba want, int tolerance
         EXPECT_NEAR(got[i], want[i], tolerance) << "channel " << i << " at (" << x << ", " << y << ")";
 }
 
-class HeadlessRenderTest : public ::testing::Test {
+class HeadlessRenderTest : public ::testing::TestWithParam<platform::OffscreenVideo::Drawer> {
 protected:
     HeadlessRenderTest() {
         std::string error;
-        video = platform::OffscreenVideo::Create(64, 64, error);
+        video = platform::OffscreenVideo::Create(64, 64, error, GetParam());
         EXPECT_TRUE(video) << error;
     }
     RenderBackend& Backend() { return video->GetBackend(); }
     std::unique_ptr<platform::OffscreenVideo> video;
 };
 
-TEST_F(HeadlessRenderTest, QuadsLinesBlendingAndClipsLandOnThePixelsTheySay) {
+TEST_P(HeadlessRenderTest, QuadsLinesBlendingAndClipsLandOnThePixelsTheySay) {
     RenderBackend& b = Backend();
     ASSERT_EQ(b.GetWidth(), 64);
     b.Clear(Color::Black());
@@ -76,7 +76,7 @@ TEST_F(HeadlessRenderTest, QuadsLinesBlendingAndClipsLandOnThePixelsTheySay) {
     ExpectColour(image, 52, 24, {0, 0, 0, 255});
 }
 
-TEST_F(HeadlessRenderTest, TexturesMapTheirTopLeftToTheQuadsTopLeft) {
+TEST_P(HeadlessRenderTest, TexturesMapTheirTopLeftToTheQuadsTopLeft) {
     RenderBackend& b = Backend();
     // 16 × 16 in quarters: red, green / blue, white (rows top to bottom). (SDL's software renderer
     // samples 2 × 2 textures wrongly in triangles, so the quarters are 8 × 8.)
@@ -105,7 +105,7 @@ TEST_F(HeadlessRenderTest, TexturesMapTheirTopLeftToTheQuadsTopLeft) {
 
 // A camera at the origin looking down +z; a sprite 10 units ahead, a line below it, additive glow
 // sprites overlapping, and a UI square over the centre.
-TEST_F(HeadlessRenderTest, TheSceneRendererDrawsTheWorldBackToFrontAndTheUiOnTop) {
+TEST_P(HeadlessRenderTest, TheSceneRendererDrawsTheWorldBackToFrontAndTheUiOnTop) {
     ManualClock clock;
     Engine engine{clock};
     SpriteLibrary sprites(Backend());
@@ -169,7 +169,7 @@ TEST_F(HeadlessRenderTest, TheSceneRendererDrawsTheWorldBackToFrontAndTheUiOnTop
     ExpectColour(image, 7, 57, {0, 0, 0, 255});                    // not the quarter left of it
 }
 
-TEST_F(HeadlessRenderTest, ScreenshotsRoundTripThroughPngFiles) {
+TEST_P(HeadlessRenderTest, ScreenshotsRoundTripThroughPngFiles) {
     testkit::TempFolder folder;
     Backend().Clear(Color(0.2f, 0.4f, 0.6f));
     DrawRect(Backend(), {0, 0}, {16, 16}, Color(1, 0, 0));
@@ -218,7 +218,7 @@ public:
 
 // Text goes where its alignment puts it, at its size in screen pixels, tinted by its colour; the
 // scene renderer picks up the installed text renderer.
-TEST_F(HeadlessRenderTest, TextIsPlacedByItsAlignmentAndTinted) {
+TEST_P(HeadlessRenderTest, TextIsPlacedByItsAlignmentAndTinted) {
     ManualClock clock;
     Engine engine{clock};
     SpriteLibrary sprites(Backend());
@@ -271,5 +271,10 @@ TEST(OffscreenVideoTest, RefusesSizesOutOfRange) {
     EXPECT_NE(error.find("out of range"), std::string::npos);
     EXPECT_FALSE(platform::OffscreenVideo::Create(100000, 10, error));
 }
+
+// Both headless drawers: the engine's rasteriser and SDL's software renderer (a window's without a GPU).
+INSTANTIATE_TEST_SUITE_P(Drawers, HeadlessRenderTest,
+                         ::testing::Values(platform::OffscreenVideo::Drawer::Rasterizer,
+                                           platform::OffscreenVideo::Drawer::SdlSoftware));
 
 }  // namespace

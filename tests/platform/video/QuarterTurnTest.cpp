@@ -1,5 +1,5 @@
-// A textured quad turned a quarter turn keeps its turn on the software renderer (which takes
-// upright rectangles for plain copies that can only mirror).
+// A textured quad turned a quarter turn keeps its turn on both headless drawers (SDL's software
+// renderer takes upright rectangles for plain copies that can only mirror).
 #include "engine/render/Draw2D.h"
 #include "platform/video/OffscreenVideo.h"
 
@@ -9,9 +9,11 @@ using namespace engine;
 
 namespace {
 
-TEST(QuarterTurnTest, ATurnedTextureShowsTurnedNotMirrored) {
+class QuarterTurnTest : public ::testing::TestWithParam<platform::OffscreenVideo::Drawer> {};
+
+TEST_P(QuarterTurnTest, ATurnedTextureShowsTurnedNotMirrored) {
     std::string error;
-    auto video = platform::OffscreenVideo::Create(64, 64, error);
+    auto video = platform::OffscreenVideo::Create(64, 64, error, GetParam());
     ASSERT_TRUE(video) << error;
     RenderBackend& b = video->GetBackend();
     // Red on the left half, green on the right (16 × 16: the software renderer samples tiny
@@ -55,5 +57,9 @@ TEST(QuarterTurnTest, ATurnedTextureShowsTurnedNotMirrored) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawers, QuarterTurnTest,
+                         ::testing::Values(platform::OffscreenVideo::Drawer::Rasterizer,
+                                           platform::OffscreenVideo::Drawer::SdlSoftware));
 
 }  // namespace

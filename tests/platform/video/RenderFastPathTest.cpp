@@ -54,11 +54,11 @@ TEST(ScreenRectTest, OnlyUprightUniformAxisAlignedPairsAreRectangles) {
     for (const auto& [name, six] : notRects) EXPECT_FALSE(platform::AsScreenRect(six, 100)) << name;
 }
 
-class RenderFastPathTest : public ::testing::Test {
+class RenderFastPathTest : public ::testing::TestWithParam<platform::OffscreenVideo::Drawer> {
 protected:
     RenderFastPathTest() {
         std::string error;
-        video = platform::OffscreenVideo::Create(64, 64, error);
+        video = platform::OffscreenVideo::Create(64, 64, error, GetParam());
         EXPECT_TRUE(video) << error;
     }
     RenderBackend& Backend() { return video->GetBackend(); }
@@ -69,7 +69,7 @@ protected:
     std::unique_ptr<platform::OffscreenVideo> video;
 };
 
-TEST_F(RenderFastPathTest, TintedPartsOfTexturesAndTargetsDrawAsTheTrianglesWould) {
+TEST_P(RenderFastPathTest, TintedPartsOfTexturesAndTargetsDrawAsTheTrianglesWould) {
     RenderBackend& b = Backend();
     // 16 × 16: left half red, right half green.
     std::vector<uint8_t> pixels(16 * 16 * 4, 255);
@@ -109,7 +109,7 @@ TEST_F(RenderFastPathTest, TintedPartsOfTexturesAndTargetsDrawAsTheTrianglesWoul
     b.DestroyTexture(texture);
 }
 
-TEST_F(RenderFastPathTest, StaticThingsAreDrawnOnceUntilTheyOrTheCameraChange) {
+TEST_P(RenderFastPathTest, StaticThingsAreDrawnOnceUntilTheyOrTheCameraChange) {
     ManualClock clock;
     Engine engine{clock};
     SpriteLibrary sprites(Backend());
@@ -145,5 +145,10 @@ TEST_F(RenderFastPathTest, StaticThingsAreDrawnOnceUntilTheyOrTheCameraChange) {
     EXPECT_EQ(PixelAt(Backend().ReadPixels(), 5, 32), (std::array<int, 3>{0, 255, 0}));
     EXPECT_EQ(renderer.GetStaticLayerDraws(), 2);
 }
+
+// Both headless drawers: the engine's rasteriser and SDL's software renderer (a window's without a GPU).
+INSTANTIATE_TEST_SUITE_P(Drawers, RenderFastPathTest,
+                         ::testing::Values(platform::OffscreenVideo::Drawer::Rasterizer,
+                                           platform::OffscreenVideo::Drawer::SdlSoftware));
 
 }  // namespace
