@@ -3,6 +3,8 @@
 // stars and best points must be what the game's rules say.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "HomeRig.h"
 #include "app/autoplay/AutoplayFingers.h"
 #include "chart/NoteController.h"
@@ -93,7 +95,15 @@ TEST(HomeFlow, UnlockDownloadPlayAndComeHome) {
             progress.push_back(entry->txtProgressDownload->text);
         return entry->info->IsDownloaded() && !entry->IsDownloading();
     }));
-    EXPECT_EQ(progress.front(), "0%");
+    // A local transfer can finish within the very frame of the tap, so the first text read may
+    // already be the last: the texts are percentages that only rise.
+    for (size_t i = 0; i < progress.size(); ++i) {
+        ASSERT_FALSE(progress[i].empty());
+        EXPECT_EQ(progress[i].back(), '%') << progress[i];
+        if (i > 0) {
+            EXPECT_LT(std::stoi(progress[i - 1]), std::stoi(progress[i]));
+        }
+    }
     EXPECT_EQ(session->PlayerLive->GetLive(), 4);
 
     // The song starts a second later; the scene changes when its audio is loaded.

@@ -227,7 +227,8 @@ protected:
 
 TEST_F(SongLoadTest, PlayLoadSetsTheCurrentSongThenRaisesItsEvent) {
     Manager().LoadNormalLocalSongCR("song.wav");
-    EXPECT_TRUE(Manager().IsLoadingSong());
+    // A short file can be decoded on its thread before the call returns; else it is loading.
+    EXPECT_TRUE(Manager().IsLoadingSong() || Manager().GetCurrSong() != nullptr);
     ASSERT_TRUE(WaitForLoad());
     EXPECT_EQ(rig_.Events(), Events{"normal"});
     ASSERT_NE(Manager().GetCurrSong(), nullptr);
