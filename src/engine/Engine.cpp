@@ -31,6 +31,7 @@ Engine::~Engine() {
     }
     startQueue_.clear();
     registry_.clear();
+    registryInfo_.clear();
     objects_.clear();
     EndServices();
     current = previous_;
@@ -48,6 +49,34 @@ void Engine::EndServices() {
 Engine& Engine::Current() { return *current; }
 bool Engine::HasCurrent() { return current != nullptr; }
 
+// New components (their Start is queued) join the loop next time; indexes stay valid because the
+// registry only grows or gets null entries until CompactStorage. A component whose class lacks the
+// hook is not read at all, which keeps the loop off most of the scene's memory.
+template <class Call>
+void Engine::RunComponentHook(uint8_t hookBit, Call call) {
+    const size_t count = registry_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (registryInfo_[i].skip & (hookBit | kAsleep))
+            continue;
+        if (Component* c = registry_[i]; c && c->started_ && c->IsActiveAndEnabled())
+            call(c);
+    }
+}
+
+void Engine::NoteMissingHook(Component* component, uint8_t hook) {
+    const size_t index = component->registryIndex_;
+    if (index < registry_.size() && registry_[index] == component)
+        registryInfo_[index].skip |= hook;
+}
+
+void Engine::SetRunnable(Component* component, bool runnable) {
+    const size_t index = component->registryIndex_;
+    if (index >= registry_.size() || registry_[index] != component)
+        return;
+    uint8_t& skip = registryInfo_[index].skip;
+    skip = runnable ? static_cast<uint8_t>(skip & ~kAsleep) : static_cast<uint8_t>(skip | kAsleep);
+}
+
 void Engine::Step() {
     AdvanceTime();
     RunHooks(FramePhase::Input);
@@ -56,15 +85,9 @@ void Engine::Step() {
     RunFixedSteps();
     RunStarts();
 
-    // New components (their Start is queued) join the loops next frame; indexes stay valid because
-    // the registry only grows or gets null entries until CompactStorage.
-    size_t count = registry_.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = registry_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+    RunComponentHook(Component::kUpdateHook, [](Component* c) { c->Update(); });
     RunHooks(FramePhase::AfterUpdate);
-    count = registry_.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = registry_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+    RunComponentHook(Component::kLateUpdateHook, [](Component* c) { c->LateUpdate(); });
     RunHooks(FramePhase::AfterLateUpdate);
     RunDestruction();
     RunHooks(FramePhase::Render);
@@ -102,9 +125,7 @@ void Engine::RunFixedSteps() {
     while (time_.fixedAccumulator >= Time::kFixedDeltaTime - 1e-9) {
         time_.fixedAccumulator -= Time::kFixedDeltaTime;
         time_.inFixedStep = true;
-        size_t count = registry_.size();
-        for (size_t i = 0; i < count; ++i)
-            if (Component* c = registry_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+        RunComponentHook(Component::kFixedUpdateHook, [](Component* c) { c->FixedUpdate(); });
         time_.inFixedStep = false;
     }
 }
@@ -139,7 +160,10 @@ GameObject* Engine::NewGameObject(std::string name, Transform* parent) {
 
 void Engine::Register(Component* component) {
     component->registryIndex_ = registry_.size();
+    component->engine_ = this;
     registry_.push_back(component);
+    registryInfo_.push_back({component->typeId_, kAsleep});
+    component->RefreshRunnable();
 }
 
 void Engine::Unregister(Component* component) {
@@ -200,6 +224,7 @@ void Engine::DestroyNow(Component* component) {
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
     if (it != list.end()) list.erase(it);
+    owner.RefreshComponentTypes();
 }
 
 void Engine::DestroyNow(GameObject* object) {
@@ -211,7 +236,7 @@ void Engine::DestroyNow(GameObject* object) {
     for (size_t i = 0; i < object->components_.size(); ++i) object->components_[i]->RunDestroy();
     Transform& transform = object->GetTransform();
     if (Transform* parent = transform.GetParent()) parent->DetachChild(&transform);
-    transform.parent_ = nullptr;
+    transform.SetParentPointer(nullptr);
     for (auto& c : object->components_) {
         Unregister(c.get());
         c->Release();
@@ -230,8 +255,20 @@ void Engine::DestroySceneObjects(const Scene& scene) {
 void Engine::CompactStorage() {
     if (!storageDirty_) return;
     storageDirty_ = false;
-    std::erase(registry_, nullptr);
-    for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+    // Entries before the first gap stay where they are, untouched.
+    size_t kept = 0;
+    for (size_t i = 0; i < registry_.size(); ++i) {
+        if (!registry_[i])
+            continue;
+        if (kept != i) {
+            registry_[kept] = registry_[i];
+            registryInfo_[kept] = registryInfo_[i];
+            registry_[kept]->registryIndex_ = kept;
+        }
+        ++kept;
+    }
+    registry_.resize(kept);
+    registryInfo_.resize(kept);
     std::erase_if(objects_, [](const auto& o) { return o->released_; });
 }
 

@@ -66,8 +66,13 @@ public:
 
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : registry_)
-            if (auto* typed = dynamic_cast<T*>(c); typed && typed->IsActiveAndEnabled()) return typed;
+        for (size_t i = 0; i < registry_.size(); ++i) {
+            if (IsKnownNotA<T>(registryInfo_[i].typeId))
+                continue;
+            if (auto* typed = registry_[i] ? CastComponent<T>(registry_[i]) : nullptr;
+                typed && typed->IsActiveAndEnabled())
+                return typed;
+        }
         return nullptr;
     }
 
@@ -100,6 +105,11 @@ private:
     void Register(Component* component);
     void Unregister(Component* component);
     void QueueStart(Component* component);
+    void NoteMissingHook(Component* component, uint8_t hook);
+    void SetRunnable(Component* component, bool runnable);
+    // Calls `hook` on every started, active and enabled component that has it, in update order.
+    template <class Call>
+    void RunComponentHook(uint8_t hookBit, Call call);
     void QueueDestroy(GameObject* object, float delaySeconds);
     void QueueDestroy(Component* component);
 
@@ -127,6 +137,14 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> registry_;  // update order; null entries are compacted at frame end
+    // Beside registry_, entry by entry, what the loops and lookups read without touching the
+    // component: its class number, the per-frame hooks its class lacks, whether it may run now.
+    static constexpr uint8_t kAsleep = 8;
+    struct RegistryInfo {
+        uint32_t typeId = 0;
+        uint8_t skip = kAsleep;  // Component::FrameHook bits | kAsleep
+    };
+    std::vector<RegistryInfo> registryInfo_;
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,96 @@ TEST_F(LifecycleTest, EngineTeardownDestroysEverything) {
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"x:Awake", "x:OnEnable", "x:OnDisable", "x:OnDestroy"}));
     EXPECT_EQ(&Engine::Current(), &engine);  // the outer engine is current again
+}
+
+}  // namespace
+
+namespace {
+
+// Counts its frame hooks; a Quiet beside it has none, so the loops learn to pass over it.
+class Counter : public Component {
+public:
+    int fixed = 0, updates = 0, late = 0;
+
+protected:
+    void FixedUpdate() override { ++fixed; }
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++late; }
+};
+class Quiet final : public Component {};
+class Base : public Component {};
+class Derived final : public Base {};
+template <int N>
+class Numbered final : public Component {};
+
+TEST_F(LifecycleTest, FrameHooksFollowEveryChangeOfEnabledActiveAndDestroyed) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* object = GameObject::Create("a", &parent->GetTransform());
+    object->AddComponent<Quiet>();
+    auto* counter = object->AddComponent<Counter>();
+    // Each step, then the hooks run in the next frame of 0.025 s (one fixed step).
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"started", [] {}},
+        {"disabled", [&] { counter->SetEnabled(false); }},
+        {"enabled again", [&] { counter->SetEnabled(true); }},
+        {"parent inactive", [&] { parent->SetActive(false); }},
+        {"parent active again", [&] { parent->SetActive(true); }},
+        {"moved under an inactive parent",
+         [&] {
+             GameObject* hidden = GameObject::Create("hidden");
+             hidden->SetActive(false);
+             object->GetTransform().SetParent(&hidden->GetTransform());
+         }},
+        {"moved back", [&] { object->GetTransform().SetParent(&parent->GetTransform()); }},
+        {"destroyed", [&] { Destroy(counter); }},
+    };
+    const bool runs[] = {true, false, true, false, true, false, true, false};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(steps[i].first);
+        steps[i].second();
+        const int before = counter->updates;
+        const int fixedBefore = counter->fixed;
+        const int lateBefore = counter->late;
+        Frame(0.025);
+        if (i + 1 == std::size(steps))
+            break;  // the counter is gone
+        EXPECT_EQ(counter->updates - before, runs[i] ? 1 : 0);
+        EXPECT_EQ(counter->fixed - fixedBefore, runs[i] ? 1 : 0);
+        EXPECT_EQ(counter->late - lateBefore, runs[i] ? 1 : 0);
+    }
+}
+
+TEST_F(LifecycleTest, LookupsByClassFindBasesAndSkipOthersAfterRemovals) {
+    // More components than the object keeps class numbers for, so the later ones are read.
+    GameObject* object = GameObject::Create("many");
+    object->AddComponent<Numbered<1>>();
+    auto* second = object->AddComponent<Numbered<2>>();
+    object->AddComponent<Numbered<3>>();
+    object->AddComponent<Numbered<4>>();
+    object->AddComponent<Numbered<5>>();
+    object->AddComponent<Numbered<6>>();
+    auto* derived = object->AddComponent<Derived>();
+    auto* seventh = object->AddComponent<Numbered<7>>();
+    GameObject* plain = GameObject::Create("plain");
+    plain->AddComponent<Quiet>();
+    for (int round = 0; round < 2; ++round) {  // the second round reads the remembered answers
+        SCOPED_TRACE(round);
+        EXPECT_EQ(object->GetComponent<Base>(), derived);
+        EXPECT_EQ(object->GetComponent<Derived>(), derived);
+        EXPECT_EQ(object->GetComponent<Numbered<7>>(), seventh);
+        EXPECT_EQ(plain->GetComponent<Base>(), nullptr);
+        EXPECT_EQ(engine.FindObjectOfType<Base>(), derived);
+        EXPECT_EQ(engine.FindObjectOfType<Numbered<8>>(), nullptr);
+    }
+    Destroy(second);
+    Frame();
+    EXPECT_EQ(object->GetComponent<Numbered<2>>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Numbered<3>>()->GetTypeId(), GetComponentTypeId<Numbered<3>>());
+    EXPECT_EQ(object->GetComponent<Numbered<7>>(), seventh);
+    EXPECT_EQ(object->GetComponent<Base>(), derived);
+    std::vector<Component*> all;
+    object->GetComponentsInChildren(all);
+    EXPECT_EQ(all.size(), 7u);
 }
 
 }  // namespace

@@ -240,6 +240,9 @@ TEST_F(RoutineTest, StoppingOneRoutineLeavesTheOthers) {
     EXPECT_EQ(ticksA, 1);
     EXPECT_EQ(ticksB, 3);
     EXPECT_FALSE(goneB);
+    // B's frame must go while goneB is in scope: its guard writes it, and the engine outlives this body.
+    runner->StopAllCoroutines();
+    EXPECT_TRUE(goneB);
 }
 
 TEST_F(RoutineTest, RoutineThatDisablesItsOwnerEndsAtItsNextWait) {

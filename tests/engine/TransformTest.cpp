@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -33,6 +35,93 @@ TEST(TransformTest, HierarchyComposesAndReparentingKeepsTheWorldPose) {
     EXPECT_EQ(parent.Find("child"), &child);
     parent.SetParent(&child);  // a cycle is refused
     EXPECT_EQ(parent.GetParent(), nullptr);
+}
+
+// World values by a walk up the chain that keeps nothing: what every kept value must equal exactly.
+struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+Pose Walk(const Transform& t) {
+    const Transform* parent = t.GetParent();
+    if (!parent)
+        return {t.GetLocalPosition(), t.GetLocalRotation(), t.GetLocalScale()};
+    const Pose above = Walk(*parent);
+    return {parent->TransformPoint(t.GetLocalPosition()), above.rotation * t.GetLocalRotation(),
+            Vector3::Scale(above.scale, t.GetLocalScale())};
+}
+
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeAbove) {
+    ManualClock clock;
+    Engine engine(clock);
+    Transform& root = GameObject::Create("root")->GetTransform();
+    Transform& mid = GameObject::Create("mid", &root)->GetTransform();
+    Transform& leaf = GameObject::Create("leaf", &mid)->GetTransform();
+    Transform& other = GameObject::Create("other")->GetTransform();
+    root.SetLocalPosition({1, 2, 3});
+    root.SetLocalEulerAngles({10, 20, 30});
+    mid.SetLocalPosition({0, 1, 0});
+    mid.SetLocalScale({2, 1, 3});
+    leaf.SetLocalPosition({0.5f, 0, 2});
+    other.SetLocalPosition({-4, 0, 1});
+    other.SetLocalEulerAngles({0, 0, 45});
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"root local position",
+         [&] {
+             root.SetLocalPosition({5, -1, 0});
+         }},
+        {"root local rotation",
+         [&] {
+             root.SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"root local scale",
+         [&] {
+             root.SetLocalScale({1, 2, 0.5f});
+         }},
+        {"mid world position",
+         [&] {
+             mid.SetPosition({3, 3, 3});
+         }},
+        {"mid world rotation",
+         [&] {
+             mid.SetRotation(Quaternion::Euler({45, 0, 0}));
+         }},
+        {"mid translated",
+         [&] {
+             mid.Translate({0, 0, 1});
+         }},
+        {"leaf local rotation",
+         [&] {
+             leaf.SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"mid moved under another parent", [&] { mid.SetParent(&other); }},
+        {"mid moved under another, local values kept", [&] { mid.SetParent(&root, false); }},
+        {"mid made a root", [&] { mid.SetParent(nullptr); }},
+        {"mid back under root", [&] { mid.SetParent(&root); }},
+        {"other changed while mid is under root",
+         [&] {
+             other.SetLocalPosition({9, 9, 9});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        for (Transform* t : {&root, &mid, &leaf, &other}) {  // every value read, so every one is kept
+            (void)t->GetPosition();
+            (void)t->GetRotation();
+            (void)t->GetLossyScale();
+        }
+        change();
+        for (Transform* t : {&root, &mid, &leaf, &other}) {
+            SCOPED_TRACE(t->GetGameObject().GetName());
+            const Pose fresh = Walk(*t);
+            EXPECT_TRUE(t->GetPosition() == fresh.position);
+            EXPECT_TRUE(t->GetRotation() == fresh.rotation);
+            EXPECT_TRUE(t->GetLossyScale() == fresh.scale);
+        }
+    }
 }
 
 TEST(TransformTest, SlerpOfFarPointsMovesAlongAnArc) {

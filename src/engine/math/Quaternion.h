@@ -21,8 +21,16 @@ struct Quaternion {
 
     Vector3 EulerAngles() const;  // degrees in [0, 360)
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
-    Quaternion operator*(Quaternion o) const;
-    Vector3 operator*(Vector3 v) const;  // rotates v
+    // Inline: transforms and particles call these many times a frame.
+    Quaternion operator*(Quaternion o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vector3 operator*(Vector3 v) const {  // rotates v
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
 };
 
 }  // namespace engine

@@ -76,9 +76,14 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-    float dt =
-        simulation_.GetSettings().useUnscaledTime ? Time::GetUnscaledDeltaTime() : Time::GetDeltaTime();
-    simulation_.Step(dt * std::max(0.0f, simulationSpeed), GetEmitterPose());
+    // Most effects sit stopped and empty in their pools; a step would change nothing.
+    if (!simulation_.IsAlive())
+        return;
+    const ParticleSettings& settings = simulation_.GetSettings();
+    float dt = settings.useUnscaledTime ? Time::GetUnscaledDeltaTime() : Time::GetDeltaTime();
+    // Only newborns of a world-space system read the pose, and only an emitting system has any.
+    const bool placesNewborns = simulation_.IsEmitting() && settings.simulationSpace == ParticleSpace::World;
+    simulation_.Step(dt * std::max(0.0f, simulationSpeed), placesNewborns ? GetEmitterPose() : EmitterPose{});
 }
 
 }  // namespace engine

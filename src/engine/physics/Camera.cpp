@@ -1,12 +1,36 @@
 #include "engine/physics/Camera.h"
 
+#include "engine/Engine.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
+namespace {
+
+// The cameras between their OnEnable and OnDisable, so that GetMain, asked several times a frame,
+// looks at them rather than at every object of the scene.
+class EnabledCameras final : public EngineService {
+public:
+    explicit EnabledCameras(Engine&) {}
+    std::vector<Camera*> cameras;
+};
+
+}  // namespace
+
+void Camera::OnEnable() {
+    Engine::Current().GetService<EnabledCameras>().cameras.push_back(this);
+}
+
+void Camera::OnDisable() {
+    // During the engine's teardown the list may already have ended.
+    if (EnabledCameras* list = Engine::Current().FindService<EnabledCameras>())
+        std::erase(list->cameras, this);
+}
 
 float Camera::GetAspect() const {
     return pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;
@@ -41,8 +65,27 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Camera* Camera::GetMain() {
+    // Every active camera is enabled, so it is on the list; a single candidate is the answer, and
+    // with several the objects' creation order decides, as the scan over the scene gives it.
+    auto isMain = [](const GameObject& object, const Camera* camera) {
+        return !object.IsDestroying() && object.IsActiveInHierarchy() && object.CompareTag(kMainCameraTag) &&
+               object.GetComponent<Camera>() == camera && camera->IsActiveAndEnabled();
+    };
+    const EnabledCameras* list =
+        Engine::HasCurrent() ? Engine::Current().FindService<EnabledCameras>() : nullptr;
+    if (!list)
+        return nullptr;
+    Camera* found = nullptr;
+    int candidates = 0;
+    for (Camera* camera : list->cameras)
+        if (isMain(camera->GetGameObject(), camera)) {
+            found = camera;
+            ++candidates;
+        }
+    if (candidates <= 1)
+        return found;
     for (GameObject* object : FindGameObjectsWithTag(kMainCameraTag))
-        if (Camera* camera = object->GetComponent<Camera>(); camera && camera->IsActiveAndEnabled())
+        if (Camera* camera = object->GetComponent<Camera>(); camera && isMain(*object, camera))
             return camera;
     return nullptr;
 }

@@ -32,6 +32,10 @@ public:
 
     // The first active camera whose object is tagged "MainCamera", or null.
     static Camera* GetMain();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

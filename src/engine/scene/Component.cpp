@@ -1,11 +1,39 @@
 #include "engine/scene/Component.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
+
+#include <atomic>
 
 namespace engine {
 
+uint32_t detail::NewComponentTypeId() {
+    static std::atomic<uint32_t> last{0};
+    return ++last;
+}
+
 Component::~Component() = default;
+
+void Component::FixedUpdate() {
+    NoteMissingHook(kFixedUpdateHook);
+}
+void Component::Update() {
+    NoteMissingHook(kUpdateHook);
+}
+void Component::LateUpdate() {
+    NoteMissingHook(kLateUpdateHook);
+}
+
+void Component::NoteMissingHook(FrameHook hook) {
+    if (engine_)
+        engine_->NoteMissingHook(this, hook);
+}
+
+void Component::RefreshRunnable() {
+    if (engine_)
+        engine_->SetRunnable(this, started_ && enabledCalled_ && !destroying_);
+}
 
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 
@@ -17,10 +45,12 @@ void Component::SetEnabled(bool enabled) {
     if (!gameObject_ || destroying_ || !awoken_) return;  // Activate() picks it up later
     if (enabled && gameObject_->IsActiveInHierarchy()) {
         enabledCalled_ = true;
+        RefreshRunnable();
         OnEnable();
         if (!started_ && !startQueued_ && Engine::HasCurrent()) Engine::Current().QueueStart(this);
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;
+        RefreshRunnable();
         ++activationEpoch_;
         OnDisable();
     }
@@ -35,6 +65,7 @@ void Component::Activate() {
     }
     if (enabled_ && !enabledCalled_) {
         enabledCalled_ = true;
+        RefreshRunnable();
         OnEnable();
         if (!started_ && !startQueued_ && Engine::HasCurrent()) Engine::Current().QueueStart(this);
     }
@@ -43,6 +74,7 @@ void Component::Activate() {
 void Component::Deactivate() {
     if (!enabledCalled_) return;
     enabledCalled_ = false;
+    RefreshRunnable();
     ++activationEpoch_;
     OnDisable();
 }
@@ -51,12 +83,14 @@ void Component::RunStart() {
     startQueued_ = false;
     if (started_ || !IsActiveAndEnabled()) return;
     started_ = true;
+    RefreshRunnable();
     Start();
 }
 
 void Component::MarkDestroying() {
     if (destroying_) return;
     destroying_ = true;
+    RefreshRunnable();
     ++activationEpoch_;
 }
 
@@ -64,6 +98,7 @@ void Component::RunDestroy() {
     if (destroyHooksRun_) return;
     destroyHooksRun_ = true;
     destroying_ = true;
+    RefreshRunnable();
     if (enabledCalled_) {
         enabledCalled_ = false;
         ++activationEpoch_;

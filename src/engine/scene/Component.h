@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Transform;
 
@@ -23,6 +24,9 @@ class Transform;
 //               ever woke).
 //
 // A component marked for destruction gets no further Start/Update/FixedUpdate/LateUpdate calls.
+//
+// The default FixedUpdate, Update and LateUpdate tell the engine that the class has none, and the
+// frame loops pass over the component from then on; an override never calls them.
 class Component : public Object {
 public:
     Component() = default;
@@ -41,13 +45,16 @@ public:
     // started on the component's behalf remember it and end when it changes.
     uint32_t GetActivationEpoch() const { return activationEpoch_; }
 
+    // The number of the class the component was made as (GetComponentTypeId), 0 when unknown.
+    uint32_t GetTypeId() const { return typeId_; }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -63,7 +70,15 @@ private:
     void MarkDestroying();
     void Release() { Kill(); }  // handles read as dead from here on
 
+    // The per-frame hooks, as bits of the engine's record of those a component lacks.
+    enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    void NoteMissingHook(FrameHook hook);
+    // Tells the engine whether the frame loops may call this component now (started, active and
+    // enabled, not being destroyed); called at every change of those.
+    void RefreshRunnable();
+
     GameObject* gameObject_ = nullptr;
+    Engine* engine_ = nullptr;  // the engine whose loops call it, set when it joins them
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
@@ -72,6 +87,7 @@ private:
     bool destroying_ = false;
     bool destroyHooksRun_ = false;
     uint32_t activationEpoch_ = 0;
+    uint32_t typeId_ = 0;
     size_t registryIndex_ = 0;
 };
 

@@ -22,12 +22,18 @@ void GameObject::Attach(std::unique_ptr<Component> owned) {
     Component* component = owned.get();
     component->gameObject_ = this;
     components_.push_back(std::move(owned));
+    RefreshComponentTypes();
     Engine::Current().Register(component);
     if (destroying_) {
         component->MarkDestroying();
         return;
     }
     if (activeInHierarchy_) component->Activate();
+}
+
+void GameObject::RefreshComponentTypes() {
+    for (size_t i = 0; i < kKeptTypes; ++i)
+        componentTypes_[i] = i < components_.size() ? components_[i]->GetTypeId() : 0;
 }
 
 void GameObject::SetActive(bool active) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Transform.h"
 
 #include <memory>
@@ -40,14 +41,20 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* component = owned.get();
+        component->typeId_ = GetComponentTypeId<T>();
         Attach(std::move(owned));
         return component;
     }
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) return typed;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (IsKnownNotA<T>(GetComponentTypeAt(i)))
+                continue;
+            Component* c = components_[i].get();
+            if (auto* typed = CastComponent<T>(c); typed && !c->IsDestroying())
+                return typed;
+        }
         return nullptr;
     }
 
@@ -64,8 +71,13 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) out.push_back(typed);
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (IsKnownNotA<T>(GetComponentTypeAt(i)))
+                continue;
+            Component* c = components_[i].get();
+            if (auto* typed = CastComponent<T>(c); typed && !c->IsDestroying())
+                out.push_back(typed);
+        }
         for (Transform* child : transform_.GetChildren())
             child->GetGameObject().GetComponentsInChildren(out, includeInactive);
     }
@@ -84,6 +96,11 @@ private:
     void RefreshActiveInHierarchy();
     void MarkDestroying();
     void Release() { released_ = true; Kill(); }
+    // The class number of the component at `index`, read here for the first few.
+    uint32_t GetComponentTypeAt(size_t index) const {
+        return index < kKeptTypes ? componentTypes_[index] : components_[index]->GetTypeId();
+    }
+    void RefreshComponentTypes();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -94,6 +111,10 @@ private:
     Scene* scene_ = nullptr;  // meaningful on roots; children belong to their root's scene
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
+    // The class numbers of the first components, in order: lookups pass over those that cannot
+    // match without reading each component (every one lies elsewhere in memory).
+    static constexpr size_t kKeptTypes = 6;
+    uint32_t componentTypes_[kKeptTypes] = {};
 };
 
 // Ends an object (with its children) or one component at the end of this frame, or after `delay`

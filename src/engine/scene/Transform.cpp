@@ -19,24 +19,68 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
             safeDiv(unrotated.z, localScale_.z)};
 }
 
+// The kept values are exactly what the walk up the chain computes, so keeping them changes no result.
+// A world position depends on the local values above it (and its own local position), a rotation
+// on the rotations here and above, a lossy scale on the scales here and above.
+void Transform::Forget(uint8_t own, uint8_t below) const {
+    kept_ &= static_cast<uint8_t>(~own);
+    if (!(keptBelow_ & below))
+        return;
+    for (const Transform* child : children_) child->Forget(below, below);
+    keptBelow_ &= static_cast<uint8_t>(~below);
+}
+
+// Ancestors learn that something below keeps this value; one that knows already has ancestors that do.
+void Transform::MarkKept(uint8_t bit) const {
+    kept_ |= bit;
+    for (Transform* t = parent_; t && !(t->keptBelow_ & bit); t = t->parent_) t->keptBelow_ |= bit;
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    Forget(kPosition, kPosition);
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    localRotation_ = rotation;
+    Forget(kRotation, kPosition | kRotation);
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    Forget(kScale, kPosition | kScale);
+}
+
 Vector3 Transform::GetPosition() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!(kept_ & kPosition)) {
+        worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        MarkKept(kPosition);
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::GetRotation() const {
-    return parent_ ? parent_->GetRotation() * localRotation_ : localRotation_;
+    if (!(kept_ & kRotation)) {
+        worldRotation_ = parent_ ? parent_->GetRotation() * localRotation_ : localRotation_;
+        MarkKept(kRotation);
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    localRotation_ = parent_ ? parent_->GetRotation().Inverse() * rotation : rotation;
+    SetLocalRotation(parent_ ? parent_->GetRotation().Inverse() * rotation : rotation);
 }
 
 Vector3 Transform::GetLossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->GetLossyScale(), localScale_) : localScale_;
+    if (!(kept_ & kScale)) {
+        lossyScale_ = parent_ ? Vector3::Scale(parent_->GetLossyScale(), localScale_) : localScale_;
+        MarkKept(kScale);
+    }
+    return lossyScale_;
 }
 
 Transform& Transform::GetRoot() {
@@ -59,7 +103,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 scale = GetLossyScale();
     Scene* scene = &gameObject_.GetScene();
     if (parent_) parent_->DetachChild(this);
-    parent_ = parent;
+    SetParentPointer(parent);
     if (!parent_) gameObject_.scene_ = scene;  // a new root stays in the scene it was in
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
@@ -67,10 +111,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(rotation);
         Vector3 parentScale = parent_ ? parent_->GetLossyScale() : Vector3::One();
         auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : v; };
-        localScale_ = {safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y),
-                       safeDiv(scale.z, parentScale.z)};
+        SetLocalScale({safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y),
+                       safeDiv(scale.z, parentScale.z)});
     }
     gameObject_.OnParentChanged();
+}
+
+void Transform::SetParentPointer(Transform* parent) {
+    parent_ = parent;
+    Forget(kAll, kAll);
 }
 
 void Transform::DetachChild(Transform* child) {

@@ -2,6 +2,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +11,10 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of a game object, relative to its parent. World values are derived on
-// demand by walking up the parent chain, so they are always current. Every game object owns exactly
-// one transform; the transform never outlives it.
+// demand by walking up the parent chain; the world position, rotation and lossy scale are kept once
+// derived until a local value here or above changes (or the parent does), so they are always current
+// and read the same as a fresh walk. Every game object owns exactly one transform; the transform
+// never outlives it.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : gameObject_(owner) {}
@@ -21,13 +24,13 @@ public:
     GameObject& GetGameObject() const { return gameObject_; }
 
     Vector3 GetLocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position);
     Quaternion GetLocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quaternion rotation);
     Vector3 GetLocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale);
     Vector3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 GetPosition() const;
     void SetPosition(Vector3 position);
@@ -63,6 +66,12 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachChild(Transform* child);
+    void SetParentPointer(Transform* parent);
+
+    // Which world values are kept (bits), and what a change of each local value makes stale.
+    enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kAll = 7 };
+    void Forget(uint8_t own, uint8_t below) const;
+    void MarkKept(uint8_t bit) const;
 
     GameObject& gameObject_;
     Transform* parent_ = nullptr;
@@ -70,6 +79,12 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 lossyScale_;
+    mutable uint8_t kept_ = 0;       // kPosition | kRotation | kScale
+    mutable uint8_t keptBelow_ = 0;  // the values some descendant may keep
 };
 
 }  // namespace engine
