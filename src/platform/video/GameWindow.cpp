@@ -1,6 +1,7 @@
 #include "platform/video/GameWindow.h"
 
 #include "engine/Log.h"
+#include "platform/video/RasterWindowBackend.h"
 
 #include <SDL.h>
 
@@ -77,7 +78,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
     SDL_GetRendererInfo(window->renderer_, &info);
     window->rendererName_ = info.name ? info.name : "unknown";
     window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    window->backend_ = std::make_unique<SdlRenderBackend>(window->renderer_);
+    if (window->rendererName_ == "software")
+        window->backend_ = std::make_unique<RasterWindowBackend>(window->renderer_);
+    else
+        window->backend_ = std::make_unique<SdlRenderBackend>(window->renderer_);
     return window;
 }
 

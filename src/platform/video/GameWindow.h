@@ -15,7 +15,8 @@ union SDL_Event;
 namespace platform {
 
 // The game window: an SDL window (resizable, fullscreen on F11 and Alt+Enter) with a renderer
-// (accelerated with vertical sync where the machine has one, SDL's software renderer otherwise).
+// (accelerated with vertical sync where the machine has one; otherwise the engine's rasteriser draws
+// and SDL's software renderer only shows the frame).
 // It is the finger source of the touch input: the left mouse button held is the mouse contact (finger
 // 0 when alone), SDL touch events are contacts by their SDL finger ids. A press and release that both
 // fall between two polls still reach the game as one frame of touch. Main thread only.
@@ -36,7 +37,7 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
 
     engine::RenderBackend& GetBackend() { return *backend_; }
-    // The renderer SDL picked ("opengl", "software", ...).
+    // The renderer SDL picked ("opengl", "software", ...; SDL_RENDER_DRIVER chooses one by name).
     const std::string& GetRendererName() const { return rendererName_; }
     bool HasVsync() const { return vsync_; }
 
@@ -60,7 +61,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlRenderBackend> backend_;
+    std::unique_ptr<engine::RenderBackend> backend_;
     std::string rendererName_;
     bool vsync_ = false;
     bool quit_ = false;

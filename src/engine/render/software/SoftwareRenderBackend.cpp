@@ -27,6 +27,10 @@ PixelImage Blank(int width, int height) {
 SoftwareRenderBackend::SoftwareRenderBackend(int width, int height)
     : screen_(Blank(std::max(1, width), std::max(1, height))) {}
 
+void SoftwareRenderBackend::ResizeScreen(int width, int height) {
+    screen_ = Blank(std::max(1, width), std::max(1, height));
+}
+
 TextureId SoftwareRenderBackend::Keep(PixelImage image) {
     const TextureId id = nextTexture_++;
     textures_.emplace(id, std::move(image));

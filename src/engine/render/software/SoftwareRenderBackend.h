@@ -28,6 +28,11 @@ public:
     RgbaImage ReadPixels() override;
     void Present() override {}
 
+    // The screen's pixels as drawn so far (a window shows them on its present).
+    const PixelImage& GetScreen() const { return screen_; }
+    // Gives the screen a new size (above 0 each way), cleared; textures and targets are kept.
+    void ResizeScreen(int width, int height);
+
 private:
     PixelImage& Current() { return target_ ? textures_.at(target_) : screen_; }
     const PixelImage& Current() const { return target_ ? textures_.at(target_) : screen_; }
