@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+#include <cstdint>
+
 namespace engine {
 
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
@@ -32,8 +34,10 @@ void GameObject::Attach(std::unique_ptr<Component> owned) {
 }
 
 void GameObject::RefreshComponentTypes() {
-    for (size_t i = 0; i < kKeptTypes; ++i)
-        componentTypes_[i] = i < components_.size() ? components_[i]->GetTypeId() : 0;
+    for (size_t i = 0; i < kKeptTypes; ++i) {
+        const uint32_t id = i < components_.size() ? components_[i]->GetTypeId() : 0;
+        componentTypes_[i] = id <= UINT16_MAX ? static_cast<uint16_t>(id) : 0;
+    }
 }
 
 void GameObject::SetActive(bool active) {

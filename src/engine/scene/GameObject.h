@@ -16,7 +16,7 @@ class Scene;
 // A named thing in a scene: a tag, an active flag, a transform and components. The engine owns every
 // game object; code holds raw pointers only within a frame and ObjectHandles across frames.
 // Create with GameObject::Create (into the active scene) and end with engine::Destroy.
-class GameObject final : public Object {
+class alignas(64) GameObject final : public Object {
 public:
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     ~GameObject() override;
@@ -102,19 +102,20 @@ private:
     }
     void RefreshComponentTypes();
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // First, in the object's first cache line, what a scan over every object reads: the components,
+    // the class numbers of the first ones (lookups pass over those that cannot match without reading
+    // each component, every one elsewhere in memory; 0 where unknown) and the flags.
+    static constexpr size_t kKeptTypes = 8;
+    std::vector<std::unique_ptr<Component>> components_;
+    uint16_t componentTypes_[kKeptTypes] = {};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool released_ = false;  // destroyed; memory goes at the end of the frame
+    std::string name_;
+    std::string tag_ = "Untagged";
     Scene* scene_ = nullptr;  // meaningful on roots; children belong to their root's scene
     Transform transform_{*this};
-    std::vector<std::unique_ptr<Component>> components_;
-    // The class numbers of the first components, in order: lookups pass over those that cannot
-    // match without reading each component (every one lies elsewhere in memory).
-    static constexpr size_t kKeptTypes = 6;
-    uint32_t componentTypes_[kKeptTypes] = {};
 };
 
 // Ends an object (with its children) or one component at the end of this frame, or after `delay`
