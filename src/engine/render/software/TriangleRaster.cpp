@@ -124,38 +124,83 @@ uint32_t Fetch(const Source& src, int64_t u, int64_t v) {
     return src.texture->Row(static_cast<int>(tv))[tu];
 }
 
+// Texels along a span, one per pixel. The general walk clamps both coordinates at every step; a span
+// that stays on one row of texels inside the texture (any unturned quad) reads that row directly.
+struct FreeWalk {
+    const Source& src;
+    int64_t u, du, v, dv;
+    uint32_t Next() {
+        const uint32_t texel = Fetch<true>(src, u, v);
+        u += du;
+        v += dv;
+        return texel;
+    }
+};
+
+struct RowWalk {
+    const uint32_t* row;
+    int64_t u, du;
+    uint32_t Next() {
+        const uint32_t texel = row[u >> 16];
+        u += du;
+        return texel;
+    }
+};
+
+struct NoWalk {
+    uint32_t Next() { return 0xffffffffu; }
+};
+
+// Calls `fill` with the cheapest walk that reads the span's texels exactly.
+template <class Fill>
+void WithWalk(const Span& s, const Source& src, Fill&& fill) {
+    const int64_t lastU = s.u + s.du * (s.count - 1);
+    if (s.dv == 0 && s.v >= 0 && s.v <= src.maxV && std::min(s.u, lastU) >= 0 && std::max(s.u, lastU) <= src.maxU)
+        fill(RowWalk{src.texture->Row(static_cast<int>(s.v >> 16)), s.u, s.du});
+    else
+        fill(FreeWalk{src, s.u, s.du, s.v, s.dv});
+}
+
+#if defined(__SSE2__)
+// Flat shading, two pixels at a time.
+template <BlendMode Blend, bool Textured, Shade Shading, class Walk>
+void FillFlat(const Span& s, Walk walk) {
+    namespace lanes = pixel::lanes;
+    const uint32_t tintPixel = pixel::Pack(s.tint.r, s.tint.g, s.tint.b, s.tint.a);
+    const __m128i tint = lanes::Load(tintPixel, tintPixel);
+    auto colourOf = [&](uint32_t first, uint32_t second) {
+        if constexpr (!Textured)
+            return tint;
+        const __m128i texels = lanes::Load(first, second);
+        return Shading == Shade::Flat ? lanes::Modulate(texels, tint) : texels;
+    };
+    int i = 0;
+    for (; i + 2 <= s.count; i += 2) {
+        const uint32_t first = walk.Next();
+        const uint32_t second = walk.Next();
+        if (Blend != BlendMode::Opaque && ((first | second) & kAlphaBits) == 0)
+            continue;  // clear texels change nothing
+        lanes::StorePair(s.out + i, lanes::BlendOver<Blend>(lanes::LoadPair(s.out + i), colourOf(first, second)));
+    }
+    if (i < s.count) {
+        const __m128i blended = lanes::BlendOver<Blend>(lanes::Load(s.out[i], 0), colourOf(walk.Next(), 0));
+        s.out[i] = lanes::StoreFirst(blended);
+    }
+}
+#endif
+
 template <BlendMode Blend, bool Textured, Shade Shading>
 void FillSpan(const Span& s, const Source& src) {
-    int64_t u = s.u, v = s.v;
 #if defined(__SSE2__)
     if constexpr (Shading != Shade::Smooth) {
-        namespace lanes = pixel::lanes;
-        const uint32_t tintPixel = pixel::Pack(s.tint.r, s.tint.g, s.tint.b, s.tint.a);
-        const __m128i tint = lanes::Load(tintPixel, tintPixel);
-        auto colourOf = [&](uint32_t first, uint32_t second) {
-            if constexpr (!Textured)
-                return tint;
-            const __m128i texels = lanes::Load(first, second);
-            return Shading == Shade::Flat ? lanes::Modulate(texels, tint) : texels;
-        };
-        int i = 0;
-        for (; i + 2 <= s.count; i += 2) {
-            const uint32_t first = Fetch<Textured>(src, u, v);
-            const uint32_t second = Fetch<Textured>(src, u + s.du, v + s.dv);
-            u += 2 * s.du;
-            v += 2 * s.dv;
-            if (Blend != BlendMode::Opaque && ((first | second) & kAlphaBits) == 0)
-                continue;  // clear texels change nothing
-            lanes::StorePair(s.out + i, lanes::BlendOver<Blend>(lanes::LoadPair(s.out + i), colourOf(first, second)));
-        }
-        if (i < s.count) {
-            const uint32_t last = Fetch<Textured>(src, u, v);
-            const __m128i blended = lanes::BlendOver<Blend>(lanes::Load(s.out[i], 0), colourOf(last, 0));
-            s.out[i] = lanes::StoreFirst(blended);
-        }
+        if constexpr (Textured)
+            WithWalk(s, src, [&](auto walk) { FillFlat<Blend, Textured, Shading>(s, walk); });
+        else
+            FillFlat<Blend, Textured, Shading>(s, NoWalk{});
         return;
     }
 #endif
+    int64_t u = s.u, v = s.v;
     int64_t c[4] = {s.c[0], s.c[1], s.c[2], s.c[3]};
     for (int i = 0; i < s.count; ++i, u += s.du, v += s.dv) {
         pixel::Rgba colour = pixel::Unpack(Fetch<Textured>(src, u, v));
@@ -176,27 +221,27 @@ void FillSpan(const Span& s, const Source& src) {
 // Additive light from a texture with premultiplied colours, tinted by a flat colour already
 // multiplied by its own alpha (alpha 0 in `s.tint`): dst + texel * tint, one product a channel.
 void FillAddPremultiplied(const Span& s, const Source& src) {
-    int64_t u = s.u, v = s.v;
 #if defined(__SSE2__)
-    namespace lanes = pixel::lanes;
-    const uint32_t tintPixel = pixel::Pack(s.tint.r, s.tint.g, s.tint.b, 0);
-    const __m128i tint = lanes::Load(tintPixel, tintPixel);
-    int i = 0;
-    for (; i + 2 <= s.count; i += 2) {
-        const uint32_t first = Fetch<true>(src, u, v);
-        const uint32_t second = Fetch<true>(src, u + s.du, v + s.dv);
-        u += 2 * s.du;
-        v += 2 * s.dv;
-        if (((first | second) & kAlphaBits) == 0)
-            continue;
-        const __m128i light = lanes::Modulate(lanes::Load(first, second), tint);
-        lanes::StorePair(s.out + i, _mm_add_epi16(lanes::LoadPair(s.out + i), light));
-    }
-    if (i < s.count) {
-        const __m128i light = lanes::Modulate(lanes::Load(Fetch<true>(src, u, v), 0), tint);
-        s.out[i] = lanes::StoreFirst(_mm_add_epi16(lanes::Load(s.out[i], 0), light));
-    }
+    WithWalk(s, src, [&](auto walk) {
+        namespace lanes = pixel::lanes;
+        const uint32_t tintPixel = pixel::Pack(s.tint.r, s.tint.g, s.tint.b, 0);
+        const __m128i tint = lanes::Load(tintPixel, tintPixel);
+        int i = 0;
+        for (; i + 2 <= s.count; i += 2) {
+            const uint32_t first = walk.Next();
+            const uint32_t second = walk.Next();
+            if (((first | second) & kAlphaBits) == 0)
+                continue;
+            const __m128i light = lanes::Modulate(lanes::Load(first, second), tint);
+            lanes::StorePair(s.out + i, _mm_add_epi16(lanes::LoadPair(s.out + i), light));
+        }
+        if (i < s.count) {
+            const __m128i light = lanes::Modulate(lanes::Load(walk.Next(), 0), tint);
+            s.out[i] = lanes::StoreFirst(_mm_add_epi16(lanes::Load(s.out[i], 0), light));
+        }
+    });
 #else
+    int64_t u = s.u, v = s.v;
     for (int i = 0; i < s.count; ++i, u += s.du, v += s.dv) {
         const pixel::Rgba texel = pixel::Unpack(Fetch<true>(src, u, v));
         const pixel::Rgba dst = pixel::Unpack(s.out[i]);
