@@ -10,7 +10,8 @@
 // Each run is a child process of its own, as each play of the game is a process of its own. For each:
 // update time (one engine step with rendering off: input, scene, nodes, effects, UI layout),
 // render time (the scene renderer drawing that frame), the frames over 16.7 ms, and the live nodes;
-// then the same for the frames with 30 to 39 live nodes and for those with 40 or more.
+// then the render time of the frames that drew the cached backdrop layer again, and update and
+// render for the frames with 30 to 39 live nodes and for those with 40 or more.
 // With --window the frames are drawn into a real window with the renderer SDL picks (the GPU where
 // there is one), presented without vertical sync, and the render time includes the present. With
 // --sdl-software they are drawn headless by SDL's software renderer instead (a window without a GPU).
@@ -68,6 +69,7 @@ struct RunFigures {
     Series renderCrowded;
     Series updatePacked;  // frames with 40 or more
     Series renderPacked;
+    Series renderBackdrop;  // frames that drew the cached backdrop layer again
     int maxLiveNodes = 0;
 };
 
@@ -115,6 +117,7 @@ bool Run(const app::GlobalOptions& options, const app::AutoplayRequest& request,
         const bool timed = last != Clock::time_point{};
         const int live = int(engine::FindGameObjectsWithTag("Node").size());
         figures.maxLiveNodes = std::max(figures.maxLiveNodes, live);
+        const long backdropDraws = runtime->GetRenderer()->GetStaticLayerDraws();
         const Clock::time_point drawStart = Clock::now();
         runtime->GetRenderer()->RenderFrame();
         if (video.window) {
@@ -127,6 +130,8 @@ bool Run(const app::GlobalOptions& options, const app::AutoplayRequest& request,
             const double render = MillisecondsBetween(drawStart, drawn);
             figures.update.ms.push_back(update);
             figures.render.ms.push_back(render);
+            if (runtime->GetRenderer()->GetStaticLayerDraws() != backdropDraws)
+                figures.renderBackdrop.ms.push_back(render);
             if (live >= 30) {
                 (live < 40 ? figures.updateCrowded : figures.updatePacked).ms.push_back(update);
                 (live < 40 ? figures.renderCrowded : figures.renderPacked).ms.push_back(render);
@@ -151,6 +156,8 @@ void Report(const char* name, RunFigures& figures) {
     std::printf("%s: %zu frames, at most %d live nodes\n", name, figures.update.ms.size(), figures.maxLiveNodes);
     figures.update.Print("update");
     figures.render.Print("render");
+    std::printf(" frames that drew the backdrop layer again (camera moved):\n");
+    figures.renderBackdrop.Print("render");
     std::printf(" frames with 30 to 39 live nodes:\n");
     figures.updateCrowded.Print("update");
     figures.renderCrowded.Print("render");
