@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -79,6 +80,60 @@ TEST_F(PhysicsTest, RaysHitTheNearestShapeTheyEnter) {
     ASSERT_TRUE(Physics::Raycast(Ray({0, 0.8f, 0}, {0, 0, 1}), hit));
     EXPECT_EQ(hit.GetTag(), "Node");
     EXPECT_FALSE(Physics::Raycast(Ray({0, 0.8f, 0}, {0, 0, 1}), hit, 4.0f));  // out of reach
+}
+
+// The sphere round a box only ever turns away rays the box test misses, whatever the hierarchy:
+// boxes under turned and unevenly scaled parents, off-centre, thin, flat; rays grazing their edges.
+TEST_F(PhysicsTest, TheBoundingSphereTurnsAwayOnlyRaysThatMiss) {
+    Transform& root = GameObject::Create("root")->GetTransform();
+    root.SetPosition({3, -2, 40});
+    root.SetEulerAngles({10, 30, -20});
+    root.SetLocalScale({1.5f, 0.5f, 2});
+    Transform& arm = GameObject::Create("arm", &root)->GetTransform();
+    arm.SetLocalPosition({2, 1, -3});
+    arm.SetLocalEulerAngles({0, -60, 45});
+    arm.SetLocalScale({0.3f, 3, 1});
+    struct Box {
+        Transform* parent;
+        Vector3 at, center, size;
+    };
+    const Box boxes[] = {
+        {&root, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {&arm, {1, -1, 2}, {0.5f, 0, -0.25f}, {2, 0.1f, 1}},
+        {&arm, {-2, 2, 0}, {0, 0, 0}, {4, 4, 0}},
+        {nullptr, {0, 0, 30}, {1, 1, 1}, {0.2f, 6, 0.2f}},
+    };
+    std::vector<const BoxCollider*> colliders;
+    for (const Box& b : boxes) {
+        GameObject* o = GameObject::Create("box", b.parent);
+        o->GetTransform().SetLocalPosition(b.at);
+        auto* box = o->AddComponent<BoxCollider>();
+        box->center = b.center;
+        box->size = b.size;
+        colliders.push_back(box);
+    }
+    int hits = 0, turnedAway = 0;
+    for (const BoxCollider* box : colliders) {
+        // Rays from two eyes towards points on and just around the box's corners and faces.
+        const Transform& t = box->GetTransform();
+        for (Vector3 eye : {Vector3{0, 0, 0}, Vector3{20, 15, 10}})
+            for (float u : {-0.6f, -0.5f, -0.4999f, 0.0f, 0.4999f, 0.5f, 0.6f})
+                for (float v : {-0.6f, -0.5f, 0.0f, 0.5f, 0.5001f, 0.6f})
+                    for (float w : {-0.5f, 0.0f, 0.5f, 3.0f}) {
+                        const Vector3 local = box->center + Vector3::Scale(box->size, {u, v, w});
+                        const Ray ray(eye, t.TransformPoint(local) - eye);
+                        const bool hit = box->IntersectBox(ray).has_value();
+                        hits += hit;
+                        if (box->IsSurelyMissedBy(ray)) {
+                            ++turnedAway;
+                            EXPECT_FALSE(hit) << "a ray towards " << u << ", " << v << ", " << w;
+                        }
+                        EXPECT_EQ(box->IntersectRay(ray), box->IntersectBox(ray));
+                    }
+    }
+    // Both kinds are there, or the test shows nothing.
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(turnedAway, 100);
 }
 
 TEST_F(PhysicsTest, CollidersLeaveWithTheirObject) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace engine;
@@ -42,15 +44,18 @@ struct Pose {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
+    float scaleBound;
 };
 
 Pose Walk(const Transform& t) {
+    const Vector3 s = t.GetLocalScale();
+    const float largest = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     const Transform* parent = t.GetParent();
     if (!parent)
-        return {t.GetLocalPosition(), t.GetLocalRotation(), t.GetLocalScale()};
+        return {t.GetLocalPosition(), t.GetLocalRotation(), s, largest};
     const Pose above = Walk(*parent);
     return {parent->TransformPoint(t.GetLocalPosition()), above.rotation * t.GetLocalRotation(),
-            Vector3::Scale(above.scale, t.GetLocalScale())};
+            Vector3::Scale(above.scale, s), above.scaleBound * largest};
 }
 
 TEST(TransformTest, KeptWorldValuesFollowEveryChangeAbove) {
@@ -68,50 +73,30 @@ TEST(TransformTest, KeptWorldValuesFollowEveryChangeAbove) {
     other.SetLocalPosition({-4, 0, 1});
     other.SetLocalEulerAngles({0, 0, 45});
 
+    // clang-format off
     const std::pair<const char*, std::function<void()>> changes[] = {
-        {"root local position",
-         [&] {
-             root.SetLocalPosition({5, -1, 0});
-         }},
-        {"root local rotation",
-         [&] {
-             root.SetLocalEulerAngles({0, 90, 0});
-         }},
-        {"root local scale",
-         [&] {
-             root.SetLocalScale({1, 2, 0.5f});
-         }},
-        {"mid world position",
-         [&] {
-             mid.SetPosition({3, 3, 3});
-         }},
-        {"mid world rotation",
-         [&] {
-             mid.SetRotation(Quaternion::Euler({45, 0, 0}));
-         }},
-        {"mid translated",
-         [&] {
-             mid.Translate({0, 0, 1});
-         }},
-        {"leaf local rotation",
-         [&] {
-             leaf.SetLocalEulerAngles({0, 0, 90});
-         }},
+        {"root local position", [&] { root.SetLocalPosition({5, -1, 0}); }},
+        {"root local rotation", [&] { root.SetLocalEulerAngles({0, 90, 0}); }},
+        {"root local scale", [&] { root.SetLocalScale({1, 2, 0.5f}); }},
+        {"mid local scale", [&] { mid.SetLocalScale({-0.5f, 4, 1}); }},
+        {"mid world position", [&] { mid.SetPosition({3, 3, 3}); }},
+        {"mid world rotation", [&] { mid.SetRotation(Quaternion::Euler({45, 0, 0})); }},
+        {"mid translated", [&] { mid.Translate({0, 0, 1}); }},
+        {"leaf local rotation", [&] { leaf.SetLocalEulerAngles({0, 0, 90}); }},
         {"mid moved under another parent", [&] { mid.SetParent(&other); }},
         {"mid moved under another, local values kept", [&] { mid.SetParent(&root, false); }},
         {"mid made a root", [&] { mid.SetParent(nullptr); }},
         {"mid back under root", [&] { mid.SetParent(&root); }},
-        {"other changed while mid is under root",
-         [&] {
-             other.SetLocalPosition({9, 9, 9});
-         }},
+        {"other changed while mid is under root", [&] { other.SetLocalPosition({9, 9, 9}); }},
     };
+    // clang-format on
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
         for (Transform* t : {&root, &mid, &leaf, &other}) {  // every value read, so every one is kept
             (void)t->GetPosition();
             (void)t->GetRotation();
             (void)t->GetLossyScale();
+            (void)t->GetScaleBound();
         }
         change();
         for (Transform* t : {&root, &mid, &leaf, &other}) {
@@ -120,6 +105,7 @@ TEST(TransformTest, KeptWorldValuesFollowEveryChangeAbove) {
             EXPECT_TRUE(t->GetPosition() == fresh.position);
             EXPECT_TRUE(t->GetRotation() == fresh.rotation);
             EXPECT_TRUE(t->GetLossyScale() == fresh.scale);
+            EXPECT_EQ(t->GetScaleBound(), fresh.scaleBound);
         }
     }
 }

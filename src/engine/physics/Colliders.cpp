@@ -10,6 +10,31 @@
 namespace engine {
 
 std::optional<float> BoxCollider::IntersectRay(const Ray& ray) const {
+    if (IsSurelyMissedBy(ray))
+        return std::nullopt;
+    return IntersectBox(ray);
+}
+
+bool BoxCollider::IsSurelyMissedBy(const Ray& ray) const {
+    // The map from local to world stretches no length by more than the transform's scale bound
+    // (rotations keep lengths), so the box lies within this sphere. The margin is far wider than the
+    // rounding of either test, so a ray the box test would take is never turned away.
+    const float lengthSquared = ray.direction.SqrMagnitude();
+    if (!(lengthSquared > 0.999f && lengthSquared < 1.001f))
+        return false;  // the sphere test below takes a unit direction
+    const Transform& transform = GetTransform();
+    const Vector3 centre = center == Vector3{} ? transform.GetPosition() : transform.TransformPoint(center);
+    const Vector3 toCentre = centre - ray.origin;
+    const float along = Vector3::Dot(toCentre, ray.direction);
+    const Vector3 offAxis = toCentre - ray.direction * along;
+    const float reach = 1.0f + std::fabs(centre.x) + std::fabs(centre.y) + std::fabs(centre.z) +
+                        std::fabs(ray.origin.x) + std::fabs(ray.origin.y) + std::fabs(ray.origin.z);
+    const float radius = transform.GetScaleBound() * (size * 0.5f).Magnitude() * 1.001f + 1e-4f * reach;
+    // NaN or infinity anywhere fails both comparisons: nothing is turned away.
+    return offAxis.SqrMagnitude() > radius * radius || along < -radius;
+}
+
+std::optional<float> BoxCollider::IntersectBox(const Ray& ray) const {
     // In the box's local space the box is axis-aligned. The map from world to local is affine, so a
     // point at parameter t along the world ray is at the same t along the local one, and t stays a
     // world distance because the world direction is unit length.

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -75,12 +76,30 @@ void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(parent_ ? parent_->GetRotation().Inverse() * rotation : rotation);
 }
 
-Vector3 Transform::GetLossyScale() const {
-    if (!(kept_ & kScale)) {
-        lossyScale_ = parent_ ? Vector3::Scale(parent_->GetLossyScale(), localScale_) : localScale_;
-        MarkKept(kScale);
+void Transform::KeepScale() const {
+    if (kept_ & kScale)
+        return;
+    const float largest =
+        std::max({std::fabs(localScale_.x), std::fabs(localScale_.y), std::fabs(localScale_.z)});
+    if (parent_) {
+        parent_->KeepScale();
+        lossyScale_ = Vector3::Scale(parent_->lossyScale_, localScale_);
+        scaleBound_ = parent_->scaleBound_ * largest;
+    } else {
+        lossyScale_ = localScale_;
+        scaleBound_ = largest;
     }
+    MarkKept(kScale);
+}
+
+Vector3 Transform::GetLossyScale() const {
+    KeepScale();
     return lossyScale_;
+}
+
+float Transform::GetScaleBound() const {
+    KeepScale();
+    return scaleBound_;
 }
 
 Transform& Transform::GetRoot() {

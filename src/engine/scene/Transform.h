@@ -39,6 +39,9 @@ public:
     Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 GetLossyScale() const;  // product of the scales up the chain (ignores skew)
+    // The product up the chain of each level's largest scale (absolute): no length grows by more
+    // on the way from this transform's space to the world.
+    float GetScaleBound() const;
 
     Vector3 Forward() const { return GetRotation() * Vector3::Forward(); }
     Vector3 Up() const { return GetRotation() * Vector3::Up(); }
@@ -72,6 +75,7 @@ private:
     enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kAll = 7 };
     void Forget(uint8_t own, uint8_t below) const;
     void MarkKept(uint8_t bit) const;
+    void KeepScale() const;
 
     GameObject& gameObject_;
     Transform* parent_ = nullptr;
@@ -83,6 +87,7 @@ private:
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Vector3 lossyScale_;
+    mutable float scaleBound_ = 1.0f;  // kept with lossyScale_
     mutable uint8_t kept_ = 0;       // kPosition | kRotation | kScale
     mutable uint8_t keptBelow_ = 0;  // the values some descendant may keep
 };
