@@ -7,12 +7,27 @@
 
 namespace engine {
 
+namespace {
+
+// The systems below `parent`, each object's own before its children's, depth first (the order of
+// GetComponentsInChildren), without gathering them first: IsPlaying runs every frame for the
+// finger trail. The actions change simulations only, never the hierarchy.
+template <class F>
+void VisitSystemsBelow(const Transform& parent, F& action) {
+    for (Transform* child : parent.GetChildren()) {
+        for (const auto& component : child->GetGameObject().GetComponents())
+            if (auto* system = CastComponent<ParticleSystem>(component.get());
+                system && !system->IsDestroying())
+                action(*system);
+        VisitSystemsBelow(*child, action);
+    }
+}
+
+}  // namespace
+
 template <class F>
 void ParticleSystem::ForEachChild(F&& action) const {
-    std::vector<ParticleSystem*> systems;
-    for (Transform* child : GetTransform().GetChildren())
-        child->GetGameObject().GetComponentsInChildren(systems, true);
-    for (ParticleSystem* system : systems) action(*system);
+    VisitSystemsBelow(GetTransform(), action);
 }
 
 void ParticleSystem::Play(bool withChildren) {
