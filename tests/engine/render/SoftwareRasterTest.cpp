@@ -1,12 +1,13 @@
 // The engine's rasteriser: meshes cover each pixel once (no seams where triangles meet, which
-// additive and translucent quads would show), huge triangles stay exact, and colours and texels are
-// interpolated across a triangle.
+// additive and translucent quads would show), huge triangles stay exact and broken ones draw
+// nothing, and colours and texels are interpolated across a triangle.
 #include "engine/render/Draw2D.h"
 #include "engine/render/software/SoftwareRenderBackend.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace engine;
@@ -64,7 +65,7 @@ TEST(SoftwareRasterTest, MeshesCoverEachPixelOnceWithoutSeams) {
     }
 }
 
-TEST(SoftwareRasterTest, HugeTrianglesCoverTheScreenAndThinOnesTheirPixels) {
+TEST(SoftwareRasterTest, HugeTrianglesCoverTheScreenBrokenOnesNothingAndThinOnesTheirPixels) {
     SoftwareRenderBackend backend(kSize, kSize);
     backend.Clear(Color::Black());
     // Corners millions of pixels away, as a projection near the camera can give.
@@ -73,6 +74,19 @@ TEST(SoftwareRasterTest, HugeTrianglesCoverTheScreenAndThinOnesTheirPixels) {
                                             {{-1.0e6f, 8.0e6f}, Color(1, 0, 0), {}}};
     backend.DrawTriangles(huge, 0, BlendMode::Opaque);
     for (int red : Reds(backend.ReadPixels())) ASSERT_EQ(red, 255);
+
+    // Corners or colours nowhere (a projection gone wrong) draw nothing and break nothing.
+    backend.Clear(Color::Black());
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::vector<RenderVertex> nowhere = {{{nan, 3}, Color(1, 0, 0), {}}, {{40, 3}, Color(1, 0, 0), {}},
+                                               {{20, inf}, Color(1, 0, 0), {}}};
+    backend.DrawTriangles(nowhere, 0, BlendMode::Opaque);
+    for (int red : Reds(backend.ReadPixels())) ASSERT_EQ(red, 0);
+    const std::vector<RenderVertex> noColour = {{{0, 0}, Color(nan, nan, nan, nan), {}},
+                                                {{48, 0}, Color(nan, nan, nan, nan), {}},
+                                                {{0, 48}, Color(nan, nan, nan, nan), {}}};
+    backend.DrawTriangles(noColour, 0, BlendMode::Alpha);
+    for (int red : Reds(backend.ReadPixels())) ASSERT_EQ(red, 0);
 
     // A line one pixel wide across the screen lights one pixel per column.
     backend.Clear(Color::Black());

@@ -30,6 +30,11 @@ inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     return pixel;
 }
 
+// A colour channel of [0, 1] as a byte, rounded; outside values clamp, and NaN is 0.
+inline uint32_t ByteOf(float channel) {
+    return channel > 0.0f ? (channel < 1.0f ? static_cast<uint32_t>(channel * 255.0f + 0.5f) : 255u) : 0u;
+}
+
 // x / 255 rounded, exact for the products of two bytes.
 inline uint32_t Div255(uint32_t x) {
     x += 128;

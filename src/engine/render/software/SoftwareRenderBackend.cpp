@@ -10,10 +10,6 @@
 namespace engine {
 namespace {
 
-uint32_t ToByte(float channel) {
-    return static_cast<uint32_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
 PixelImage Blank(int width, int height) {
     PixelImage image;
     image.width = width;
@@ -90,7 +86,7 @@ void SoftwareRenderBackend::SetRenderTarget(TextureId target) {
 void SoftwareRenderBackend::Clear(Color color) {
     PixelImage& image = Current();
     std::fill(image.pixels.begin(), image.pixels.end(),
-              pixel::Pack(ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)));
+              pixel::Pack(pixel::ByteOf(color.r), pixel::ByteOf(color.g), pixel::ByteOf(color.b), pixel::ByteOf(color.a)));
 }
 
 PixelBox SoftwareRenderBackend::ClipBox() const {

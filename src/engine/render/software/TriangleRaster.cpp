@@ -93,10 +93,6 @@ int64_t ToFixed(double v) {
     return Round(std::clamp(v, -1e15, 1e15) * kFixed);
 }
 
-uint32_t ToByte(float channel) {
-    return static_cast<uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 // What one span needs: where it starts in each interpolated quantity and how each steps per pixel.
 struct Span {
     uint32_t* out;
@@ -281,6 +277,12 @@ void RasterizeTriangle(PixelImage& target, const PixelBox& clip, std::span<const
                        const PixelImage* texture, BlendMode blend, const PixelImage* premultiplied) {
     if (clip.IsEmpty())
         return;
+    for (const RenderVertex& corner : corners) {  // a corner nowhere (NaN, infinite) draws nothing
+        const bool placed = std::isfinite(corner.position.x) && std::isfinite(corner.position.y);
+        const bool mapped = !texture || (std::isfinite(corner.uv.x) && std::isfinite(corner.uv.y));
+        if (!placed || !mapped)
+            return;
+    }
     const float height = static_cast<float>(target.height);
     int64_t X[3], Y[3];
     int order[3] = {0, 1, 2};
@@ -351,7 +353,8 @@ void RasterizeTriangle(PixelImage& target, const PixelBox& clip, std::span<const
 
     pixel::Rgba bytes[3];
     for (int i = 0; i < 3; ++i)
-        bytes[i] = {ToByte(v[i]->color.r), ToByte(v[i]->color.g), ToByte(v[i]->color.b), ToByte(v[i]->color.a)};
+        bytes[i] = {pixel::ByteOf(v[i]->color.r), pixel::ByteOf(v[i]->color.g), pixel::ByteOf(v[i]->color.b),
+                    pixel::ByteOf(v[i]->color.a)};
     auto same = [](const pixel::Rgba& p, const pixel::Rgba& q) {
         return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
     };
