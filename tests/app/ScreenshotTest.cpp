@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/screenshot/Screenshot.h"
+#include "art/Palette.h"
 #include "engine/physics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "platform/audio/ClipWriter.h"
@@ -92,6 +93,34 @@ TEST(ScreenshotTest, APlayFrameShowsItsNodesWhereTheCameraProjectsThem) {
     for (int y = 0; y < 360; y += 4)
         for (int x = 0; x < 640; x += 4) busy += IsBackdrop(PixelAt(*picture, x, y), backdrop) ? 0 : 1;
     EXPECT_GT(busy, (640 / 4) * (360 / 4) / 50);
+}
+
+TEST(ScreenshotTest, TheBackdropFillsScreensFromFourByThreeToPhoneWidth) {
+    ChartSong song;
+    const engine::Color night = art::palette::kNight;
+    const Rgb clear{int(std::lround(night.r * 255)), int(std::lround(night.g * 255)), int(std::lround(night.b * 255))};
+    for (const auto& [width, height] : {std::pair{480, 360}, std::pair{640, 360}, std::pair{780, 360}}) {
+        testkit::TempFolder data;
+        app::GlobalOptions options;
+        options.dataDir = data.Path().string();
+        app::ScreenshotRequest request;
+        request.play = song.Play();
+        request.frame = 120;
+        request.width = width;
+        request.height = height;
+        request.returningPlayer = true;
+        std::string error;
+        std::optional<engine::RgbaImage> picture = app::TakeScreenshot(options, request, error);
+        ASSERT_TRUE(picture) << error;
+        // The edges of the sky show the sky, not the colour the frame is cleared to.
+        for (int x : {1, width - 2})
+            for (int y : {height * 7 / 10, height * 9 / 10}) {
+                const Rgb at = PixelAt(*picture, x, y);
+                const bool cleared =
+                    std::abs(at.r - clear.r) <= 2 && std::abs(at.g - clear.g) <= 2 && std::abs(at.b - clear.b) <= 2;
+                EXPECT_FALSE(cleared) << width << "x" << height << " at (" << x << ", " << y << ")";
+            }
+    }
 }
 
 TEST(ScreenshotTest, TheCommandWritesAPngOrSaysWhyNot) {

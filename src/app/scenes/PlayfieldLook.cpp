@@ -22,9 +22,11 @@ using engine::GameObject;
 using engine::Vector3;
 namespace images = art::images;
 
+// The backdrop's width in half view heights: screens up to 2.35 : 1 (phones at 19.5 : 9 are 2.17 : 1),
+// with room for the camera's shake.
+constexpr float kBackdropWidth = 4.7f;
+
 // Half the view's height at `depth` in front of the camera (scene units).
-// The backdrop's width in half view heights: 2 : 1 screens and narrower.
-constexpr float kBackdropWidth = 4.1f;
 
 float HalfViewHeight(float depth) {
     return std::tan(playfield::kCameraFieldOfView * 0.5f * engine::Mathf::Deg2Rad) * depth;
@@ -45,8 +47,7 @@ engine::SpriteRenderer* AddSprite(engine::Transform& parent, const std::string& 
     return renderer;
 }
 
-// The backdrop, far behind the spawn points: wide enough for screens up to 2 : 1 (kept near the
-// screen's size: SDL's software renderer maps textures off true on triangles far larger than it).
+// The backdrop, far behind the spawn points, as wide as kBackdropWidth says.
 void BuildSky(engine::Transform& stage, const images::ThemeLook& look) {
     constexpr float kSkyDepth = 95.0f;
     const float half = HalfViewHeight(kSkyDepth);
