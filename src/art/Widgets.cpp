@@ -58,6 +58,7 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder, GameObject* pa
     auto* canvas = object->AddComponent<ui::Canvas>();
     canvas->referenceResolution = {1280.0f, 720.0f};
     canvas->matchWidthOrHeight = 0.5f;
+    canvas->keepReferenceWidth = true;
     canvas->sortingOrder = sortingOrder;
     return object;
 }

@@ -62,7 +62,9 @@ void Canvas::Awake() {
 }
 
 void Canvas::Layout(Vector2 screenSize, std::vector<CanvasItem>& items) {
-    scaleFactor_ = CanvasScaleFactor(screenSize, referenceResolution, matchWidthOrHeight);
+    const bool narrower = screenSize.x * referenceResolution.y < screenSize.y * referenceResolution.x;
+    const float match = keepReferenceWidth && narrower ? 0.0f : matchWidthOrHeight;
+    scaleFactor_ = CanvasScaleFactor(screenSize, referenceResolution, match);
     UiRect rect{Vector2::Zero(), screenSize / scaleFactor_};
     Affine2D world = Affine2D::Scale({scaleFactor_, scaleFactor_});
     GameObject& object = GetGameObject();

@@ -25,6 +25,9 @@ class Canvas final : public Component {
 public:
     Vector2 referenceResolution{1280.0f, 720.0f};
     float matchWidthOrHeight = 0.5f;
+    // On screens narrower than the reference's aspect, match the width instead, so a layout authored
+    // across the reference width (a top bar of both ends' buttons) still fits side by side at 4:3.
+    bool keepReferenceWidth = false;
     int sortingOrder = 0;
 
     // Lays the tree out for a screen of `screenSize` pixels and lists its active graphics in drawing

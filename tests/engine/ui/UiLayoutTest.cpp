@@ -96,6 +96,28 @@ TEST(UiLayoutTest, AnchorsAndPivotsHoldAcrossAspectRatios) {
     }
 }
 
+TEST(UiLayoutTest, ACanvasKeepingItsReferenceWidthFitsItOnNarrowScreens) {
+    ManualClock clock;
+    Engine engine{clock};
+    Canvas* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    canvas->keepReferenceWidth = true;
+    std::vector<CanvasItem> items;
+    const struct {
+        Vector2 screen;
+        float scale;
+    } cases[] = {
+        {{960, 720}, 0.75f},                                               // 4:3: the width decides
+        {{720, 1280}, 720.0f / 1280.0f},                                   // portrait
+        {{1280, 720}, 1.0f},                                               // the reference itself
+        {{1560, 720}, CanvasScaleFactor({1560, 720}, {1280, 720}, 0.5f)},  // wider: the usual match
+    };
+    for (const auto& c : cases) {
+        canvas->Layout(c.screen, items);
+        EXPECT_NEAR(canvas->GetScaleFactor(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_GE(c.screen.x / canvas->GetScaleFactor(), 1280.0f - 0.01f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST(UiLayoutTest, ChildrenFollowTheirParentsPositionScaleAndRotation) {
     ManualClock clock;
     Engine engine{clock};
