@@ -11,6 +11,12 @@
 // written over, as the renderer's frame pushes the scene's data out of the caches in the game; an
 // update measured with warm caches is several times faster than in play. The data folder is a
 // temporary one; the song comes from the default bucket.
+//
+// Release, shared 15-core machine, update median / p99 (ms), this and bench_play_frames (40+ nodes):
+//                               engine_step dense   play_frames dense   play_frames song
+//   before the engine changes   0.36-0.37 / 0.82-0.86   0.36-0.41 / 0.95-0.97   0.10-0.12 / 0.20-0.36
+//   after                       0.16-0.19 / 0.40-0.44   0.17-0.19 / 0.38        0.028 / 0.10
+// About half of what is left is autoplay's own scan of every object for nodes and its rays.
 #include "app/autoplay/Autoplay.h"
 #include "core/PrefsKey.h"
 #include "engine/Log.h"
