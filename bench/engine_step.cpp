@@ -17,6 +17,7 @@
 //   before the engine changes   0.36-0.37 / 0.82-0.86   0.36-0.41 / 0.95-0.97   0.10-0.12 / 0.20-0.36
 //   after                       0.16-0.19 / 0.40-0.44   0.17-0.19 / 0.38        0.028 / 0.10
 // About half of what is left is autoplay's own scan of every object for nodes and its rays.
+#include "PlayBench.h"
 #include "app/autoplay/Autoplay.h"
 #include "core/PrefsKey.h"
 #include "engine/Log.h"
@@ -24,14 +25,12 @@
 #include "engine/scene/GameObject.h"
 #include "platform/audio/DecoderNoise.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,26 +38,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Series {
-    std::vector<double> ms;
-    void Print(const char* name) const {
-        if (ms.empty()) {
-            std::printf("  %-14s no frames\n", name);
-            return;
-        }
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        auto at = [&](double q) {
-            return sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size())))];
-        };
-        std::printf("  %-14s median %6.3f ms  p99 %6.3f ms  max %7.3f ms  (%zu frames)\n", name, at(0.5),
-                    at(0.99), sorted.back(), ms.size());
-    }
-};
-
 bool Measure(const char* name, const app::GlobalOptions& options, const app::AutoplayRequest& request,
              size_t evictBytes) {
-    Series all, crowded, packed;
+    bench::FrameSeries all, crowded, packed;
     std::vector<unsigned char> evict(evictBytes);
     unsigned char stamp = 0;
     int maxLive = 0;
@@ -99,19 +81,6 @@ bool Measure(const char* name, const app::GlobalOptions& options, const app::Aut
     return true;
 }
 
-template <typename Body>
-bool InChild(Body body) {
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    if (child < 0)
-        return false;
-    if (child == 0)
-        ::_exit(body() ? 0 : 1);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,28 +113,14 @@ int main(int argc, char** argv) {
     app::AutoplayRequest song;
     song.kind = app::AutoplayRequest::Kind::CatalogueSong;
     song.songId = songId;
-    if (!InChild([&] { return Measure("song", options, song, size_t(evictKb) * 1024); }))
+    if (!bench::InChild([&] { return Measure("song", options, song, size_t(evictKb) * 1024); }))
         return 1;
 
     // The same audio, now downloaded into the data folder, with the crowded chart of bench_play_frames.
-    std::filesystem::path audio;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "GameMusic"))
-        if (entry.is_regular_file())
-            audio = entry.path();
-    const std::filesystem::path chart = folder / "dense-chart.txt";
-    {
-        std::ofstream out(chart);
-        out << "dense,midi-bench";
-        for (int frame = 90; frame < 30 * 150; frame += denseEvery) out << "," << frame;
-        out << "\n";
-    }
-    app::AutoplayRequest dense;
-    dense.kind = app::AutoplayRequest::Kind::ChartAndAudio;
-    dense.chart = chart;
-    dense.audio = audio;
-    bool ok = !audio.empty();
+    const std::optional<app::AutoplayRequest> dense = bench::DenseRequest(folder, denseEvery);
+    bool ok = dense.has_value();
     for (int run = 0; ok && run < runs; ++run)
-        ok = InChild([&] { return Measure("dense", options, dense, size_t(evictKb) * 1024); });
+        ok = bench::InChild([&] { return Measure("dense", options, *dense, size_t(evictKb) * 1024); });
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return ok ? 0 : 1;

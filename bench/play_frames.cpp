@@ -16,6 +16,7 @@
 // there is one), presented without vertical sync, and the render time includes the present. With
 // --sdl-software they are drawn headless by SDL's software renderer instead (a window without a GPU).
 // The data folder is a temporary one; the song comes from the default bucket.
+#include "PlayBench.h"
 #include "app/GameRuntime.h"
 #include "app/autoplay/Autoplay.h"
 #include "core/PrefsKey.h"
@@ -32,9 +33,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -46,30 +45,14 @@ double MillisecondsBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-struct Series {
-    std::vector<double> ms;
-    void Print(const char* name) {
-        if (ms.empty()) {
-            std::printf("  %-7s no frames\n", name);
-            return;
-        }
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size())))]; };
-        const long over = std::count_if(ms.begin(), ms.end(), [](double v) { return v > 1000.0 / 60.0; });
-        std::printf("  %-7s median %6.3f ms  p99 %6.3f ms  max %7.3f ms  over 16.7 ms: %ld of %zu\n", name, at(0.5),
-                    at(0.99), sorted.back(), over, ms.size());
-    }
-};
-
 struct RunFigures {
-    Series update;
-    Series render;
-    Series updateCrowded;  // frames with 30 to 39 live nodes
-    Series renderCrowded;
-    Series updatePacked;  // frames with 40 or more
-    Series renderPacked;
-    Series renderBackdrop;  // frames that drew the cached backdrop layer again
+    bench::FrameSeries update;
+    bench::FrameSeries render;
+    bench::FrameSeries updateCrowded;  // frames with 30 to 39 live nodes
+    bench::FrameSeries renderCrowded;
+    bench::FrameSeries updatePacked;  // frames with 40 or more
+    bench::FrameSeries renderPacked;
+    bench::FrameSeries renderBackdrop;  // frames that drew the cached backdrop layer again
     int maxLiveNodes = 0;
 };
 
@@ -166,20 +149,6 @@ void Report(const char* name, RunFigures& figures) {
     figures.renderPacked.Print("render");
 }
 
-// Runs `body` in a child process and says whether it succeeded.
-template <typename Body>
-bool InChild(Body body) {
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    if (child < 0)
-        return false;
-    if (child == 0)
-        ::_exit(body() ? 0 : 1);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,27 +196,12 @@ int main(int argc, char** argv) {
     app::AutoplayRequest song;
     song.kind = app::AutoplayRequest::Kind::CatalogueSong;
     song.songId = songId;
-    if (!InChild([&] { return measure("song", song); }))
+    if (!bench::InChild([&] { return measure("song", song); }))
         return 1;
 
     // The same audio, now downloaded into the data folder, with a crowded chart.
-    std::filesystem::path audio;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "GameMusic"))
-        if (entry.is_regular_file())
-            audio = entry.path();
-    const std::filesystem::path chart = folder / "dense-chart.txt";
-    {
-        std::ofstream out(chart);
-        out << "dense,midi-bench";
-        for (int frame = 90; frame < 30 * 150; frame += denseEvery)
-            out << "," << frame;
-        out << "\n";
-    }
-    app::AutoplayRequest dense;
-    dense.kind = app::AutoplayRequest::Kind::ChartAndAudio;
-    dense.chart = chart;
-    dense.audio = audio;
-    const bool ok = !audio.empty() && InChild([&] { return measure("dense", dense); });
+    const std::optional<app::AutoplayRequest> dense = bench::DenseRequest(folder, denseEvery);
+    const bool ok = dense && bench::InChild([&] { return measure("dense", *dense); });
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return ok ? 0 : 1;
