@@ -87,6 +87,14 @@ TEST(SoftwareRasterTest, HugeTrianglesCoverTheScreenBrokenOnesNothingAndThinOnes
                                                 {{0, 48}, Color(nan, nan, nan, nan), {}}};
     backend.DrawTriangles(noColour, 0, BlendMode::Alpha);
     for (int red : Reds(backend.ReadPixels())) ASSERT_EQ(red, 0);
+    // A sliver with texture coordinates far out of range: its planes are steep, nothing overflows.
+    const std::vector<uint8_t> white(4 * 4 * 4, 255);
+    const TextureId texture = backend.CreateTexture(4, 4, white);
+    const float far = 3.0e38f;
+    const std::vector<RenderVertex> steep = {{{0, 0}, Color(1, 0, 0), {-far, far}},
+                                             {{48, 0.01f}, Color(1, 0, 0), {far, -far}},
+                                             {{0, 0.07f}, Color(1, 0, 0), {far, far}}};
+    backend.DrawTriangles(steep, texture, BlendMode::Alpha);
 
     // A line one pixel wide across the screen lights one pixel per column.
     backend.Clear(Color::Black());

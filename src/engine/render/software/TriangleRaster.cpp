@@ -89,8 +89,15 @@ Plane PlaneThrough(const double (&x)[3], const double (&y)[3], const double (&va
     return p;
 }
 
-int64_t ToFixed(double v) {
-    return Round(std::clamp(v, -1e15, 1e15) * kFixed);
+// A span's start and step in 16.16 fixed point. Both are bounded (a step of 32768 texels a pixel is
+// already past meaning), so a start plus a step for each pixel of the widest row stays in 64 bits
+// whatever a degenerate triangle's planes say.
+int64_t FixedStart(double v) {
+    return Round(std::clamp(v * kFixed, -0x1p46, 0x1p46));
+}
+
+int64_t FixedStep(double v) {
+    return Round(std::clamp(v * kFixed, -0x1p31, 0x1p31));
 }
 
 // What one span needs: where it starts in each interpolated quantity and how each steps per pixel.
@@ -344,9 +351,9 @@ void RasterizeTriangle(PixelImage& target, const PixelBox& clip, std::span<const
     if (textured) {
         source.maxU = (static_cast<int64_t>(texture->width) << 16) - 1;
         source.maxV = (static_cast<int64_t>(texture->height) << 16) - 1;
-        const double us[3] = {v[0]->uv.x * texture->width, v[1]->uv.x * texture->width, v[2]->uv.x * texture->width};
-        const double vs[3] = {v[0]->uv.y * texture->height, v[1]->uv.y * texture->height,
-                              v[2]->uv.y * texture->height};
+        const double w = texture->width, h = texture->height;  // in double: any finite uv stays finite
+        const double us[3] = {v[0]->uv.x * w, v[1]->uv.x * w, v[2]->uv.x * w};
+        const double vs[3] = {v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h};
         uPlane = PlaneThrough(fx, fy, us, area2);
         vPlane = PlaneThrough(fx, fy, vs, area2);
     }
@@ -383,7 +390,7 @@ void RasterizeTriangle(PixelImage& target, const PixelBox& clip, std::span<const
     }
     // A whole-texel, unturned, untinted opaque copy is a plain copy of texels (cached layers).
     const bool straightCopy = textured && blend == BlendMode::Opaque && shading == Shade::FlatWhite &&
-                              ToFixed(uPlane.dx) == 65536 && ToFixed(vPlane.dx) == 0;
+                              FixedStep(uPlane.dx) == 65536 && FixedStep(vPlane.dx) == 0;
 
     for (int row = rowFirst; row <= rowLast; ++row) {
         int64_t first = colFirst, last = colLast;
@@ -397,10 +404,10 @@ void RasterizeTriangle(PixelImage& target, const PixelBox& clip, std::span<const
         span.out = target.Row(row) + first;
         span.count = static_cast<int>(last - first + 1);
         if (textured) {
-            span.u = ToFixed(uPlane.At(cx, cy));
-            span.v = ToFixed(vPlane.At(cx, cy));
-            span.du = ToFixed(uPlane.dx);
-            span.dv = ToFixed(vPlane.dx);
+            span.u = FixedStart(uPlane.At(cx, cy));
+            span.v = FixedStart(vPlane.At(cx, cy));
+            span.du = FixedStep(uPlane.dx);
+            span.dv = FixedStep(vPlane.dx);
             if (straightCopy && span.u >= 0 && ((span.u >> 16) + span.count - 1) <= (source.maxU >> 16) &&
                 span.v >= 0 && span.v <= source.maxV) {
                 std::memcpy(span.out, texture->Row(static_cast<int>(span.v >> 16)) + (span.u >> 16),
@@ -410,8 +417,8 @@ void RasterizeTriangle(PixelImage& target, const PixelBox& clip, std::span<const
         }
         if (!flat) {
             for (int k = 0; k < 4; ++k) {
-                span.c[k] = ToFixed(colourPlanes[k].At(cx, cy));
-                span.dc[k] = ToFixed(colourPlanes[k].dx);
+                span.c[k] = FixedStart(colourPlanes[k].At(cx, cy));
+                span.dc[k] = FixedStep(colourPlanes[k].dx);
             }
         }
         fill(span, source);
