@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -91,10 +92,13 @@ TEST(SoftwareRasterTest, HugeTrianglesCoverTheScreenBrokenOnesNothingAndThinOnes
     const std::vector<uint8_t> white(4 * 4 * 4, 255);
     const TextureId texture = backend.CreateTexture(4, 4, white);
     const float far = 3.0e38f;
-    const std::vector<RenderVertex> steep = {{{0, 0}, Color(1, 0, 0), {-far, far}},
-                                             {{48, 0.01f}, Color(1, 0, 0), {far, -far}},
-                                             {{0, 0.07f}, Color(1, 0, 0), {far, far}}};
+    const std::vector<RenderVertex> steep = {{{0, 0.2f}, Color(1, 0, 0), {-far, far}},
+                                             {{48, 0.8f}, Color(1, 0, 0), {far, -far}},
+                                             {{0, 0.8f}, Color(1, 0, 0), {far, far}}};
     backend.DrawTriangles(steep, texture, BlendMode::Alpha);
+    const std::vector<int> reds = Reds(backend.ReadPixels());
+    EXPECT_GT(std::count(reds.end() - kSize, reds.end(), 255), 0);  // the bottom row, and only it
+    EXPECT_EQ(std::count(reds.begin(), reds.end() - kSize, 255), 0);
 
     // A line one pixel wide across the screen lights one pixel per column.
     backend.Clear(Color::Black());
