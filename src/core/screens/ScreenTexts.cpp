@@ -1,19 +1,10 @@
 #include "core/screens/ScreenTexts.h"
 
-#include "text/StringDictionary.h"
-
-#include <array>
-#include <string_view>
-#include <utility>
+#include "text/CaptionTable.h"
 
 namespace {
 
-// Columns in the text table's order: English, Vietnamese, Arabic, Chinese (Simplified), Chinese
-// (Traditional), German, Hindi, Japanese, Korean, Malay, French, Portuguese, Portuguese2, Russian,
-// SpanishLatin, Spanish, Thai.
-using Row = std::array<std::string_view, StringDictionary::kColumnCount>;
-
-constexpr std::pair<ScreenText, Row> kRows[] = {
+constexpr std::pair<ScreenText, CaptionRow> kRows[] = {
     {ScreenText::Loading,
      {"Loading", "Đang tải", "جارٍ التحميل", "加载中", "載入中", "Wird geladen", "लोड हो रहा है", "読み込み中",
       "로딩 중", "Memuatkan", "Chargement", "A carregar", "Carregando", "Загрузка", "Cargando", "Cargando",
@@ -107,10 +98,8 @@ constexpr std::pair<std::string_view, std::string_view> kOwnNames[] = {
 }  // namespace
 
 std::string GetScreenText(ScreenText text) {
-    for (const auto& [key, row] : kRows)
-        if (key == text)
-            return StringDictionary::DetechLanguage(row);
-    return {};
+    const CaptionRow* row = FindCaptionRow<ScreenText>(kRows, text);
+    return row ? StringDictionary::DetechLanguage(*row) : std::string();
 }
 
 std::string GetLanguageOwnName(const std::string& languageName) {

@@ -1,21 +1,13 @@
 #include "play/hud/PlayCaptions.h"
 
 #include "engine/localization/Localization.h"
-#include "text/StringDictionary.h"
-
-#include <array>
-#include <string_view>
-#include <utility>
+#include "text/CaptionTable.h"
 
 namespace {
 
-// Columns in the text table's order: English, Vietnamese, Arabic, Chinese (Simplified), Chinese
-// (Traditional), German, Hindi, Japanese, Korean, Malay, French, Portuguese, Portuguese2, Russian,
-// SpanishLatin, Spanish, Thai. Arabic lines are laid out right to left, which mirrors "<" and ">" and
-// moves them to the other end: its early and late arrows are written so that they point outwards.
-using Row = std::array<std::string_view, StringDictionary::kColumnCount>;
-
-constexpr std::pair<PlayCaption, Row> kRows[] = {
+// Arabic lines are laid out right to left, which mirrors "<" and ">" and moves them to the other
+// end: its early and late arrows are written so that they point outwards.
+constexpr std::pair<PlayCaption, CaptionRow> kRows[] = {
     {PlayCaption::Miss,
      {"MISS", "TRƯỢT", "إخفاق", "失误", "失誤", "FEHLER", "चूक", "ミス", "미스", "SILAP", "RATÉ", "FALHA",
       "ERRO", "МИМО", "FALLO", "FALLO", "พลาด"}},
@@ -162,13 +154,6 @@ constexpr std::pair<PlayCaption, Row> kRows[] = {
       "No se pudo guardar la captura: ", "No se ha podido guardar la captura: ", "บันทึกภาพหน้าจอไม่ได้: "}},
 };
 
-const Row* FindRow(PlayCaption caption) {
-    for (const auto& [key, row] : kRows)
-        if (key == caption)
-            return &row;
-    return nullptr;
-}
-
 }  // namespace
 
 std::string GetPlayCaption(PlayCaption caption) {
@@ -176,6 +161,6 @@ std::string GetPlayCaption(PlayCaption caption) {
 }
 
 std::string GetPlayCaption(PlayCaption caption, const std::string& languageName) {
-    const Row* row = FindRow(caption);
+    const CaptionRow* row = FindCaptionRow<PlayCaption>(kRows, caption);
     return row ? StringDictionary::DetechLanguage(*row, languageName) : std::string();
 }

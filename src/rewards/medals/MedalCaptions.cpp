@@ -1,21 +1,13 @@
 #include "rewards/medals/MedalCaptions.h"
 
-#include "text/StringDictionary.h"
-
-#include <array>
-#include <string_view>
+#include "text/CaptionTable.h"
 
 namespace {
 
-// Columns in the text table's order: English, Vietnamese, Arabic, Chinese (Simplified), Chinese
-// (Traditional), German, Hindi, Japanese, Korean, Malay, French, Portuguese, Portuguese2, Russian,
-// SpanishLatin, Spanish, Thai.
-using Row = std::array<std::string_view, StringDictionary::kColumnCount>;
-
-constexpr Row kRanks = {"Ranks",  "Cấp bậc", "الرتب",  "等级",    "等級",  "Ränge",
+constexpr CaptionRow kRanks = {"Ranks",  "Cấp bậc", "الرتب",  "等级",    "等級",  "Ränge",
                         "रैंक",     "ランク",  "등급",   "Pangkat", "Rangs", "Níveis",
                         "Níveis", "Ранги",   "Rangos", "Rangos",  "อันดับ"};
-constexpr Row kEarnStars = {"Earn stars to rank up",
+constexpr CaptionRow kEarnStars = {"Earn stars to rank up",
                             "Kiếm sao để lên hạng",
                             "اجمع النجوم لترتقي",
                             "收集星星来升级",
