@@ -58,6 +58,10 @@ public:
     int32_t numberGoldRewardSlice = 0;
     int32_t totalNode = 0;
     int32_t lastIdNode = 0;
+
+    // The equipped theme's decoration now under themePlace; none until a play or the tutorial
+    // places one, and none again once the home scene has loaded.
+    engine::GameObject* GetTheme() const;
     int32_t idLastPerfect = 0;
 
     // Queries.
@@ -111,8 +115,12 @@ protected:
 
 private:
     long backPresses_ = 0;  // presses of the back key already passed on
+    engine::GameObject* goTheme = nullptr;  // valid while goThemeHandle_ is alive
+    engine::ObjectHandle goThemeHandle_;
 
     const GameDataScriptable* GetData() const;
+    void PlaceTheme();
+    void RemoveTheme();
     void BreakCombo();
     void OnPlayerSlideNode(int32_t index, bool isPerfect);
     void RecordPlayHistory(int32_t nodeCount);

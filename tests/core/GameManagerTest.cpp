@@ -4,8 +4,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabLibrary.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BackKey.h"
+#include "library/catalogue/DataManager.h"
+#include "library/catalogue/GameDataScriptable.h"
 #include "text/StringDictionary.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +163,70 @@ TEST_F(GameManagerTest, AnImportedSongsStarsComeFromCreatedNodesLessMissesAtTheE
     E::SongEndedEvent.Invoke();
     EXPECT_EQ(session->starHandle->GetStarCount(), 3);  // 9 of 10
     EXPECT_EQ(scored, "/music/song.mp3:" + std::to_string(session->pointHandle->GetPoint()));
+}
+
+// The tutorial's start places the equipped theme's decoration as a play's set-up does: one at a
+// time, at the theme place, gone once the home scene has loaded.
+TEST_F(GameManagerTest, TheTutorialsStartPlacesTheEquippedThemeInPlaceOfTheLastOne) {
+    auto catalogue = std::make_shared<GameDataScriptable>();
+    catalogue->themes.emplace_back().prefabTheme = "themes/test";
+    engine::GameObject::Create("DataManager")->AddComponent<DataManager>()->SetGameData(catalogue);
+    engine::PrefabLibrary::Register(engine::Prefab("themes/test", [](engine::GameObject&) {}));
+    engine::GameObject* place = engine::GameObject::Create("ThemePlace");
+    engine::DontDestroyOnLoad(place);  // so only the decoration can go with the scene load
+    place->GetTransform().SetPosition({1, 2, 3});
+    session->themePlace = &place->GetTransform();
+
+    E::TutorialStart.Invoke();
+    engine::GameObject* first = session->GetTheme();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetName(), "themes/test");
+    EXPECT_EQ(first->GetTransform().GetParent(), &place->GetTransform());
+    EXPECT_EQ(first->GetTransform().GetPosition(), engine::Vector3(1, 2, 3));
+    E::TutorialStart.Invoke();
+    engine.StepFrames(clock, 1);
+    EXPECT_NE(session->GetTheme(), nullptr);
+    EXPECT_EQ(place->GetTransform().GetChildCount(), 1u);
+
+    engine.GetSceneManager().RegisterScene("Home", [](engine::Scene&) {});
+    engine.GetSceneManager().LoadSceneNow("Home");
+    engine.StepFrames(clock, 1);
+    EXPECT_EQ(session->GetTheme(), nullptr);
+    EXPECT_EQ(place->GetTransform().GetChildCount(), 0u);
+    engine::PrefabLibrary::Clear();
+}
+
+// At start-up the analytics service is told how to count sessions before the first event.
+TEST(GameManagerStartTest, AnalyticsSessionsAreSetUpBeforeTheLoginEvent) {
+    class Recorder final : public engine::AnalyticsService {
+    public:
+        void ConfigureSessions(const engine::AnalyticsSessionSettings& given) override {
+            calls.push_back("sessions");
+            settings = given;
+        }
+        bool IsReady() const override { return true; }
+        std::string GetStatus() const override { return "ready"; }
+        void LogEvent(std::string_view name, std::string_view, std::string_view) override {
+            calls.emplace_back(name);
+        }
+        std::vector<std::string> calls;
+        engine::AnalyticsSessionSettings settings{.collectionEnabled = false};
+    } analytics;
+    std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::OpenInMemory();
+    engine::PrefsStore* previous = engine::PlayerPrefs::SetStore(store.get());
+    engine::Services::SetAnalytics(&analytics);
+    {
+        engine::ManualClock clock;
+        engine::Engine engine{clock};
+        engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        engine.StepFrames(clock, 1);
+    }
+    engine::Services::SetAnalytics(nullptr);
+    engine::PlayerPrefs::SetStore(previous);
+    EXPECT_EQ(analytics.calls, (std::vector<std::string>{"sessions", "EventLogin"}));
+    EXPECT_EQ(analytics.settings, (engine::AnalyticsSessionSettings{.collectionEnabled = true,
+                                                                    .minimumSessionSeconds = 10,
+                                                                    .sessionTimeoutSeconds = 1800}));
 }
 
 }  // namespace

@@ -22,6 +22,13 @@ enum class ScreenText {
     Collect,
     Downloading,
     NewSongUnlocked,
+    AlertTitle,
+    UnlockTitle,
+    Difficulty,
+    LevelEasy,
+    LevelNormal,
+    LevelHard,
+    LevelLegend,
 };
 
 std::string GetScreenText(ScreenText text);
