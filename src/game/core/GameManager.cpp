@@ -175,6 +175,36 @@ void GameManager::PlayGameLocalSong() {
     OnPlaySong(kLocalSongId);
 }
 
+PlayStart GameManager::StartPlay(PlayRequest request) {
+    if (!request.clip) {
+        engine::Log::Error("A play of song " + std::to_string(request.songId) + " was asked for without its audio");
+        return PlayStart::NoAudio;
+    }
+    if (!CheckLive(request.lives)) return PlayStart::NeedLife;
+    if (request.bet > 0 && GetCurrGold() < request.bet) return PlayStart::NeedGold;
+    if (request.lives != 0) AddLive(-request.lives);
+    if (request.bet > 0) AddGold(-request.bet);
+
+    gameType = request.mode;
+    IsEndless = request.endless;
+    Bet = request.bet;
+    customLevel = request.level;
+    const bool own = request.mode == ModePlay::LocalFile;
+    PathCurrMyMusicSong = own ? request.localUrl : std::string();
+    TitleCurrMyMusicSong = own ? request.localTitle : std::string();
+    playRequest_ = std::move(request);
+
+    GameEventManager::UpdateSongStarEvent.Invoke(0);
+    GameEventManager::PlaySongEvent.Invoke(playRequest_.songId);
+    if (playRequest_.throughLoadingPopup) {
+        LoadAsyncScene(playRequest_.scene);
+    } else {
+        sceneName = playRequest_.scene;
+        engine::Engine::Current().GetSceneManager().LoadSceneAsync(sceneName);
+    }
+    return PlayStart::Started;
+}
+
 bool GameManager::AskAccessPermission(const std::string& permission) {
     engine::StoragePermissionService& permissions = engine::Services::StoragePermissions();
     if (permissions.IsGranted(permission)) return true;
@@ -219,7 +249,12 @@ void GameManager::OnPlaySong(int32_t idSong) {
         Song chart = songInfo ? songInfo->songInfo : Song{};
         starHandle = std::make_unique<StarCalculate>(chart.GetNodeCount());
     }
-    if (IsEndless && songInfo) endlessInfo.emplace(static_cast<int32_t>(songInfo->songInfo.ModeDifficult));
+    // Each play has its own miss budget; a play that is not endless has none.
+    endlessInfo.reset();
+    if (IsEndless && songInfo) {
+        endlessInfo.emplace(static_cast<int32_t>(songInfo->songInfo.ModeDifficult));
+        endlessInfo->totalMiss = playRequest_.missBudget;
+    }
 
     // The theme's decoration, if its template exists.
     if (themePlace && data) {

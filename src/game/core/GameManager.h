@@ -1,6 +1,7 @@
 #pragma once
 #include "core/EndlessInfo.h"
 #include "core/GameTypes.h"
+#include "core/PlayRequest.h"
 #include "core/PlayerInfo.h"
 #include "engine/scene/Singleton.h"
 #include "play/PointCalculate.h"
@@ -25,7 +26,7 @@ public:
     static GameManager* GetInstance() { return instance; }
 
     // The reserved song id of an imported song; no catalogue entry has it.
-    static constexpr int32_t kLocalSongId = 9999;
+    static constexpr int32_t kLocalSongId = PlayRequest::kLocalSongId;
 
     // Scene values.
     int32_t GoldVideoReward = 5000;
@@ -98,6 +99,17 @@ public:
     // points, stars, the song's path.
     std::function<void(int32_t, int32_t, const std::string&)> localScoreSink;
 
+    // The one way a play starts. Refuses (and takes nothing) when the player lacks the lives or the
+    // gold the request costs or the request has no audio; otherwise takes them, sets the whole play
+    // state from the request, raises UpdateSongStarEvent(0) and PlaySongEvent(songId) (which sets up
+    // the play: song, speed, calculators, miss budget, theme, counters) and loads the request's
+    // scene through the loading popup.
+    PlayStart StartPlay(PlayRequest request);
+    // The request the current (or last) play started from; a replay starts it again.
+    const PlayRequest& GetPlayRequest() const { return playRequest_; }
+    // The audio of the current play, which the play scene plays.
+    const engine::AudioClipPtr& GetPlayClip() const { return playRequest_.clip; }
+
     // Setting up a play (also reached through PlaySongEvent).
     void OnPlaySong(int32_t idSong);
     void SetScaleGameSpeed();
@@ -111,6 +123,7 @@ protected:
 
 private:
     long backPresses_ = 0;  // presses of the back key already passed on
+    PlayRequest playRequest_;
 
     const GameDataScriptable* GetData() const;
     void BreakCombo();
