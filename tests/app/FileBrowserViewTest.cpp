@@ -14,6 +14,7 @@
 #include "engine/input/KeyInput.h"
 #include "engine/input/ScriptedFingers.h"
 #include "engine/input/TouchInput.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
@@ -61,6 +62,7 @@ protected:
         browser = FileBrowserUI::GetInstance();
     }
     ~FileBrowserViewTest() override {
+        engine::Localization::GetInstance().SetCurrentLanguage("English");
         engine::TouchInput::Get().SetSource(nullptr);
         engine::TextRenderer::Install(nullptr);
     }
@@ -98,6 +100,31 @@ protected:
     FileBrowserUI* browser = nullptr;
     std::vector<std::string> replies;
 };
+
+// Each opening shows the dialog's captions in the language of the moment.
+TEST_F(FileBrowserViewTest, TheDialogsCaptionsAreInTheCurrentLanguage) {
+    struct Case {
+        const char* language;
+        std::array<const char*, 7> captions;  // title, load, cancel, sort, the three filters
+    };
+    for (const Case& c : {Case{"German", {"Datei laden", "Laden", "Abbrechen", "Sortieren: Name", "Bilder", "Audio",
+                                          "Alle Dateien"}},
+                          Case{"Japanese", {"ファイルを読み込む", "読み込む", "キャンセル", "並べ替え: 名前", "画像",
+                                            "オーディオ", "すべてのファイル"}},
+                          Case{"English", {"Load File", "Load", "Cancel", "Sort: Name", "Images", "Audio",
+                                           "All Files"}}}) {
+        SCOPED_TRACE(c.language);
+        engine::Localization::GetInstance().SetCurrentLanguage(c.language);
+        Open();
+        const std::array<std::string, 7> shown = {browser->txtTitle->text,       browser->txtLoad->text,
+                                                  browser->txtCancel->text,      browser->txtSort->text,
+                                                  browser->filterLabels[0]->text, browser->filterLabels[1]->text,
+                                                  browser->filterLabels[2]->text};
+        for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], c.captions[i]) << i;
+        browser->OnClickCancel();
+        Frame();
+    }
+}
 
 TEST_F(FileBrowserViewTest, ShowsTheFolderWithTheAudioFilterAndTheSelectedRow) {
     ASSERT_TRUE(browser);

@@ -29,6 +29,16 @@ enum class ScreenText {
     LevelNormal,
     LevelHard,
     LevelLegend,
+    FileDialogTitle,
+    LoadButton,
+    FilterImages,
+    FilterAudio,
+    FilterAllFiles,
+    SortByName,
+    SortByNewest,
+    SortByLargest,
+    FolderEntry,
+    NoMatchingFiles,
 };
 
 std::string GetScreenText(ScreenText text);
