@@ -138,9 +138,10 @@ TEST_F(GiftBuilderTest, AClaimGivesALockedItemOrTheGiftsCashOnceEveryItemIsOwned
         SCOPED_TRACE(c.name);
         DataManager* data = nullptr;
         if (c.catalogue) {
-            data = engine::GameObject::Create("DataManager")
-                       ->AddComponent<DataManager>(
-                           std::make_shared<const GameDataScriptable>(catalogue_test::MakeValidCatalogue()), "");
+            data =
+                engine::GameObject::Create("DataManager")
+                    ->AddComponent<DataManager>(
+                        std::make_shared<const GameDataScriptable>(catalogue_test::MakeValidCatalogue()), "");
             rig->Step();
             if (c.everyItemOwned)
                 while (const EquipItemInfo* item = data->GetRandomItemLock()) data->UnlockItemById(item->id);

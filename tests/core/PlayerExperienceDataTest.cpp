@@ -56,7 +56,7 @@ TEST(SongExperienceListTest, EachSongKeepsItsLatestPlayAndAtMostOnePlayOfComboZe
         const char* name;
         std::vector<SongExperienceData> plays;
         std::vector<std::pair<int32_t, int32_t>> left;  // (song, best combo) in list order
-        bool lastChanged = true;                         // what recording the last play answered
+        bool lastChanged = true;                        // what recording the last play answered
     };
     const std::vector<Case> cases = {
         {"50, 30, 40: the last", {Play(1, 50), Play(1, 30), Play(1, 40)}, {{1, 40}}},
@@ -84,10 +84,11 @@ TEST(SongExperienceListTest, EachSongKeepsItsLatestPlayAndAtMostOnePlayOfComboZe
 
 // An earlier version's pile of combo-0 plays: each song keeps its last, in place.
 TEST(SongExperienceListTest, AStoredPileOfComboZeroPlaysKeepsEachSongsLast) {
-    std::vector<SongExperienceData> songs = {Play(1, 0, 1), Play(2, 0, 1), Play(1, 0, 2), Play(1, 40),
-                                             Play(2, 0, 2), Play(3, 9)};
+    std::vector<SongExperienceData> songs = {Play(1, 0, 1), Play(2, 0, 1), Play(1, 0, 2),
+                                             Play(1, 40),   Play(2, 0, 2), Play(3, 9)};
     EXPECT_TRUE(KeepOneZeroComboPlayPerSong(songs));
-    EXPECT_EQ(songs, (std::vector<SongExperienceData>{Play(1, 0, 2), Play(1, 40), Play(2, 0, 2), Play(3, 9)}));
+    EXPECT_EQ(songs,
+              (std::vector<SongExperienceData>{Play(1, 0, 2), Play(1, 40), Play(2, 0, 2), Play(3, 9)}));
     EXPECT_FALSE(KeepOneZeroComboPlayPerSong(songs));
 }
 

@@ -37,10 +37,10 @@ TEST(LiveRefillTest, MonthClockValueCountsSecondsWithinTheMonth) {
 TEST(LiveRefillTest, AMonthClockValueIsTheLatestMomentWithThatDayAndTime) {
     struct Case {
         const char* name;
-        int64_t now;            // UTC
-        int64_t localAhead;     // local time's lead over UTC
+        int64_t now;         // UTC
+        int64_t localAhead;  // local time's lead over UTC
         int64_t clockValue;
-        int64_t expected;       // UTC
+        int64_t expected;  // UTC
     };
     const Case cases[] = {
         {"earlier this month", T1200, 0, GetTimeBySetting(15, 11, 35, 0), T1200 - 25 * kMinute},
@@ -62,7 +62,8 @@ TEST(LiveRefillTest, AMonthClockValueIsTheLatestMomentWithThatDayAndTime) {
         wall.SetUtc(c.now);
         wall.SetLocalOffset(c.localAhead);
         EXPECT_EQ(FromMonthClockValue(c.clockValue, c.now, wall), c.expected);
-        const std::optional<StoredLifeStart> parsed = ParseLifeStart(std::to_string(c.clockValue), c.now, wall);
+        const std::optional<StoredLifeStart> parsed =
+            ParseLifeStart(std::to_string(c.clockValue), c.now, wall);
         ASSERT_TRUE(parsed);
         EXPECT_EQ(parsed->utc, c.expected);
         EXPECT_TRUE(parsed->fromMonthClock);
@@ -138,7 +139,8 @@ TEST(LiveRefillTest, CountdownStep) {
         // Full: the start stays, the next check ends the countdown.
         {"fills up", 4, T1200, T1200 + 25 * kMinute, 2, 5, {}, 5 * kMinute},
         {"clock set back", 3, T1200, T1200 - 1, 0, 3, T1200 - 1, {}},
-        {"turn of the month", 3, kMonthEndStart, kMonthStartNow, 1, 4, kMonthEndStart + 10 * kMinute, 10 * kMinute},
+        {"turn of the month", 3, kMonthEndStart, kMonthStartNow, 1, 4, kMonthEndStart + 10 * kMinute,
+         10 * kMinute},
     };
     for (const RefillCase& c : cases) ExpectRefill(CountDownLives({c.live, 5, c.start, c.now, 10}), c);
 }
@@ -330,7 +332,8 @@ TEST_F(HealthTest, AStartStoredAsAMonthClockValueIsConvertedOnce) {
          kMonthEndStart + 10 * kMinute},
         {"back on the 2nd after the 28th: full", CalendarSeconds(2027, 2, 2, 9, 0, 0),
          GetTimeBySetting(28, 20, 0, 0), 0, 5, CalendarSeconds(2027, 2, 2, 9, 0, 0)},
-        {"25 minutes earlier the same day", T1200, GetTimeBySetting(15, 11, 35, 0), 2, 4, T1200 - 5 * kMinute},
+        {"25 minutes earlier the same day", T1200, GetTimeBySetting(15, 11, 35, 0), 2, 4,
+         T1200 - 5 * kMinute},
     };
     constexpr int64_t kAhead = kHour;  // the device's local time is an hour ahead of UTC
     wall.SetLocalOffset(kAhead);

@@ -7,7 +7,8 @@ namespace engine {
 
 namespace chr = std::chrono;
 
-int64_t CalendarSeconds(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second) {
+int64_t CalendarSeconds(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
+                        int32_t second) {
     // Months are carried into years first, so that the 1st of the resulting month is a valid date.
     const int32_t monthIndex = month - 1;
     const int32_t yearCarry = monthIndex >= 0 ? monthIndex / 12 : (monthIndex - 11) / 12;
@@ -23,13 +24,17 @@ CalendarTime CalendarFromSeconds(int64_t seconds) {
     const chr::sys_days date = chr::floor<chr::days>(moment);
     const chr::year_month_day ymd{date};
     const int64_t inDay = (moment - date).count();
-    return {static_cast<int32_t>(ymd.year()), static_cast<int32_t>(static_cast<unsigned>(ymd.month())),
-            static_cast<int32_t>(static_cast<unsigned>(ymd.day())), static_cast<int32_t>(inDay / 3600),
-            static_cast<int32_t>(inDay % 3600 / 60), static_cast<int32_t>(inDay % 60)};
+    return {static_cast<int32_t>(ymd.year()),
+            static_cast<int32_t>(static_cast<unsigned>(ymd.month())),
+            static_cast<int32_t>(static_cast<unsigned>(ymd.day())),
+            static_cast<int32_t>(inDay / 3600),
+            static_cast<int32_t>(inDay % 3600 / 60),
+            static_cast<int32_t>(inDay % 60)};
 }
 
 int32_t DaysInMonth(int32_t year, int32_t month) {
-    const chr::year_month_day_last last{chr::year{year}, chr::month_day_last{chr::month{static_cast<unsigned>(month)}}};
+    const chr::year_month_day_last last{chr::year{year},
+                                        chr::month_day_last{chr::month{static_cast<unsigned>(month)}}};
     return static_cast<int32_t>(static_cast<unsigned>(last.day()));
 }
 

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
-constexpr int64_t kFirstMonthClockValue = 1 * kSecondsPerDay;            // the 1st, 00:00:00
-constexpr int64_t kLastMonthClockValue = 32 * kSecondsPerDay - 1;        // the 31st, 23:59:59
+constexpr int64_t kFirstMonthClockValue = 1 * kSecondsPerDay;      // the 1st, 00:00:00
+constexpr int64_t kLastMonthClockValue = 32 * kSecondsPerDay - 1;  // the 31st, 23:59:59
 
 int64_t PeriodSeconds(int64_t minutesDelta) {
     return std::max<int64_t>(minutesDelta, 1) * 60;

@@ -70,7 +70,8 @@ void MusicImporter::Show(Alert alert) {
 void MusicImporter::OnFileSelected(const std::string& uri) {
     ++checking_;
     std::function<void(const ImportOutcome&)> then;
-    if (const auto it = std::find_if(awaiting_.begin(), awaiting_.end(), [&](const auto& a) { return a.first == uri; });
+    if (const auto it =
+            std::find_if(awaiting_.begin(), awaiting_.end(), [&](const auto& a) { return a.first == uri; });
         it != awaiting_.end()) {
         then = std::move(it->second);
         awaiting_.erase(it);

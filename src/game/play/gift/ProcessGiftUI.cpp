@@ -74,12 +74,14 @@ void ProcessGiftUI::GetGift() {
 }
 
 void ProcessGiftUI::PayCashGift() {
-    engine::Log::Info("This player has unlock full item: the gift pays " + std::to_string(giftCash) + " cash");
+    engine::Log::Info("This player has unlock full item: the gift pays " + std::to_string(giftCash) +
+                      " cash");
     if (GameManager* session = GameManager::GetInstance())
         session->AddGold(giftCash);
     if (alertInGame)
-        alertInGame->ShowText(StringDictionary::STRING_104() + std::to_string(giftCash) + StringDictionary::STRING_102(),
-                              nullptr, false);
+        alertInGame->ShowText(
+            StringDictionary::STRING_104() + std::to_string(giftCash) + StringDictionary::STRING_102(),
+            nullptr, false);
 }
 
 void ProcessGiftUI::OnGotPointGift(const int32_t&) {

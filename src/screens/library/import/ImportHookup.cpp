@@ -19,7 +19,8 @@ void ConnectImport(MusicListUI& list, SelectorCustomLevel* selector) {
     // The list owns this action and outlives every pick it starts (both live with the interface).
     list.openFilePicker = [&list] {
         const engine::ObjectHandle handle = list.GetHandle();
-        const bool opened = AccessBrowser([&list, handle](const std::optional<std::filesystem::path>& picked) {
+        const bool opened = AccessBrowser([&list,
+                                           handle](const std::optional<std::filesystem::path>& picked) {
             if (!handle.IsAlive())
                 return;
             const bool paid = std::exchange(list.isMoneyUpload, false);
