@@ -152,19 +152,42 @@ TEST_F(GameManagerTest, SpeedScaleFollowsTheModeAndTheChosenLevel) {
     }
 }
 
-TEST_F(GameManagerTest, AnImportedSongsStarsComeFromCreatedNodesLessMissesAtTheEnd) {
+// An imported song's stars count waves against waves, as a catalogue chart does: nodes of a wave
+// share an index, and a wave with a cut counts as sliced however many of its nodes were missed.
+TEST_F(GameManagerTest, AnImportedSongsStarsCountSlicedWavesAgainstCreatedWaves) {
+    struct Case {
+        const char* name;
+        int waves;
+        int nodesPerWave;
+        int wavesCut;  // the first ones, one node each; every other node is missed
+        int32_t stars;
+    };
+    const Case cases[] = {
+        {"9 of 10 one-node waves", 10, 1, 9, 3},
+        {"15 of 20 three-node waves", 20, 3, 15, 1},
+        {"every wave cut, half its nodes missed", 10, 2, 10, 3},
+        {"nothing created", 0, 1, 0, 3},
+    };
     session->gameType = ModePlay::LocalFile;
     session->PathCurrMyMusicSong = "/music/song.mp3";
     std::string scored;
     session->localScoreSink = [&](int32_t points, int32_t, const std::string& path) {
         scored = path + ":" + std::to_string(points);
     };
-    for (int i = 0; i < 10; ++i) E::NodeCreateEvent.Invoke(4, 100 + 30 * i);
-    Slices(9);
-    E::PlayerMissnodeEvent.Invoke();
-    E::SongEndedEvent.Invoke();
-    EXPECT_EQ(session->starHandle->GetStarCount(), 3);  // 9 of 10
-    EXPECT_EQ(scored, "/music/song.mp3:" + std::to_string(session->pointHandle->GetPoint()));
+    int32_t index = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session->OnPlaySong(GameManager::kLocalSongId);
+        for (int wave = 0; wave < c.waves; ++wave, index += 30) {
+            for (int lane = 0; lane < c.nodesPerWave; ++lane) E::NodeCreateEvent.Invoke(lane, index);
+            const bool cut = wave < c.wavesCut;
+            if (cut) E::PlayerSlicePerfectEvent.Invoke(index);
+            for (int miss = cut ? 1 : 0; miss < c.nodesPerWave; ++miss) E::PlayerMissnodeEvent.Invoke();
+        }
+        E::SongEndedEvent.Invoke();
+        EXPECT_EQ(session->starHandle->GetStarCount(), c.stars);
+        EXPECT_EQ(scored, "/music/song.mp3:" + std::to_string(session->pointHandle->GetPoint()));
+    }
 }
 
 // The tutorial's start places the equipped theme's decoration as a play's set-up does: one at a

@@ -270,7 +270,7 @@ void GameManager::OnPlaySong(int32_t idSong) {
     PlaceTheme();
 
     numberGoldRewardSlice = totalNode = maxCombo = countMiss = countPerfect = countGreat = 0;
-    lastSliceIndex = comboStreak = 0;
+    lastSliceIndex = comboStreak = countSliceWave = 0;
     if (giftStorage) giftStorage->PlayNewSong();
 }
 
@@ -311,6 +311,7 @@ void GameManager::OnPlayerSlideNode(int32_t index, bool isPerfect) {
     if (index == lastSliceIndex) return;
     lastSliceIndex = index;
     comboStreak += 1;
+    countSliceWave += 1;
     if (gameType == ModePlay::Normal && starHandle) starHandle->AddCount(1);
     if (pointHandle) pointHandle->NewCombo(comboStreak, isPerfect);
 }
@@ -353,8 +354,10 @@ void GameManager::OnSongEnd() {
             break;
         }
         case ModePlay::LocalFile:
+            // Waves against waves, as a catalogue chart counts: a miss is a node, and one wave may
+            // miss several.
             starHandle = std::make_unique<StarCalculate>(totalNode);
-            starHandle->AddCount(totalNode - countMiss);
+            starHandle->AddCount(std::min(countSliceWave, totalNode));
             if (localScoreSink) localScoreSink(points, 0, PathCurrMyMusicSong);
             GameEventManager::UpdatePointLocalSongEvent.Invoke(PathCurrMyMusicSong);
             break;

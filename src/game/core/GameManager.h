@@ -57,7 +57,8 @@ public:
     int32_t countPerfect = 0;
     int32_t countGreat = 0;
     int32_t numberGoldRewardSlice = 0;
-    int32_t totalNode = 0;
+    int32_t totalNode = 0;       // waves created: nodes of one wave share an index and count once
+    int32_t countSliceWave = 0;  // waves sliced, counted the same way; an imported song's stars
     int32_t lastIdNode = 0;
 
     // The equipped theme's decoration now under themePlace; none until a play or the tutorial

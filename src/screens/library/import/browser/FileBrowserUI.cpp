@@ -306,17 +306,17 @@ void FileBrowserUI::ScrollToSelected() {
 
 // The pick step.
 
-bool AccessBrowser(std::function<void(bool picked)> onClosed) {
+bool AccessBrowser(std::function<void(const std::optional<std::filesystem::path>& picked)> onClosed) {
     FileBrowserUI* browser = FileBrowserUI::GetInstance();
     if (!browser)
         return false;
     GameManager::LogAnalyticsEvent("FileBrowser");
     browser->OpenDialog(MakeImportDialogSettings(),
                         [onClosed = std::move(onClosed)](std::optional<std::filesystem::path> picked) {
+                            if (onClosed)
+                                onClosed(picked);
                             if (picked)
                                 GameEventManager::FileSelectedEvent.Invoke(picked->string());
-                            if (onClosed)
-                                onClosed(picked.has_value());
                         });
     return true;
 }
