@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay/Autoplay.h"
 #include "app/autoplay/AutoplayFingers.h"
 #include "core/PrefsKey.h"
 #include "engine/prefs/PrefsStore.h"
@@ -13,6 +14,7 @@
 #include "play/PointCalculate.h"
 #include "play/swipe/SwipeRunTime.h"
 #include "testkit/ChildProcess.h"
+#include "testkit/FileSizeLimit.h"
 #include "testkit/TempFolder.h"
 #include "testkit/TestAudio.h"
 
@@ -265,6 +267,51 @@ TEST(AutoplayTest, BadInputGetsOneLineAndAFailingExit) {
         EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }
+}
+
+// A disk that takes no more bytes from the start: the store is left alone, the play runs on a copy
+// of it, and the command shows the play but says its results were not kept and fails.
+TEST(AutoplayTest, ResultsThatCannotBeStoredFailTheCommand) {
+    ChartSong song;
+    testkit::TempFolder data;
+    ASSERT_EQ(Autoplay(data.Path(), song.Args()).exitCode, 0);
+    Result result;
+    {
+        const testkit::FileSizeLimit full(0);
+        result = Autoplay(data.Path(), song.Args());
+    }
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find("results were not kept"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find("points"), std::string::npos) << result.out;
+    EXPECT_EQ(engine::PrefsStore::Open(data.Path())->GetInt(PrefsKey::LIFE, kMaxLives), kMaxLives - 1);
+}
+
+// The disk fills once the play has started (its life spent and saved): the play's results cannot be
+// saved, and the run says so instead of reporting success.
+TEST(AutoplayTest, ADiskThatFillsDuringThePlayIsReported) {
+    ChartSong song;
+    testkit::TempFolder data;
+    app::AutoplayRequest request;
+    request.kind = app::AutoplayRequest::Kind::ChartAndAudio;
+    request.chart = song.folder / "song.txt";
+    request.audio = song.folder / "song.wav";
+    std::optional<testkit::FileSizeLimit> full;
+    app::AutoplayHooks hooks;
+    hooks.stopAfterFrame = [&full](int64_t) {
+        if (!full) full.emplace(0);
+        return false;
+    };
+    std::string error;
+    const std::optional<app::AutoplayResult> result =
+        app::RunAutoplay({data.Path().string(), ""}, request, error, hooks);
+    full.reset();
+    ASSERT_TRUE(result) << error;
+    EXPECT_GT(result->points, 0);
+    EXPECT_NE(result->notSaved.find("could not be saved"), std::string::npos) << result->notSaved;
+
+    std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::Open(data.Path());
+    EXPECT_EQ(store->GetInt(PrefsKey::LIFE, kMaxLives), kMaxLives - 1);
+    EXPECT_EQ(store->GetInt("SongAchievementPoint2" + std::to_string(kAdHocSongId), -1), -1);
 }
 
 }  // namespace

@@ -123,4 +123,25 @@ TEST(ImportCommandTest, FilesThatCannotBeRecordedExitWithOneLineAndRecordNothing
     EXPECT_EQ(StoredList(data.Path()), "");
 }
 
+// A tag is outside text: printed for a terminal, its control characters cannot retitle the window,
+// clear the screen or ring the bell.
+TEST(ImportCommandTest, ControlCharactersOfATagAreEscapedWhenPrinted) {
+    testkit::TempFolder folder, data;
+    const std::filesystem::path wav = folder / "hostile.wav";
+    ASSERT_EQ(platform::WriteClip(Clicks(6.0), wav, platform::ClipFormat::Wav16), "");
+    std::string tag = "TAG";
+    std::string title = "\x1b]0;owned\x07\x1b[2J\xc2\x9b" "6nA\\b";
+    title.resize(30, '\0');
+    tag += title + std::string(30, ' ') + std::string(65, '\0');
+    std::ofstream(wav, std::ios::binary | std::ios::app) << tag;
+
+    const Result imported = Tarvelle(data.Path(), {"import", wav.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    const std::string firstLine = imported.out.substr(0, imported.out.find('\n'));
+    EXPECT_EQ(firstLine, "title  \\x1b]0;owned\\x07\\x1b[2J\\xc2\\x9b6nA\\x5cb");
+    EXPECT_EQ(std::count_if(imported.out.begin(), imported.out.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; }),
+              0);
+}
+
 }  // namespace

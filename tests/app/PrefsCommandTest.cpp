@@ -6,6 +6,7 @@
 
 #include "platform/os/DataFolder.h"
 #include "testkit/ChildProcess.h"
+#include "testkit/FileSizeLimit.h"
 #include "testkit/TempFolder.h"
 
 namespace {
@@ -151,6 +152,29 @@ TEST_F(PrefsCommand, DefaultFolderComesFromXdgDataHome) {
         Tarvelle({"prefs", "set", "p_gold", "3"}, {"XDG_DATA_HOME=" + folder_.Path().string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(folder_ / "tarvelle" / "settings.db"));
+}
+
+// A disk that takes no more bytes: every command says so and fails, and the file stays as it was
+// (nothing moved aside, nothing fresh), so once there is room again everything is there.
+TEST_F(PrefsCommand, AFullDiskFailsEveryCommandAndLosesNothing) {
+    ASSERT_EQ(Prefs({"set", "p_gold", "1200"}).exitCode, 0);
+    ASSERT_EQ(Prefs({"set", "p_name", "Ann"}).exitCode, 0);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"list"}, {"get", "p_gold"}, {"set", "p_gold", "5"}, {"reset"}}) {
+        Result run;
+        {
+            const testkit::FileSizeLimit full(0);
+            run = Prefs(args);
+        }
+        EXPECT_EQ(run.exitCode, 1) << args[0] << ": " << run.err;
+        EXPECT_NE(run.err.find("cannot be used now"), std::string::npos) << args[0] << ": " << run.err;
+        EXPECT_NE(run.err.find("left as it is"), std::string::npos) << args[0] << ": " << run.err;
+        EXPECT_EQ(run.out, "") << args[0];
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+    EXPECT_EQ(Prefs({"get", "p_gold"}).out, "1200\n");
+    EXPECT_EQ(Prefs({"get", "p_name"}).out, "Ann\n");
 }
 
 }  // namespace

@@ -321,6 +321,12 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     result.wallSeconds = SecondsSince(start);
     result.stoppedEarly = stoppedEarly;
     result.rewardSlashes = slasher.GetSlashCount();
+    engine::PrefsStore& store = runtime.GetStore();
+    if (store.GetState() != engine::PrefsStoreState::OnDisk) {
+        result.notSaved = "the stored settings could not be used, so the play's results were not kept";
+    } else if (!store.Save()) {
+        result.notSaved = "the play's results could not be saved (" + store.GetSaveProblem() + ")";
+    }
     return result;
 }
 

@@ -57,6 +57,9 @@ struct AutoplayResult {
     double wallSeconds = 0.0;  // from opening the data folder to the settled play
     bool stoppedEarly = false;  // a hook ended the run before the song did
     int32_t rewardSlashes = 0;  // slashes across the end-of-song reward item
+    // Why the play's results are not in the data folder (a full disk, a store that could not be
+    // used); empty when they were saved.
+    std::string notSaved;
 };
 
 // The id an ad-hoc chart is played under: next to the imported song's reserved id, never a

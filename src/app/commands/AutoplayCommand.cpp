@@ -100,6 +100,8 @@ int RunAutoplayCommand(const GlobalOptions& global, const AutoplayOptions& optio
     if (!result)
         return Fail(error, kFailed);
     Print(*result, options.json);
+    if (!result->notSaved.empty())
+        return Fail(result->notSaved, kFailed);
     return 0;
 }
 

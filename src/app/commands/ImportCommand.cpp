@@ -29,7 +29,7 @@ struct ImportOptions {
 };
 
 int Fail(const std::string& message) {
-    std::cerr << "tarvelle: import: " << message << "\n";
+    std::cerr << "tarvelle: import: " << EscapeControlCharacters(message) << "\n";
     return kFailed;
 }
 
@@ -72,12 +72,16 @@ int RunImportCommand(const GlobalOptions& global, const ImportOptions& options) 
     const ImportOutcome outcome = MusicImporter::SaveLocalSong(path);
     if (!outcome.IsRecorded())
         return Fail(outcome.reason);
+    if (session->store->HasUnsavedChanges())
+        return Fail("the song could not be recorded: the stored settings cannot be saved (" +
+                    session->store->GetSaveProblem() + ")");
 
     const LocalItemInfo& record = outcome.record;
     if (options.json) {
         std::cout << LocalItemToJson(record) << "\n";
     } else {
-        std::cout << "title  " << GetDisplayText(record.title) << "\nurl    " << record.url << "\npoint  "
+        std::cout << "title  " << EscapeControlCharacters(GetDisplayText(record.title)) << "\nurl    "
+                  << EscapeControlCharacters(record.url) << "\npoint  "
                   << record.point << "\nstar   " << record.star << "\n";
     }
     return 0;

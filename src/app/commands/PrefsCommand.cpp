@@ -65,6 +65,13 @@ std::optional<DataFolderSession> Open(const GlobalOptions& options, bool changes
     if (!store.GetPendingNotice().empty()) {
         std::cerr << "tarvelle: " << store.GetPendingNotice() << "\n";
     }
+    // A write-protected file is read as it is; a file left alone for a full disk, an I/O error or a
+    // refused permission is not answered for: what it holds may not be what a copy shows.
+    if (store.GetState() == engine::PrefsStoreState::Unavailable) {
+        Fail("the stored settings in " + session->folder.string() + " cannot be used now; nothing was " +
+             (changes ? "written" : "read"));
+        return std::nullopt;
+    }
     if (changes && store.IsInMemory()) {
         Fail("the stored settings cannot be changed now; nothing was written");
         return std::nullopt;

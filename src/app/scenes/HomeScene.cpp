@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
 #include "core/PlayerExperienceData.h"
+#include "core/SaveWatch.h"
 #include "core/ads/AdsManager.h"
 #include "engine/scene/GameObject.h"
 #include "library/catalogue/DataManager.h"
@@ -36,6 +37,7 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     BuildEffectManagers();  // FXManager, SoundManager, SliceManager
     engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     engine::GameObject::Create("MusicImporter")->AddComponent<MusicImporter>();
+    engine::GameObject::Create("SaveWatch")->AddComponent<SaveWatch>();  // speaks through the session's dialog
     BuildHomeUi();  // last: the panels reach the singletons above
 }
 

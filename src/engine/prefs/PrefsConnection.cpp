@@ -17,8 +17,21 @@ Opened Fail(Failure failure, const Error& error) {
     return {nullptr, failure, error.message};
 }
 
+// Only SQLite's own verdict on the contents makes a file damaged. A full disk (SQLITE_FULL, or the
+// WAL index that cannot be made: an I/O error), a refused permission or a file that cannot be opened
+// says nothing about the file, which must then stay where it is.
 Failure Classify(const Error& error) {
-    return error.IsBusy() ? Failure::Busy : Failure::Damaged;
+    if (error.IsBusy()) {
+        return Failure::Busy;
+    }
+    switch (error.code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_ERROR:  // our fixed statements fail so only on a foreign "prefs" table
+            return Failure::Damaged;
+        default:
+            return Failure::Unavailable;
+    }
 }
 
 // Creates the table if needed and prepares every statement; false with `error` if the file holds a
@@ -56,6 +69,7 @@ Opened CopyIntoMemory(const sqlite::Database& source, const fs::path& file) {
     if (!copied || !Prepare(*impl, error)) {
         return {nullptr, Failure::Damaged, copied ? error.message : source.LastError().message};
     }
+    impl->state = PrefsStoreState::WriteProtected;
     return {std::move(impl), Failure::ReadOnly, file.string() + " is write-protected"};
 }
 
@@ -98,6 +112,29 @@ Opened OpenFile(const fs::path& file) {
         return Fail(Classify(error), error);
     }
     return {std::move(impl), Failure::None, {}};
+}
+
+std::unique_ptr<PrefsStore::Impl> ReadSnapshot(const fs::path& file) {
+    std::error_code ec;
+    // Committed changes of a killed session wait in the WAL; reading it needs its index written.
+    const fs::path wal = prefs_recovery::WalFileOf(file);
+    if (fs::exists(wal, ec) && fs::file_size(wal, ec) > 0) {
+        return nullptr;
+    }
+    // immutable: no lock, no WAL index, nothing created or written beside the file.
+    Error error;
+    const std::string uri = "file:" + sqlite::EscapeUriPath(file.string()) + "?mode=ro&immutable=1";
+    sqlite::Database source =
+        sqlite::Database::Open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+    if (!source.IsOpen() || !sqlite::IntegrityCheck(source, error)) {
+        return nullptr;
+    }
+    Opened copy = CopyIntoMemory(source, file);
+    if (!copy.impl) {
+        return nullptr;
+    }
+    copy.impl->state = PrefsStoreState::Unavailable;
+    return std::move(copy.impl);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -20,15 +22,25 @@ struct PrefsStore::Impl {
     sqlite::Statement commit;
     std::filesystem::path file;  // empty in memory
     std::string notice;
+    PrefsStoreState state = PrefsStoreState::OnDisk;
+    // Changes since the last commit, kept here as well as in the open transaction, so a commit that
+    // fails (and SQLite rolls back) loses none of them: the next Save writes them all again. A key
+    // mapped to nullopt was deleted; `clearedAll` means every key was deleted before those changes.
+    std::map<std::string, std::optional<PrefsValue>, std::less<>> unsaved;
+    bool clearedAll = false;
+    // The last commit failed; the database holds none of `unsaved` until a Save succeeds.
+    bool saveFailing = false;
+    std::string saveProblem;
 };
 
 namespace prefs_connection {
 
 enum class Failure {
     None,
-    Damaged,   // corrupt, unreadable, not a database, or not our table: the file must be moved aside
-    Busy,      // another program holds a lock on it: leave it alone
-    ReadOnly,  // readable but write-protected: `impl` holds a copy in memory
+    Damaged,      // corrupt, not a database, or not our table: the file must be moved aside
+    Busy,         // another program holds a lock on it: leave it alone
+    ReadOnly,     // readable but write-protected: `impl` holds a copy in memory
+    Unavailable,  // a full disk, an I/O error, a refused permission: the file may be fine; leave it alone
 };
 
 struct Opened {
@@ -40,6 +52,11 @@ struct Opened {
 // Opens the existing `file`, checks its integrity, switches it to WAL with synchronous=NORMAL and
 // prepares the statements. Writes nothing to a file that fails the check.
 Opened OpenFile(const std::filesystem::path& file);
+
+// A copy in memory of `file` for a session that cannot use it in place (state Unavailable), read
+// without writing anything beside it: nullptr when it cannot be read that way. A WAL left by a
+// killed session cannot be read without writing its index, so then there is no copy.
+std::unique_ptr<PrefsStore::Impl> ReadSnapshot(const std::filesystem::path& file);
 
 // Puts a new settings file at `file`, which must not exist: a copy of `source` when given, else an
 // empty settings database. It is built under a temporary name and renamed into place, so `file`

@@ -21,6 +21,15 @@ struct PrefsEntry {
     PrefsValue value;
 };
 
+// Where a store's values live.
+enum class PrefsStoreState {
+    OnDisk,          // settings.db, written as changes are saved
+    InMemory,        // asked for: a store that never had a file
+    WriteProtected,  // a copy in memory of a file that can be read but not written
+    Unavailable,     // the file is left as it is (full disk, I/O error, refused permission, locked);
+                     // the session runs on a copy of it when one could be read, else on empty values
+};
+
 struct PrefsStoreOptions {
     // Take a rotating backup when opening. The game does; tools that only look do not, so looking
     // never rotates a good copy out.
@@ -35,6 +44,9 @@ struct PrefsStoreOptions {
 // the process being killed at any moment; changes not yet saved are lost with the process, and all
 // of them or none come back (the destructor saves). Reads see unsaved changes.
 //
+// A Save that fails (a full disk) loses nothing: the changes stay in memory, reads still see them,
+// and every later Save writes them all again in one transaction until one succeeds.
+//
 // Main thread only. One store per data folder: whoever opens it holds the folder's lock.
 class PrefsStore {
 public:
@@ -43,10 +55,12 @@ public:
     static constexpr int kBackupsKept = 3;
 
     // Opens the settings of `folder`, creating the folder and the file as needed. Never fails and
-    // never throws. A file that is corrupt, unreadable or not a database is renamed beside itself
-    // (kept, never overwritten), the newest backup that passes an integrity check is restored, or a
-    // fresh store is started when none does; the error is logged and GetPendingNotice says so to the
-    // player. When nothing on disk can be used safely the store runs in memory for this session.
+    // never throws. Only a file that is corrupt or not a database (SQLite's verdict, or the integrity
+    // check's) is damage: it is renamed beside itself (kept, never overwritten), the newest backup
+    // that passes an integrity check is restored, or a fresh store is started when none does. A
+    // missing file with backups beside it is restored from the newest good one. A full disk, an I/O
+    // error or a refused permission is not damage: the file is left as it is and the session runs
+    // in memory (state Unavailable). Each of these is logged and GetPendingNotice tells the player.
     // nullptr only if SQLite cannot open even a database in memory.
     static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& folder,
                                             PrefsStoreOptions options = {});
@@ -74,9 +88,15 @@ public:
     // Commits every change since the last Save. True when there was nothing to commit.
     bool Save();
 
+    // True when changes are waiting in memory because saving them failed; Save tries again.
+    bool HasUnsavedChanges() const;
+    // Why the last Save failed (SQLite's message and the system's); empty once one succeeds.
+    const std::string& GetSaveProblem() const;
+
     // The database file; empty for a store in memory.
     const std::filesystem::path& GetFile() const;
     bool IsInMemory() const;
+    PrefsStoreState GetState() const;
 
     // What the player should be told about the settings, when opening had to recover them or could
     // not keep them on disk; empty otherwise. It stays until cleared.

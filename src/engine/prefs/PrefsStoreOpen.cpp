@@ -43,11 +43,6 @@ std::string NoticeFresh(const fs::path& kept) {
            kept.filename().string() + ".";
 }
 
-std::string NoticeNotKept(const std::string& reason) {
-    return "Your saved progress cannot be used right now (" + reason +
-           "), so changes made in this session will not be kept.";
-}
-
 // A journal whose database is gone would be deleted by SQLite when a new database takes the name;
 // keep it under a damaged name instead.
 void KeepOrphanJournals(const fs::path& file) {
@@ -64,17 +59,32 @@ void KeepOrphanJournals(const fs::path& file) {
     }
 }
 
-// Creates `file` (absent) from `source`, or empty without one, and opens it.
+std::string NoticeRestoredMissing(const fs::path& backup) {
+    return "Your saved progress was missing, so it was restored from the backup of " + WrittenAt(backup) +
+           ". Changes made after that may be missing.";
+}
+
+std::string NoticeLeftAsIs(const std::string& reason, bool haveCopy) {
+    return "Your saved progress cannot be used right now (" + reason + "). It was left as it is" +
+           (haveCopy ? ", and is shown as it was saved" : "") +
+           "; changes made in this session will not be kept. Free some disk space or fix the folder's "
+           "permissions, then start the game again.";
+}
+
+// Creates `file` (absent) from `source`, or empty without one, and opens it. A file that cannot be
+// made is a matter of the disk, not of any file's contents.
 Opened CreateAndOpen(const fs::path& file, const fs::path* source) {
     std::string error;
     if (!prefs_connection::CreateFile(file, source, error)) {
-        return {nullptr, Failure::Damaged, error};
+        return {nullptr, Failure::Unavailable, error};
     }
     return prefs_connection::OpenFile(file);
 }
 
 // Restores the newest backup that passes the check into `file` (which no longer exists) and opens
-// it; opens a fresh file when no backup serves. `restoredFrom` names the backup used, if any.
+// it; `restoredFrom` names the backup used. With no good backup at all, `fresh` says so and a fresh
+// file is made. A backup that is good but cannot be copied (a full disk) ends the search: that is
+// Unavailable, with `restoredFrom` naming the backup, so no fresh file ever hides a good backup.
 Opened RestoreNewestGoodBackup(const fs::path& folder, const fs::path& file, fs::path& restoredFrom) {
     for (const prefs_backups::BackupFile& backup : prefs_backups::List(folder / PrefsStore::kBackupFolder)) {
         std::string problem;
@@ -82,17 +92,17 @@ Opened RestoreNewestGoodBackup(const fs::path& folder, const fs::path& file, fs:
             Log::Warning("Stored settings: backup " + backup.path.string() + " is not usable: " + problem);
             continue;
         }
+        restoredFrom = backup.path;
         if (!prefs_connection::CreateFile(file, &backup.path, problem)) {
-            Log::Error("Stored settings: cannot restore " + backup.path.string() + ": " + problem);
-            continue;
+            return {nullptr, Failure::Unavailable, "cannot restore " + backup.path.string() + ": " + problem};
         }
         Opened opened = prefs_connection::OpenFile(file);
-        if (opened.failure == Failure::None) {
-            restoredFrom = backup.path;
+        if (opened.failure != Failure::Damaged) {
             return opened;
         }
         // The backup was good a moment ago; drop our copy of it and try the next one.
         Log::Error("Stored settings: the restored " + backup.path.string() + " fails: " + opened.problem);
+        restoredFrom.clear();
         std::error_code ec;
         fs::remove(file, ec);
         fs::remove(prefs_recovery::WalFileOf(file), ec);
@@ -109,10 +119,14 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, PrefsStoreO
     // When nothing on disk can be used safely, the session goes on in memory and the player is told.
     auto inMemory = [&](const std::string& reason, std::unique_ptr<Impl> impl = nullptr) {
         Log::Error("Stored settings: " + reason + "; keeping settings in memory for this session");
+        const bool haveCopy = impl != nullptr;
         std::unique_ptr<PrefsStore> store =
             impl ? std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl))) : OpenInMemory();
         if (store) {
-            store->impl_->notice = NoticeNotKept(reason);
+            store->impl_->notice = NoticeLeftAsIs(reason, haveCopy);
+            if (store->impl_->state != PrefsStoreState::WriteProtected) {
+                store->impl_->state = PrefsStoreState::Unavailable;
+            }
         }
         return store;
     };
@@ -125,12 +139,19 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, PrefsStoreO
     prefs_connection::RemoveCreateLeftovers(file);
     KeepOrphanJournals(file);
 
-    Opened opened = fs::exists(fs::symlink_status(file, ec)) ? prefs_connection::OpenFile(file)
-                                                             : CreateAndOpen(file, nullptr);
-    if (opened.failure == Failure::Damaged && !fs::exists(fs::symlink_status(file, ec))) {
-        return inMemory("cannot create " + file.string() + ": " + opened.problem);
-    }
     std::string notice;
+    fs::path restoredFrom;
+    Opened opened;
+    if (fs::exists(fs::symlink_status(file, ec))) {
+        opened = prefs_connection::OpenFile(file);
+    } else {
+        opened = RestoreNewestGoodBackup(folder, file, restoredFrom);
+        if (opened.failure == Failure::None && !restoredFrom.empty()) {
+            Log::Error("Stored settings: " + file.string() + " was missing; restored the backup " +
+                       restoredFrom.string());
+            notice = NoticeRestoredMissing(restoredFrom);
+        }
+    }
     if (opened.failure == Failure::Damaged) {
         Log::Error("Stored settings: " + file.string() + " cannot be read: " + opened.problem);
         std::string error;
@@ -139,7 +160,6 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, PrefsStoreO
             return inMemory(file.string() + " cannot be read and cannot be moved aside (" + error + ")");
         }
         Log::Error("Stored settings: kept the unreadable file as " + kept->string());
-        fs::path restoredFrom;
         opened = RestoreNewestGoodBackup(folder, file, restoredFrom);
         if (opened.failure == Failure::None) {
             if (restoredFrom.empty()) {
@@ -158,8 +178,13 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, PrefsStoreO
             return inMemory(opened.problem, std::move(opened.impl));
         case Failure::Busy:
             return inMemory(file.string() + " is locked by another program");
-        case Failure::Damaged:
-            return inMemory(file.string() + " cannot be created: " + opened.problem);
+        case Failure::Unavailable:
+        case Failure::Damaged: {
+            // Left in place: show what it holds (or the backup that could not be restored) if that
+            // can be read without writing.
+            const fs::path& shown = fs::exists(fs::symlink_status(file, ec)) ? file : restoredFrom;
+            return inMemory(opened.problem, shown.empty() ? nullptr : prefs_connection::ReadSnapshot(shown));
+        }
     }
 
     std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(opened.impl)));

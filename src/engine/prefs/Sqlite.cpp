@@ -1,6 +1,22 @@
 #include "engine/prefs/Sqlite.h"
 
+#include <cstring>
+
 namespace engine::sqlite {
+namespace {
+
+// SQLite's message, with what the operating system said when it was the cause ("disk I/O error
+// (No space left on device)"), so a full disk or a refused permission reads as what it is.
+std::string Describe(sqlite3* db, int code) {
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    const int systemError = db ? sqlite3_system_errno(db) : 0;
+    if (systemError != 0 && (code & 0xff) != SQLITE_OK) {
+        message += " (" + std::string(std::strerror(systemError)) + ")";
+    }
+    return message;
+}
+
+}  // namespace
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -15,7 +31,8 @@ Database Database::Open(const std::string& file, int flags, Error& error) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        error = {rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+        if (db) sqlite3_extended_result_codes(db, 1);
+        error = {db ? sqlite3_extended_errcode(db) : rc, Describe(db, rc)};
         sqlite3_close(db);
         return Database{};
     }
@@ -27,7 +44,8 @@ Error Database::LastError() const {
     if (!db_) {
         return {SQLITE_MISUSE, "no database"};
     }
-    return {sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)};
+    const int code = sqlite3_extended_errcode(db_);
+    return {code, Describe(db_, code)};
 }
 
 void Database::Close() {
@@ -74,6 +92,21 @@ std::string_view Statement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     const int size = sqlite3_column_bytes(stmt_, column);
     return text ? std::string_view(text, static_cast<size_t>(size)) : std::string_view{};
+}
+
+std::string EscapeUriPath(std::string_view path) {
+    std::string escaped;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            escaped += '%';
+            escaped += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            escaped += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 bool Execute(const Database& db, std::string_view sql, Error& error) {

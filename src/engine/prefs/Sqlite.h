@@ -72,6 +72,9 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// `path` made safe inside a "file:" URI: '%', '?' and '#' escaped, so they stay part of the name.
+std::string EscapeUriPath(std::string_view path);
+
 // Runs one fixed statement that returns no rows the caller needs. False (and `error`) on failure.
 bool Execute(const Database& db, std::string_view sql, Error& error);
 

@@ -60,3 +60,28 @@ std::string_view GetDisplayText(std::string_view text) {
     const size_t zero = text.find('\0');
     return zero == std::string_view::npos ? text : text.substr(0, zero);
 }
+
+std::string EscapeControlCharacters(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&out](uint8_t byte) {
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<uint8_t>(text[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<uint8_t>(text[i + 1]) >= 0x80 &&
+                        static_cast<uint8_t>(text[i + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F || byte == '\\') {
+            escape(byte);
+        } else if (c1) {
+            escape(byte);
+            escape(static_cast<uint8_t>(text[++i]));
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}

@@ -13,3 +13,8 @@ std::string_view GetDisplayText(std::string_view text);
 
 // Whether `bytes` is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
+
+// `text` safe to print on a terminal: the control characters C0, DEL and C1 (which could move the
+// cursor, retitle the window or clear the screen) and the backslash are written as \xNN escapes;
+// everything else, bytes of invalid UTF-8 included, as it is.
+std::string EscapeControlCharacters(std::string_view text);
