@@ -14,9 +14,9 @@
 namespace app {
 namespace {
 
-// One finger at a time: a node keeps its swipe flags by list place but clears them by finger
-// number, so with two fingers a flag can outlive its finger and let a stray ray cut a bomb.
-constexpr size_t kFingers = 1;
+// Two hands: up to two swipes under way at once, each with a contact of its own, so fingers overlap,
+// and one lifts while the other is still on the screen.
+constexpr size_t kFingers = 2;
 // A directional swipe starts this many analysis frames before its aim: press, move onto the node,
 // then the cutting move, one game frame each.
 constexpr int32_t kSwipeLead = 2;
