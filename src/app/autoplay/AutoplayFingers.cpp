@@ -14,8 +14,7 @@
 namespace app {
 namespace {
 
-// Two hands: up to two swipes under way at once, each with a contact of its own, so fingers overlap,
-// and one lifts while the other is still on the screen.
+// Two hands: up to two swipes under way at once, each with a contact of its own.
 constexpr size_t kFingers = 2;
 // A directional swipe starts this many analysis frames before its aim: press, move onto the node,
 // then the cutting move, one game frame each.
@@ -108,11 +107,15 @@ void AutoplayFingers::BeforeFrame(int32_t heardFrame, const engine::Engine& engi
             due.push_back({node, aim});
     }
     std::stable_sort(due.begin(), due.end(), [](const Target& a, const Target& b) { return a.aim < b.aim; });
+    // One new swipe a frame: the two hands of a wave go one after the other, so the first lifts
+    // while the second is still on the screen.
     for (const Target& target : due) {
         if (swipes_.size() >= kFingers)
             break;
-        if (StartSwipe(*target.node, camera))
+        if (StartSwipe(*target.node, camera)) {
             taken_.insert({target.node->GetGameObject().GetName(), target.node->index});
+            break;
+        }
     }
 
     // Forget what is long past.

@@ -36,10 +36,12 @@ int32_t GetAimFrame(int32_t index, bool great);
 inline constexpr int32_t kGreatLateFrames = 5;
 
 // A player with two scripted fingers. Before each game frame it looks at the live nodes of the play
-// scene and moves up to two contacts at once so that the frame's finger reports cut them: for a directional
-// node a press just before it on screen, a move onto it in its direction, and a move on past it (the
-// ray of that last move's start position hits the node while the previous movement's flags are set);
-// for an All node a press on it. Bombs and the waves the style misses are left alone.
+// scene and moves up to two contacts at once so that the frame's finger reports cut them: for a
+// directional node a press just before it on screen, a move onto it in its direction, and a move on
+// past it (the ray of that last move's start position hits the node while the previous movement's
+// flags are set); for an All node a press on it. A swipe starts at most once a frame, so the two
+// fingers of a wave overlap and the first lifts while the second is down. Bombs and the waves the
+// style misses are left alone.
 //
 // Time: the caller gives the analysis frame heard last; game frames are about half an analysis
 // frame, so a swipe started two frames ahead of its aim cuts within a frame of it.
