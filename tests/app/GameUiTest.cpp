@@ -24,6 +24,8 @@
 #include "play/end/PauseUI.h"
 #include "play/end/ReviveUI.h"
 #include "play/end/SliceOffsetCollector.h"
+#include "play/gift/GiftStorage.h"
+#include "play/gift/ProcessGiftUI.h"
 #include "play/hud/AlertInGame.h"
 #include "play/hud/GameUI.h"
 #include "testkit/PlayRig.h"
@@ -418,6 +420,22 @@ TEST_F(GameUiPictureTest, ALongTitleStaysOnOneLineLeftOfTheScore) {
         EXPECT_EQ(CountBright(hud, 72, 0, 420, 18), 0) << "one line: nothing above it";
         EXPECT_EQ(CountBright(hud, 72, 64, 420, 72), 0) << "one line: nothing below it";
     }
+}
+
+// With every item owned, a claimed gift pays its cash and the play screen's message box says so.
+TEST_F(GameUiPictureTest, ACashGiftIsAnnouncedInTheMessageBox) {
+    if (!text.IsReady())
+        GTEST_SKIP() << "no fonts installed";
+    auto* gift = engine.FindObjectOfType<ProcessGiftUI>();
+    ASSERT_TRUE(gift && session->giftStorage);
+    session->giftStorage->SetCurrPoint(session->giftStorage->GetPointMax());
+    gift->UpdateProgress();
+    gift->GetGift();  // no catalogue here: nothing left to unlock
+    ASSERT_TRUE(IsShown(ui.gameUI->alertInGame));
+    EXPECT_EQ(ui.gameUI->alertInGame->txtContent->text, "GREAT ! You had collect 1000 Gold");
+    EXPECT_EQ(session->GetCurrGold(), gift->giftCash);
+    const engine::RgbaImage image = Capture("gift-cash");
+    EXPECT_GT(CountBright(image, 400, 300, 880, 420), 300) << "the message";
 }
 
 }  // namespace
