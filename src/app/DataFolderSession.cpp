@@ -3,13 +3,13 @@
 namespace app {
 
 std::optional<DataFolderSession> OpenDataFolder(const GlobalOptions& options, engine::PrefsStoreOptions prefs,
-                                                std::string& error) {
+                                                std::string& error, bool onlyReading) {
     const std::optional<std::filesystem::path> folder = platform::ResolveDataFolder(options.dataDir);
     if (!folder) {
         error = "no data folder: pass --data-dir DIR, or set XDG_DATA_HOME or HOME";
         return std::nullopt;
     }
-    std::optional<platform::DataFolderLock> lock = platform::DataFolderLock::Acquire(*folder, error);
+    std::optional<platform::DataFolderLock> lock = platform::DataFolderLock::Acquire(*folder, error, onlyReading);
     if (!lock) {
         return std::nullopt;
     }

@@ -21,7 +21,8 @@ struct DataFolderSession {
 
 // Finds the data folder (--data-dir, else the default), takes its lock and opens the settings.
 // nullopt with a one-line reason in `error` when the folder is unknown or another process holds it.
+// `onlyReading`: the process writes nothing, so a folder it may not write to is still opened.
 std::optional<DataFolderSession> OpenDataFolder(const GlobalOptions& options, engine::PrefsStoreOptions prefs,
-                                                std::string& error);
+                                                std::string& error, bool onlyReading = false);
 
 }  // namespace app

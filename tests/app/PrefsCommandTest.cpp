@@ -177,4 +177,51 @@ TEST_F(PrefsCommand, AFullDiskFailsEveryCommandAndLosesNothing) {
     EXPECT_EQ(Prefs({"get", "p_name"}).out, "Ann\n");
 }
 
+const std::string kUnprivileged = TARVELLE_TEST_BINARY_DIR "/tests/run_unprivileged";
+
+// As an account without privileges, which root's tests cannot otherwise be.
+Result PrefsUnprivileged(const std::filesystem::path& folder, std::vector<std::string> args) {
+    args.insert(args.begin(), {kTarvelle, "--data-dir", folder.string(), "prefs"});
+    testkit::ChildProcess child(kUnprivileged, args);
+    const int exitCode = child.ExitCode();
+    return {exitCode, child.Out(), child.Err()};
+}
+
+// A settings file that may not be read is an error naming it, never a reason to set it aside and
+// restore an older backup; a data folder that may not be written to still answers get and list.
+TEST_F(PrefsCommand, RefusedPermissionsLeaveTheFileAndReadOnlyFoldersStillAnswer) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(Prefs({"set", "p_gold", "1"}).exitCode, 0);
+    ASSERT_EQ(Prefs({"set", "p_gold", "2"}).exitCode, 0);  // the backup holds 1
+    fs::permissions(folder_.Path(), fs::perms::all);
+    fs::permissions(folder_ / "tarvelle.lock", fs::perms::all);
+    const fs::path db = folder_ / "settings.db";
+
+    fs::permissions(db, fs::perms::none);
+    const Result unreadable = PrefsUnprivileged(folder_.Path(), {"get", "p_gold"});
+    EXPECT_EQ(unreadable.exitCode, 1) << unreadable.err;
+    EXPECT_NE(unreadable.err.find(db.string()), std::string::npos) << unreadable.err;
+    EXPECT_NE(unreadable.err.find("Permission denied"), std::string::npos) << unreadable.err;
+    EXPECT_EQ(unreadable.out, "");
+    EXPECT_TRUE(fs::exists(db));
+    for (const auto& entry : fs::directory_iterator(folder_.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+    fs::permissions(folder_ / "tarvelle.lock", fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder_.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    const Result get = PrefsUnprivileged(folder_.Path(), {"get", "p_gold"});
+    EXPECT_EQ(get.exitCode, 0) << get.err;
+    EXPECT_EQ(get.out, "2\n");
+    const Result list = PrefsUnprivileged(folder_.Path(), {"list"});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.out, "\"p_gold\" = 2\n");
+    const Result set = PrefsUnprivileged(folder_.Path(), {"set", "p_gold", "3"});
+    EXPECT_EQ(set.exitCode, 1) << set.err;
+    EXPECT_EQ(Prefs({"get", "p_gold"}).out, "2\n");
+}
+
 }  // namespace

@@ -56,7 +56,7 @@ std::optional<DataFolderSession> Open(const GlobalOptions& options, bool changes
     // Only what was asked for goes to the terminal; warnings and errors still do.
     engine::Log::SetQuiet(true);
     std::string error;
-    std::optional<DataFolderSession> session = OpenDataFolder(options, {.takeBackup = changes}, error);
+    std::optional<DataFolderSession> session = OpenDataFolder(options, {.takeBackup = changes}, error, !changes);
     if (!session) {
         Fail(error);
         return std::nullopt;

@@ -14,7 +14,7 @@ using sqlite::Statement;
 constexpr int kBusyTimeoutMs = 2000;
 
 Opened Fail(Failure failure, const Error& error) {
-    return {nullptr, failure, error.message};
+    return {nullptr, failure, error.message, error.IsAccessRefused()};
 }
 
 // Only SQLite's own verdict on the contents makes a file damaged. A full disk (SQLITE_FULL, or the

@@ -47,6 +47,7 @@ struct Opened {
     std::unique_ptr<PrefsStore::Impl> impl;  // set for None and ReadOnly
     Failure failure = Failure::None;
     std::string problem;
+    bool accessRefused = false;  // Unavailable because the system refused access
 };
 
 // Opens the existing `file`, checks its integrity, switches it to WAL with synchronous=NORMAL and

@@ -71,6 +71,20 @@ std::string NoticeLeftAsIs(const std::string& reason, bool haveCopy) {
            "permissions, then start the game again.";
 }
 
+// Whether the system refuses to let this process add anything to `folder` (write-protected, or on a
+// read-only disk). A full disk still lets an empty entry be made, so it does not count.
+bool RefusesWrites(const fs::path& folder) {
+    const fs::path probe = folder / ".tarvelle-write-probe";
+    std::error_code ec;
+    fs::create_directory(probe, ec);
+    if (!ec) {
+        fs::remove(probe, ec);
+        return false;
+    }
+    return ec == std::errc::permission_denied || ec == std::errc::read_only_file_system ||
+           ec == std::errc::operation_not_permitted;
+}
+
 // Creates `file` (absent) from `source`, or empty without one, and opens it. A file that cannot be
 // made is a matter of the disk, not of any file's contents.
 Opened CreateAndOpen(const fs::path& file, const fs::path* source) {
@@ -182,8 +196,16 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, PrefsStoreO
         case Failure::Damaged: {
             // Left in place: show what it holds (or the backup that could not be restored) if that
             // can be read without writing.
-            const fs::path& shown = fs::exists(fs::symlink_status(file, ec)) ? file : restoredFrom;
-            return inMemory(opened.problem, shown.empty() ? nullptr : prefs_connection::ReadSnapshot(shown));
+            const bool inPlace = fs::exists(fs::symlink_status(file, ec));
+            const fs::path& shown = inPlace ? file : restoredFrom;
+            std::unique_ptr<Impl> copy = shown.empty() ? nullptr : prefs_connection::ReadSnapshot(shown);
+            // Readable but not writable (a write-protected file or folder): what it holds is shown
+            // as it is, like a write-protected file that opens.
+            if (copy && inPlace && (opened.accessRefused || RefusesWrites(folder))) {
+                copy->state = PrefsStoreState::WriteProtected;
+            }
+            return inMemory((inPlace ? file.string() + " cannot be used: " : std::string()) + opened.problem,
+                            std::move(copy));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "engine/prefs/Sqlite.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace engine::sqlite {
@@ -18,6 +19,10 @@ std::string Describe(sqlite3* db, int code) {
 
 }  // namespace
 
+bool Error::IsAccessRefused() const {
+    return systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS;
+}
+
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
         Close();
@@ -32,7 +37,7 @@ Database Database::Open(const std::string& file, int flags, Error& error) {
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         if (db) sqlite3_extended_result_codes(db, 1);
-        error = {db ? sqlite3_extended_errcode(db) : rc, Describe(db, rc)};
+        error = {db ? sqlite3_extended_errcode(db) : rc, Describe(db, rc), db ? sqlite3_system_errno(db) : 0};
         sqlite3_close(db);
         return Database{};
     }
@@ -45,7 +50,7 @@ Error Database::LastError() const {
         return {SQLITE_MISUSE, "no database"};
     }
     const int code = sqlite3_extended_errcode(db_);
-    return {code, Describe(db_, code)};
+    return {code, Describe(db_, code), sqlite3_system_errno(db_)};
 }
 
 void Database::Close() {

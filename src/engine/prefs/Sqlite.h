@@ -14,6 +14,10 @@ namespace engine::sqlite {
 struct Error {
     int code = SQLITE_OK;
     std::string message;
+    int systemErrno = 0;  // what the operating system said, when it was the cause
+
+    // The system refused access (a write-protected file or folder, a read-only disk).
+    bool IsAccessRefused() const;
 
     bool IsBusy() const { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 };

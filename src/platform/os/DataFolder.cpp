@@ -56,15 +56,23 @@ std::optional<fs::path> ResolveDataFolder(std::string_view dataDirOption) {
     return ChooseDataFolder(sources);
 }
 
-std::optional<DataFolderLock> DataFolderLock::Acquire(const fs::path& folder, std::string& error) {
+std::optional<DataFolderLock> DataFolderLock::Acquire(const fs::path& folder, std::string& error,
+                                                     bool onlyReading) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) {
+    if (ec && !(onlyReading && fs::is_directory(folder))) {
         error = "cannot create the data folder " + folder.string() + ": " + ec.message();
         return std::nullopt;
     }
     const fs::path lockFile = folder / kLockFileName;
-    const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const bool refused = fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
+    if (onlyReading && refused) {
+        fd = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            return DataFolderLock(-1);
+        }
+    }
     if (fd < 0) {
         error = "cannot open " + lockFile.string() + ": " + std::strerror(errno);
         return std::nullopt;
@@ -86,7 +94,7 @@ std::optional<DataFolderLock> DataFolderLock::Acquire(const fs::path& folder, st
     }
     // The holder's pid, for the message a refused process shows; the lock itself is what counts.
     const std::string pid = std::to_string(getpid()) + "\n";
-    if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    if (!(onlyReading && refused) && (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) < 0)) {
         // Without the pid the lock still works; the refusal message just cannot name the holder.
     }
     return DataFolderLock(fd);

@@ -28,7 +28,12 @@ public:
     // Creates `folder` if needed and takes the lock. On refusal returns nullopt with a one-line
     // reason in `error` (another process holds it, naming its pid when known; or the folder or lock
     // file cannot be made).
-    static std::optional<DataFolderLock> Acquire(const std::filesystem::path& folder, std::string& error);
+    //
+    // `onlyReading`: a folder this process may not write to is still locked through a lock file
+    // opened read-only, and one without a lock file, where none can be made, needs none (no other
+    // Tarvelle process could have written there either).
+    static std::optional<DataFolderLock> Acquire(const std::filesystem::path& folder, std::string& error,
+                                                 bool onlyReading = false);
 
     DataFolderLock(DataFolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     DataFolderLock& operator=(DataFolderLock&& other) noexcept;
