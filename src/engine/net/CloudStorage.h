@@ -22,6 +22,14 @@ std::string_view GetDependencyStatusName(DependencyStatus status);
 
 enum class TransferState { Running, Succeeded, Faulted, Canceled };
 
+// What a transfer must deliver to be kept: the object's size in bytes and its SHA-256 (64 lower-case
+// hex digits), as the catalogue gives them. A value that is unknown (size below 0, empty digest) is
+// not checked.
+struct ExpectedObject {
+    int64_t size = -1;
+    std::string sha256;
+};
+
 // One transfer, shared by the store that completes it and the caller that may abandon it. Every
 // member is safe to call from any thread.
 class StorageTask {
@@ -75,13 +83,14 @@ public:
     // The store's root: its bucket address.
     virtual StorageReference GetRootReference() const = 0;
 
-    // Copies `object` to `localFile`. The file appears, whole, only when the transfer succeeded; a
-    // transfer that faults or is cancelled leaves nothing under that name. `progress` may be empty.
-    // `completed` runs once, after the task's state is final. An invalid reference faults at once.
+    // Copies `object` to `localFile`. The file appears, whole, only when the transfer succeeded and
+    // delivered what `expected` says; a transfer that faults or is cancelled leaves nothing under that
+    // name. `progress` may be empty. `completed` runs once, after the task's state is final. An
+    // invalid reference faults at once.
     virtual std::shared_ptr<StorageTask> GetFileAsync(const StorageReference& object,
                                                       const std::filesystem::path& localFile,
-                                                      ProgressCallback progress,
-                                                      CompletedCallback completed) = 0;
+                                                      ProgressCallback progress, CompletedCallback completed,
+                                                      const ExpectedObject& expected = {}) = 0;
 
     // Removes what transfers into `folder` left behind when the process was killed midway. Call only
     // while no transfer writes into that folder (at start).

@@ -105,12 +105,14 @@ engine::StorageReference CurlCloudStorage::GetRootReference() const {
 std::shared_ptr<engine::StorageTask> CurlCloudStorage::GetFileAsync(const engine::StorageReference& object,
                                                                     const std::filesystem::path& localFile,
                                                                     ProgressCallback progress,
-                                                                    CompletedCallback completed) {
+                                                                    CompletedCallback completed,
+                                                                    const engine::ExpectedObject& expected) {
     auto task = std::make_shared<engine::StorageTask>([this] { worker_.Wake(); });
     std::string error = object.GetError();
     if (object.IsValid()) {
         if (auto job =
-                DownloadJob::Make(object.GetUrl(), localFile, options_, task, progress, completed, error)) {
+                DownloadJob::Make(object.GetUrl(), localFile, options_, expected, task, progress, completed,
+                                  error)) {
             worker_.Add(std::move(job));
             return task;
         }

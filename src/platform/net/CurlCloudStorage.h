@@ -14,11 +14,18 @@ struct CurlStorageOptions {
     long lowSpeedTimeSeconds = 20;  // ... for this long has stalled and faults
     long probeTimeoutMs = 3000;     // the whole reachability check
     int maxRedirects = 5;
+    // No object is larger (its expected size caps it further): a server cannot fill the disk.
+    int64_t maxObjectBytes = int64_t{256} << 20;
+    // A transfer of an object of known size ends after this long plus the time its bytes take at
+    // the slowest average rate still worth waiting for, so a trickle cannot hold a download forever.
+    long totalTimeBaseMs = 30000;
+    long slowestAverageBytesPerSecond = 16 * 1024;
 };
 
 // The cloud file store over libcurl: http and https with verified TLS certificates, and file for a
-// local bucket. Redirects may lead to http or https only; an HTTP error status, a short body, a
-// stall or a length that differs from the announced one is a fault. Transfers and answers run on
+// local bucket. Redirects may lead to http or https only; an HTTP error status, an empty or short body,
+// a stall, a transfer past its time limit, a body past its size cap, a length that differs from the
+// announced one, or a size or SHA-256 that differs from the expected one is a fault. Transfers and answers run on
 // one worker thread of the store's own.
 class CurlCloudStorage final : public engine::CloudStorage {
 public:
@@ -29,8 +36,8 @@ public:
     engine::StorageReference GetRootReference() const override;
     std::shared_ptr<engine::StorageTask> GetFileAsync(const engine::StorageReference& object,
                                                       const std::filesystem::path& localFile,
-                                                      ProgressCallback progress,
-                                                      CompletedCallback completed) override;
+                                                      ProgressCallback progress, CompletedCallback completed,
+                                                      const engine::ExpectedObject& expected = {}) override;
     int RemovePartialFiles(const std::filesystem::path& folder) override;
     void CheckReachabilityAsync(const engine::StorageReference& object,
                                 std::function<void(bool reachable)> answer) override;

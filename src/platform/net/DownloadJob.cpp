@@ -1,11 +1,15 @@
 #include "platform/net/DownloadJob.h"
 
+#include <algorithm>
+
 #include "platform/net/CurlEasy.h"
+#include "platform/net/Sha256.h"
 
 namespace platform {
 
 std::unique_ptr<DownloadJob> DownloadJob::Make(const std::string& url, const std::filesystem::path& localFile,
                                                const CurlStorageOptions& options,
+                                               const engine::ExpectedObject& expected,
                                                std::shared_ptr<engine::StorageTask> task,
                                                engine::CloudStorage::ProgressCallback& progress,
                                                engine::CloudStorage::CompletedCallback& completed,
@@ -20,6 +24,17 @@ std::unique_ptr<DownloadJob> DownloadJob::Make(const std::string& url, const std
         return nullptr;
     }
     job->url_ = url;
+    job->expected_ = expected;
+    job->digest_ = std::make_unique<Sha256>();
+    job->capBytes_ = expected.size >= 0 ? std::min(expected.size, options.maxObjectBytes) : options.maxObjectBytes;
+    if (expected.size >= 0) {
+        // However the bytes trickle in, the whole transfer takes at most this long.
+        const long limitMs =
+            options.totalTimeBaseMs +
+            static_cast<long>(expected.size * 1000 / std::max(options.slowestAverageBytesPerSecond, 1L));
+        curl_easy_setopt(job->easy_, CURLOPT_TIMEOUT_MS, limitMs);
+    }
+    curl_easy_setopt(job->easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job->capBytes_));
     job->task_ = std::move(task);
     job->progress_ = std::move(progress);
     job->completed_ = std::move(completed);
@@ -41,6 +56,11 @@ DownloadJob::~DownloadJob() {
 size_t DownloadJob::OnData(char* data, size_t size, size_t count, void* self) {
     auto* job = static_cast<DownloadJob*>(self);
     const size_t bytes = size * count;
+    if (job->file_->GetBytesWritten() + static_cast<int64_t>(bytes) > job->capBytes_) {
+        job->refusal_ = "the body is larger than the " + std::to_string(job->capBytes_) + " bytes expected";
+        return 0;
+    }
+    job->digest_->Add(data, bytes);
     return job->file_->Write(data, bytes) ? bytes : 0;  // anything else makes libcurl stop with a write error
 }
 
@@ -66,6 +86,10 @@ void DownloadJob::Finish(CURLcode result) {
             long status = 0;
             curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
             why = "HTTP status " + std::to_string(status);
+        } else if (result == CURLE_WRITE_ERROR && !refusal_.empty()) {
+            why = refusal_;
+        } else if (result == CURLE_FILESIZE_EXCEEDED) {
+            why = "the announced length is larger than the " + std::to_string(capBytes_) + " bytes expected";
         } else if (result == CURLE_WRITE_ERROR && !file_->GetError().empty()) {
             why = file_->GetError();
         } else {
@@ -108,6 +132,18 @@ std::string DownloadJob::CheckFinishedTransfer() {
     if (announced >= 0 && received != static_cast<int64_t>(announced)) {
         return "received " + std::to_string(received) + " bytes of the announced " +
                std::to_string(announced);
+    }
+    if (received == 0) {
+        return "the body is empty";
+    }
+    if (expected_.size >= 0 && received != expected_.size) {
+        return "received " + std::to_string(received) + " bytes where " + std::to_string(expected_.size) +
+               " were expected";
+    }
+    if (!expected_.sha256.empty()) {
+        if (const std::string digest = digest_->FinishHex(); digest != expected_.sha256) {
+            return "the body's SHA-256 " + digest + " is not the expected " + expected_.sha256;
+        }
     }
     return {};
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/net/PartialFile.h"
+#include "platform/net/Sha256.h"
 #include "testkit/LoopbackServer.h"
 #include "testkit/TempFolder.h"
 
@@ -43,7 +44,8 @@ struct Outcome {
 
 // Runs one transfer to its end (20 s at most) and returns what the store reported.
 Outcome Fetch(platform::CurlCloudStorage& storage, const StorageReference& object,
-              const std::filesystem::path& file, std::shared_ptr<engine::StorageTask>* keep = nullptr) {
+              const std::filesystem::path& file, std::shared_ptr<engine::StorageTask>* keep = nullptr,
+              const engine::ExpectedObject& expected = {}) {
     std::mutex mutex;
     std::condition_variable done;
     Outcome outcome;
@@ -60,7 +62,8 @@ Outcome Fetch(platform::CurlCloudStorage& storage, const StorageReference& objec
             outcome.state = t.GetState();
             outcome.error = t.GetError();
             done.notify_all();
-        });
+        },
+        expected);
     if (keep)
         *keep = task;
     std::unique_lock lock(mutex);
@@ -242,6 +245,71 @@ TEST(CurlCloudStorageTest, FileUrlsRoundTripEscapedPaths) {
     EXPECT_EQ(url, "file:///tmp/a%20b/%25c%23d/song%3F.mp3");
     EXPECT_EQ(platform::GetFileUrlPath(url), path);
     EXPECT_EQ(platform::GetUrlScheme("HTTPS://x.example/b"), "https");
+}
+
+std::string Sha256Of(const std::string& bytes) {
+    platform::Sha256 digest;
+    digest.Add(bytes.data(), bytes.size());
+    return digest.FinishHex();
+}
+
+// A reply is kept as the song only when it is the song the catalogue describes: any other page, an
+// empty reply, a body cut short without a length, or one that runs past the expected size is a
+// fault and leaves nothing behind.
+TEST(CurlCloudStorageTest, OnlyTheExpectedBytesAreKept) {
+    const std::string song = testkit::SongBytes(3000);
+    const engine::ExpectedObject expected{static_cast<int64_t>(song.size()), Sha256Of(song)};
+    testkit::RawResponseServer good("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + song);
+    testkit::RawResponseServer html(
+        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n<html>" +
+        std::string(2987, ' ') + "</html>");
+    testkit::RawResponseServer noContent("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+    testkit::RawResponseServer cutShort("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + song.substr(0, 1200));
+    testkit::RawResponseServer tooLong("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + song + song);
+    testkit::RawResponseServer tooLongAnnounced("HTTP/1.1 200 OK\r\nContent-Length: 6000\r\nConnection: close\r\n\r\n" +
+                                                song + song);
+    struct Case {
+        const char* name;
+        const testkit::RawResponseServer& server;
+        engine::ExpectedObject expected;
+        std::string errorPart;  // empty: kept
+    };
+    const Case cases[] = {
+        {"the song", good, expected, ""},
+        {"an HTML page of the same size", html, expected, "SHA-256"},
+        {"204 with no body", noContent, expected, "empty"},
+        {"a short body without a length", cutShort, expected, "1200 bytes where 3000"},
+        {"a body past the expected size", tooLong, expected, "larger than the 3000 bytes"},
+        {"an announced length past the expected size", tooLongAnnounced, expected, "larger than the 3000 bytes"},
+        {"204 with nothing expected", noContent, {}, "empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::TempFolder folder;
+        platform::CurlCloudStorage storage(QuickOptions(c.server.Url("x")));
+        const Outcome outcome = Fetch(storage, SongAt(c.server.Url("x")), folder / "song.mp3", nullptr, c.expected);
+        if (c.errorPart.empty()) {
+            EXPECT_EQ(outcome.state, TransferState::Succeeded) << outcome.error;
+            EXPECT_EQ(ReadFile(folder / "song.mp3"), song);
+            continue;
+        }
+        EXPECT_EQ(outcome.state, TransferState::Faulted);
+        EXPECT_NE(outcome.error.find(c.errorPart), std::string::npos) << outcome.error;
+        EXPECT_TRUE(FolderNames(folder.Path()).empty()) << "left " << FolderNames(folder.Path()).front();
+    }
+}
+
+// Without an expected size a server still cannot fill the disk: the store's own cap ends the body.
+TEST(CurlCloudStorageTest, ABodyPastTheStoresCapIsRefused) {
+    LoopbackServer server;
+    testkit::TempFolder folder;
+    platform::CurlStorageOptions options = QuickOptions(server.Url("ok"));
+    options.maxObjectBytes = static_cast<int64_t>(server.Body().size()) / 2;
+    platform::CurlCloudStorage storage(options);
+    const Outcome outcome = Fetch(storage, SongAt(server.Url("ok")), folder / "song.mp3");
+    EXPECT_EQ(outcome.state, TransferState::Faulted);
+    EXPECT_NE(outcome.error.find("larger than"), std::string::npos) << outcome.error;
+    EXPECT_TRUE(FolderNames(folder.Path()).empty());
 }
 
 }  // namespace
