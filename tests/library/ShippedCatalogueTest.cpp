@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "library/catalogue/CatalogueLoader.h"
+#include "platform/net/Sha256.h"
 
 namespace {
 
@@ -25,6 +26,22 @@ TEST(ShippedCatalogue, ReadsCleanlyAndKeepsEveryRule) {
     for (const std::string& error : result.errors) ADD_FAILURE() << error;
     for (const CatalogueViolation& v : result.violations)
         ADD_FAILURE() << GetName(v.rule) << ": " << v.message;
+}
+
+// The content build writes each song's size and SHA-256 beside the audio it built; where that audio
+// is here, they agree, so the game keeps a download of it and refuses anything else.
+TEST(ShippedCatalogue, EverySongNamesTheSizeAndDigestOfItsBuiltAudio) {
+    const std::filesystem::path bucket = std::filesystem::path(TARVELLE_SOURCE_DIR) / "bucket";
+    for (const SongItemInfo& song : Shipped().data->ListSong) {
+        SCOPED_TRACE(song.songInfo.fileName);
+        EXPECT_GT(song.songInfo.fileSize, 0);
+        EXPECT_EQ(song.songInfo.fileSha256.size(), 64u);
+        const std::filesystem::path audio = bucket / song.songInfo.folder / song.songInfo.fileName;
+        if (!std::filesystem::exists(audio))
+            continue;
+        EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(audio)), song.songInfo.fileSize);
+        EXPECT_EQ(platform::HashFile(audio).value_or("unreadable"), song.songInfo.fileSha256);
+    }
 }
 
 TEST(ShippedCatalogue, OffersEnoughOfEveryKind) {

@@ -3,11 +3,14 @@
   content.py charts MIDI_DIR REPO   write REPO/content/songs.json and REPO/content/charts/
   content.py jobs REPO              one render job per song, tab-separated, for the build script
   content.py shape IN OUT DURATION  lead-in, length and fade of one render; prints the MP3 gain
+  content.py digests REPO           write each song's size and SHA-256 of REPO/bucket into
+                                    REPO/content/catalogue.json, which the game checks downloads by
 
 Standard library only.
 """
 
 import configparser
+import hashlib
 import json
 import os
 import re
@@ -138,11 +141,32 @@ def render_jobs(repo):
         print("\t".join(map(str, fields)))
 
 
+SONG_FILE = re.compile(r'("folder": "([^"]+)", "fileName": "([^"]+)")(, "size": \d+, "sha256": "[0-9a-f]*")?')
+
+
+def write_digests(repo):
+    """Gives every song line of the catalogue the size and SHA-256 of its built audio, in place, so
+    the catalogue and the bucket built beside it always agree."""
+    path = os.path.join(repo, "content", "catalogue.json")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+
+    def digest(match):
+        audio_file = os.path.join(repo, "bucket", match.group(2), match.group(3))
+        with open(audio_file, "rb") as song:
+            data = song.read()
+        return f'{match.group(1)}, "size": {len(data)}, "sha256": "{hashlib.sha256(data).hexdigest()}"'
+
+    write_if_changed(path, SONG_FILE.sub(digest, text))
+
+
 def main(argv):
     if len(argv) == 3 and argv[0] == "charts":
         author_charts(argv[1], argv[2])
     elif len(argv) == 2 and argv[0] == "jobs":
         render_jobs(argv[1])
+    elif len(argv) == 2 and argv[0] == "digests":
+        write_digests(argv[1])
     elif len(argv) == 4 and argv[0] == "shape":
         print(f"{audio.shape(argv[1], argv[2], charting.LEAD_SECONDS, float(argv[3])):.4f}")
     else:

@@ -18,6 +18,8 @@ class Song {
 public:
     std::string folder = "Music";                 // folder of the audio in the cloud store
     std::string fileName = ".mp3";                // audio file name in that folder
+    int32_t fileSize = -1;                        // its size in bytes, when the catalogue gives it
+    std::string fileSha256;                       // its SHA-256 (64 lower-case hex digits), or empty
     engine::AudioClipPtr audioClip;               // set when the audio is part of the installed assets
     std::optional<std::string> txtAssetSignNode;  // the authored chart text
     SongLevel ModeDifficult = SongLevel::Normal;  // chooses the pattern level

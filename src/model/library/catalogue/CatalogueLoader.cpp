@@ -1,5 +1,6 @@
 #include "library/catalogue/CatalogueLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -159,6 +160,13 @@ private:
     bool valid_ = true;
 };
 
+// A digest as the content build writes it.
+bool IsSha256Hex(std::string_view text) {
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
 // A chart path must stay inside the content folder.
 bool IsSafeRelativePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -250,6 +258,8 @@ private:
         std::string chartPath;
         s.Optional("folder", chart.folder);
         s.Require("fileName", chart.fileName);
+        s.Optional("size", chart.fileSize);
+        s.Optional("sha256", chart.fileSha256);
         s.Require("chart", chartPath);
         s.OptionalEnum("ModeDifficult", chart.ModeDifficult);
         s.Optional("spaceFastNode", chart.spaceFastNode);
@@ -257,6 +267,10 @@ private:
         s.ReportUnknownFields();
         if (!s.IsValid())
             return false;
+        if (!chart.fileSha256.empty() && !IsSha256Hex(chart.fileSha256)) {
+            s.Error("sha256 \"" + chart.fileSha256 + "\" is not 64 lower-case hex digits; left out");
+            chart.fileSha256.clear();
+        }
         if (!IsSafeRelativePath(chartPath)) {
             s.Error("chart path \"" + chartPath + "\" leaves the content folder; entry left out");
             return false;
