@@ -70,9 +70,6 @@ void GameManager::OnEnable() {
     E::UnlockNextSongEvent.AddListener(this, &GameManager::OnUnlockNextSong);
     E::UpdateSongPointEvent.AddListener(this, &GameManager::OnUpdatePoint);
     E::TutorialStart.AddListener(this, &GameManager::OnTutStart);
-    E::ImportSuccess.AddListener(this, &GameManager::OnImportSuccess);
-    E::PlayMyMusicEvent.AddListener(this, &GameManager::OnPlayMyMusic);
-    E::PlayMyMusicEvent2.AddListener(this, &GameManager::OnPlayMyMusic2);
     E::ComboRewardEvent.AddListener(this, &GameManager::OnComboReward);
     E::OnCustomLevelSelect.AddListener(this, &GameManager::OnSelectCustomLevel);
     E::NextSongEvent.AddListener(this, &GameManager::OnNextSong);
@@ -166,13 +163,6 @@ void GameManager::LoadAsyncScene(const std::string& name) {
         return;
     }
     engine::Engine::Current().GetSceneManager().LoadSceneAsync(sceneName);
-}
-
-void GameManager::PlayGameLocalSong() {
-    gameType = ModePlay::LocalFile;
-    AddLive(-1);
-    LoadAsyncScene("InGame");
-    OnPlaySong(kLocalSongId);
 }
 
 PlayStart GameManager::StartPlay(PlayRequest request) {
@@ -391,12 +381,6 @@ void GameManager::OnUpdatePoint() {
 }
 
 void GameManager::OnTutStart() { AddLive(kTutorialLives); }
-
-void GameManager::OnImportSuccess() { PlayGameLocalSong(); }
-
-void GameManager::OnPlayMyMusic(const std::string& path) { PathCurrMyMusicSong = path; }
-
-void GameManager::OnPlayMyMusic2(const std::string& title) { TitleCurrMyMusicSong = title; }
 
 void GameManager::OnComboReward(const int32_t& countCombo) { numberGoldRewardSlice = countCombo; }
 

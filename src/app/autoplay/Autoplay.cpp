@@ -19,6 +19,7 @@
 #include "library/download/SongDownloadManager.h"
 #include "library/import/HandleJson.h"
 #include "library/import/MusicImporter.h"
+#include "library/songlist/SongPlayStart.h"
 #include "platform/audio/ClipLoader.h"
 #include "play/Health.h"
 
@@ -201,11 +202,7 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
             error = "the catalogue has no song with the id " + std::to_string(request.songId);
             return std::nullopt;
         }
-        std::optional<std::filesystem::path> file = FetchSongFile(*song, engine, clock, watch, error);
-        if (!file)
-            return std::nullopt;
-        clip = LoadAudio(*file, error);
-        if (!clip)
+        if (!song->songInfo.audioClip && !FetchSongFile(*song, engine, clock, watch, error))
             return std::nullopt;
     } else if (request.kind == AutoplayRequest::Kind::ChartAndAudio) {
         if (!AddAdHocSong(*chartText, request.audio, error))
@@ -217,8 +214,8 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         error = "no life left to play (lives come back with time)";
         return std::nullopt;
     }
-    // What the importer told the player, when it did not start the play. Shared: the importer keeps
-    // its hook until the runtime ends.
+    // What the importer or the song's load told the player, when the play did not start. Shared: the
+    // importer keeps its hook until the runtime ends.
     auto importFailure = std::make_shared<std::string>();
     if (request.kind == AutoplayRequest::Kind::ImportedFile) {
         MusicImporter* importer = MusicImporter::GetInstance();
@@ -237,13 +234,18 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
                 title = item.title;
                 break;
             }
-        session->customLevel = request.level;
+        session->SetCustomLevel(request.level);
         GameEventManager::PlayMyMusicEvent.Invoke(url);
         GameEventManager::PlayMyMusicEvent2.Invoke(title);
+    } else if (request.kind == AutoplayRequest::Kind::CatalogueSong) {
+        // As the song list's play button does once its second has passed: the song's file is loaded
+        // through the song download manager, then the session starts the play.
+        songlist::StartSongPlay(watch, *song, PlayRequest::Catalogue(song->id, nullptr), [importFailure] {
+            const SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+            *importFailure = downloads ? downloads->GetLastLoadError() : "the song could not be loaded";
+        });
     } else {
-        const int32_t id =
-            request.kind == AutoplayRequest::Kind::CatalogueSong ? request.songId : kAdHocSongId;
-        session->StartPlay(PlayRequest::Catalogue(id, clip));
+        session->StartPlay(PlayRequest::Catalogue(kAdHocSongId, clip));
     }
 
     // The play: fingers before each frame, until the session has heard the end of the song.
@@ -264,12 +266,17 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
                 error = "the song's analysis did not finish";
                 return std::nullopt;
             }
-            // Until the play scene is there, the loading screen's own time passes; then frames
-            // without time pass meanwhile, so the play is the same however long the analysis takes.
-            if (conductor) std::this_thread::sleep_for(std::chrono::microseconds(200));
-            engine.StepFrames(clock, 1, conductor ? 0.0 : kFrameSeconds);
+            // While the song's file decodes, frames without time pass; until the play scene is there,
+            // the loading screen's own time passes; then frames without time again, so the play is
+            // the same however long the decode and the analysis take.
+            const SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+            const bool waiting = conductor || (downloads && downloads->IsLoadingSong());
+            if (waiting) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            engine.StepFrames(clock, 1, waiting ? 0.0 : kFrameSeconds);
             continue;
         }
+        if (!clip)
+            clip = session->GetPlayClip();
         if (!endBy)
             endBy = clock.NowSeconds() + clip->lengthSeconds() + kEndSlackSeconds;
         if (clock.NowSeconds() > *endBy) {
@@ -317,7 +324,7 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     result.great = session->countGreat;
     result.miss = session->countMiss;
     result.totalNode = session->totalNode;
-    result.songSeconds = clip->lengthSeconds();
+    result.songSeconds = clip ? clip->lengthSeconds() : 0.0;
     result.wallSeconds = SecondsSince(start);
     result.stoppedEarly = stoppedEarly;
     result.rewardSlashes = slasher.GetSlashCount();

@@ -37,6 +37,7 @@ void MusicImporter::Awake() {
 void MusicImporter::Start() {
     GameEventManager::FileSelectedEvent.AddListener(this, &MusicImporter::OnFileSelected);
     GameEventManager::PlayMyMusicEvent.AddListener(this, &MusicImporter::OnPlayLocalSong);
+    GameEventManager::PlayMyMusicEvent2.AddListener(this, &MusicImporter::OnPlayLocalSongTitle);
     subscribed_ = true;
     if (GameManager* session = GameManager::GetInstance())
         session->localScoreSink = &HandleJson::UpdateNewScoreMyMusicSong;
@@ -47,6 +48,7 @@ void MusicImporter::OnDestroy() {
         return;
     GameEventManager::FileSelectedEvent.RemoveListener(this, &MusicImporter::OnFileSelected);
     GameEventManager::PlayMyMusicEvent.RemoveListener(this, &MusicImporter::OnPlayLocalSong);
+    GameEventManager::PlayMyMusicEvent2.RemoveListener(this, &MusicImporter::OnPlayLocalSongTitle);
 }
 
 void MusicImporter::Show(Alert alert) {
@@ -141,7 +143,18 @@ void MusicImporter::OnPlayLocalSong(const std::string& path) {
         Show({.message = kDeletedMessage, .onOk = [] { GameEventManager::OnChangeLocalSongList.Invoke(); }});
         return;
     }
+    // The record's title, unless PlayMyMusicEvent2 names another before the song is ready.
+    playingTitle_.clear();
+    for (const LocalItemInfo& item : HandleJson::GetListLocalSong())
+        if (item.url == path) {
+            playingTitle_ = item.title;
+            break;
+        }
     engine::StartCoroutine(*this, LoadRoutine(path));
+}
+
+void MusicImporter::OnPlayLocalSongTitle(const std::string& title) {
+    playingTitle_ = title;
 }
 
 engine::Routine MusicImporter::LoadRoutine(std::string url) {
@@ -173,6 +186,9 @@ engine::Routine MusicImporter::LoadRoutine(std::string url) {
         co_return;
     }
     GameEventManager::OnClickPlay.Invoke();
-    GameEventManager::ImportSuccess.Invoke();
+    const PlayStart start =
+        session->StartPlay(PlayRequest::OwnMusic(url, playingTitle_, session->customLevel, importClip));
+    if (start == PlayStart::Started)
+        GameEventManager::ImportSuccess.Invoke();
     co_await engine::WaitForSeconds(kHandOverSeconds);
 }

@@ -49,8 +49,10 @@ public:
     static ImportOutcome SaveLocalSong(const std::string& uri);
     static std::vector<std::string> GetTitleNArtist(const std::string& uri);
     static LocalItemInfo CreateLocalSongInfo(const std::string& title, const std::string& url);
-    // PlayMyMusicEvent: loads the song of that url into importClip and starts the play.
+    // PlayMyMusicEvent: loads the song of that url into importClip and starts the play (LocalFile,
+    // at the session's chosen difficulty, under the title PlayMyMusicEvent2 named).
     void OnPlayLocalSong(const std::string& path);
+    void OnPlayLocalSongTitle(const std::string& title);
 
     // The message the player gets for an outcome.
     static std::string DescribeOutcome(const ImportOutcome& outcome);
@@ -72,6 +74,7 @@ private:
     void Show(Alert alert);
 
     ImportOutcome lastOutcome_;
+    std::string playingTitle_;  // the title of the song being loaded for play
     int checking_ = 0;
     bool subscribed_ = false;
 };
