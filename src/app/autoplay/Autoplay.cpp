@@ -123,13 +123,11 @@ bool AddAdHocSong(const std::string& chartText, const std::filesystem::path& aud
         return false;
     }
     auto catalogue = std::make_shared<GameDataScriptable>(data->GetGameData());
-    std::vector<int32_t> ids;
     for (const SongItemInfo& song : catalogue->ListSong) {
         if (song.id == kAdHocSongId) {
             error = "the catalogue already has a song with the ad-hoc id " + std::to_string(kAdHocSongId);
             return false;
         }
-        ids.push_back(song.id);
     }
     SongItemInfo song;
     song.id = kAdHocSongId;
@@ -137,9 +135,8 @@ bool AddAdHocSong(const std::string& chartText, const std::filesystem::path& aud
     song.songInfo.fileName = audio.filename().string();
     song.songInfo.txtAssetSignNode = chartText;
     catalogue->ListSong.push_back(std::move(song));
-    ids.push_back(kAdHocSongId);
     data->SetGameData(std::move(catalogue));
-    session->playerInfo = std::make_unique<PlayerInfo>(ids);
+    session->RebuildPlayerInfo();
     return true;
 }
 
@@ -327,7 +324,9 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     result.songSeconds = clip ? clip->lengthSeconds() : 0.0;
     result.wallSeconds = SecondsSince(start);
     result.stoppedEarly = stoppedEarly;
-    result.rewardSlashes = slasher.GetSlashCount();
+    // The slashes the reward item counted, which the result panel paid: a slash the item hid in
+    // the middle of counts there, though the slasher never finished it.
+    result.rewardSlashes = session->numberGoldRewardSlice;
     return result;
 }
 

@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/PrefabLibrary.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BackKey.h"
 #include "library/catalogue/DataManager.h"
@@ -40,10 +39,7 @@ int32_t TodayDayOfMonth() {
 void GameManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
     if (!PlayerLive) PlayerLive = GetGameObject().GetComponent<Health>();
-    std::vector<int32_t> ids;
-    if (const GameDataScriptable* data = GetData())
-        for (const SongItemInfo& song : data->ListSong) ids.push_back(song.id);
-    playerInfo = std::make_unique<PlayerInfo>(ids);
+    RebuildPlayerInfo();
     pointHandle = std::make_unique<PointCalculate>(false);
     starHandle = std::make_unique<StarCalculate>(0);
 }
@@ -92,6 +88,13 @@ void GameManager::Update() {
     // The back key is checked every frame and each press is passed on once.
     const long presses = engine::ui::BackKey::Get().GetPressCount();
     for (; backPresses_ < presses; ++backPresses_) GameEventManager::OnClickBackButtonEvent.Invoke();
+}
+
+void GameManager::RebuildPlayerInfo() {
+    std::vector<int32_t> ids;
+    if (const GameDataScriptable* data = GetData())
+        for (const SongItemInfo& song : data->ListSong) ids.push_back(song.id);
+    playerInfo = std::make_unique<PlayerInfo>(ids);
 }
 
 const GameDataScriptable* GameManager::GetData() const {
@@ -246,14 +249,7 @@ void GameManager::OnPlaySong(int32_t idSong) {
         endlessInfo->totalMiss = playRequest_.missBudget;
     }
 
-    // The theme's decoration, if its template exists.
-    if (themePlace && data) {
-        for (size_t i = 0; i < themePlace->GetChildCount(); ++i) engine::Destroy(&themePlace->GetChild(i)->GetGameObject());
-        if (const ThemeInfo* theme = data->GetTheme()) {
-            const engine::Prefab& decoration = engine::PrefabLibrary::Find(theme->prefabTheme);
-            if (decoration.IsValid()) decoration.Instantiate(themePlace->GetPosition(), {}, themePlace);
-        }
-    }
+    // The equipped theme is not placed here: the play scene's builder dresses its playfield in it.
 
     numberGoldRewardSlice = totalNode = maxCombo = countMiss = countPerfect = countGreat = 0;
     lastSliceIndex = comboStreak = 0;

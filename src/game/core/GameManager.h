@@ -31,7 +31,6 @@ public:
     // Scene values.
     int32_t GoldVideoReward = 5000;
     Health* PlayerLive = nullptr;            // the lives pool, a component of the session's object
-    engine::Transform* themePlace = nullptr;  // where the theme decoration goes
 
     // The play.
     ModePlay gameType = ModePlay::Normal;
@@ -112,6 +111,10 @@ public:
     // The difficulty the player chose for the imported song about to be played (the chooser sets
     // it before the song loads; the importer starts the play with it).
     void SetCustomLevel(CustomLevel level) { customLevel = level; }
+
+    // A profile for every song of the catalogue as it is now (the start-up builds one; a tool that
+    // adds a song to the catalogue builds it again).
+    void RebuildPlayerInfo();
 
     // Setting up a play (also reached through PlaySongEvent).
     void OnPlaySong(int32_t idSong);

@@ -43,10 +43,11 @@ struct PlayRequest {
         request.clip = std::move(clip);
         return request;
     }
-    // An endless run over a catalogue song.
+    // An endless run over a catalogue song; the song list starts it without a life.
     static PlayRequest Endless(int32_t songId, engine::AudioClipPtr clip) {
         PlayRequest request = Catalogue(songId, std::move(clip));
         request.endless = true;
+        request.lives = 0;
         return request;
     }
     // A play of an imported song at the chosen difficulty.

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
 #include "core/PrefsKey.h"
+#include "core/ProgressReset.h"
 #include "core/StorePage.h"
 #include "core/ads/AdsManager.h"
 #include "engine/Log.h"
@@ -209,7 +210,5 @@ void MusicInfoUI::ResetData() {
 }
 
 void MusicInfoUI::DeleteAllData() {
-    engine::PlayerPrefs::DeleteAll();
-    engine::PlayerPrefs::Save();
-    engine::Log::Info("Every stored setting was deleted");
+    ResetProgress();
 }
