@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BackKey.h"
 #include "library/catalogue/DataManager.h"
@@ -26,6 +28,10 @@ namespace {
 constexpr int32_t kMissComboSoundStreak = 20;
 // Lives a started tutorial grants.
 constexpr int32_t kTutorialLives = 10;
+// Analytics sessions: at least 10 seconds long, ended by 30 minutes without activity.
+constexpr double kMinimumSessionSeconds = 10.0;
+constexpr double kSessionTimeoutSeconds = 30.0 * 60.0;
+constexpr const char* kHomeScene = "Home";
 
 int32_t TodayDayOfMonth() {
     std::time_t now = std::time(nullptr);
@@ -38,6 +44,9 @@ int32_t TodayDayOfMonth() {
 
 void GameManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
+    engine::Engine::Current().GetSceneManager().AddSceneLoadedListener(*this, [this](engine::Scene& scene) {
+        if (scene.GetName() == kHomeScene) RemoveTheme();
+    });
     if (!PlayerLive) PlayerLive = GetGameObject().GetComponent<Health>();
     RebuildPlayerInfo();
     pointHandle = std::make_unique<PointCalculate>(false);
@@ -49,6 +58,9 @@ void GameManager::Start() {
     IsEndless = false;
     giftStorage = std::make_unique<GiftStorage>();
     engine::Services::SocialNetwork().Initialise();
+    engine::Services::Analytics().ConfigureSessions({.collectionEnabled = true,
+                                                     .minimumSessionSeconds = kMinimumSessionSeconds,
+                                                     .sessionTimeoutSeconds = kSessionTimeoutSeconds});
     LogAnalyticsEvent("EventLogin");
     OnUpdatePoint();
 }
@@ -249,10 +261,10 @@ void GameManager::OnPlaySong(int32_t idSong) {
         endlessInfo->totalMiss = playRequest_.missBudget;
     }
 
-    // The equipped theme is not placed here: the play scene's builder dresses its playfield in it.
+    PlaceTheme();
 
     numberGoldRewardSlice = totalNode = maxCombo = countMiss = countPerfect = countGreat = 0;
-    lastSliceIndex = comboStreak = 0;
+    lastSliceIndex = comboStreak = countSliceWave = 0;
     if (giftStorage) giftStorage->PlayNewSong();
 }
 
@@ -293,6 +305,7 @@ void GameManager::OnPlayerSlideNode(int32_t index, bool isPerfect) {
     if (index == lastSliceIndex) return;
     lastSliceIndex = index;
     comboStreak += 1;
+    countSliceWave += 1;
     if (gameType == ModePlay::Normal && starHandle) starHandle->AddCount(1);
     if (pointHandle) pointHandle->NewCombo(comboStreak, isPerfect);
 }
@@ -335,8 +348,10 @@ void GameManager::OnSongEnd() {
             break;
         }
         case ModePlay::LocalFile:
+            // Waves against waves, as a catalogue chart counts: a miss is a node, and one wave may
+            // miss several.
             starHandle = std::make_unique<StarCalculate>(totalNode);
-            starHandle->AddCount(totalNode - countMiss);
+            starHandle->AddCount(std::min(countSliceWave, totalNode));
             if (localScoreSink) localScoreSink(points, 0, PathCurrMyMusicSong);
             GameEventManager::UpdatePointLocalSongEvent.Invoke(PathCurrMyMusicSong);
             break;
@@ -376,7 +391,34 @@ void GameManager::OnUpdatePoint() {
     if (playerInfo) UpdateLeaderBoard(playerInfo->GetTotalPoint());
 }
 
-void GameManager::OnTutStart() { AddLive(kTutorialLives); }
+void GameManager::OnTutStart() {
+    AddLive(kTutorialLives);
+    PlaceTheme();
+}
+
+// The equipped theme's decoration at themePlace, unrotated, replacing the one placed before. A theme
+// whose template is not there places nothing.
+void GameManager::PlaceTheme() {
+    RemoveTheme();
+    DataManager* data = DataManager::GetInstance();
+    if (!themePlace || !data) return;
+    const ThemeInfo* theme = data->GetTheme();
+    if (!theme) return;
+    const engine::Prefab& decoration = engine::PrefabLibrary::Find(theme->prefabTheme);
+    if (!decoration.IsValid()) return;
+    goTheme = decoration.Instantiate(themePlace->GetPosition(), {}, themePlace);
+    goThemeHandle_ = goTheme ? goTheme->GetHandle() : engine::ObjectHandle{};
+}
+
+void GameManager::RemoveTheme() {
+    if (engine::GameObject* theme = GetTheme()) engine::Destroy(theme);
+    goTheme = nullptr;
+    goThemeHandle_ = {};
+}
+
+engine::GameObject* GameManager::GetTheme() const {
+    return goThemeHandle_.IsAlive() && !goTheme->IsDestroying() ? goTheme : nullptr;
+}
 
 void GameManager::OnComboReward(const int32_t& countCombo) { numberGoldRewardSlice = countCombo; }
 
