@@ -22,8 +22,8 @@
 #include "library/import/ImportOutcome.h"
 #include "library/songlist/ItemSongUI.h"
 #include "library/songlist/MusicListUI.h"
-#include "play/Health.h"
 #include "platform/net/CurlCloudStorage.h"
+#include "play/Health.h"
 #include "testkit/TempFolder.h"
 
 namespace {
@@ -98,7 +98,8 @@ TEST(PlayStartFlow, EndlessPlaysADownloadedNormalSongsOwnAudioAndFetchesOneWhenN
         EXPECT_TRUE(session->IsEndless);
         EXPECT_EQ(session->gameType, ModePlay::Normal);
         // The song's own audio under the song's own chart.
-        EXPECT_EQ(NoteController::GetInstance()->analyser->GetAudioClip()->name, Stem(song->songInfo.fileName));
+        EXPECT_EQ(NoteController::GetInstance()->analyser->GetAudioClip()->name,
+                  Stem(song->songInfo.fileName));
         ASSERT_TRUE(session->endlessInfo);
         EXPECT_EQ(session->endlessInfo->totalMiss, 3);
         EXPECT_EQ(session->PlayerLive->GetLive(), 5);  // endless play takes no life
@@ -199,7 +200,8 @@ TEST(PlayStartFlow, ADownloadStartedByListenOnlyPreviewsTheSong) {
     // The file is gone (set aside by hand); Listen fetches it again and only previews it.
     list = OpenSongList(rig);
     entry = EntryOf(*list, kFreeSong);
-    std::filesystem::remove(std::filesystem::path(downloads->GetLocalFolder()) / entry->info->songInfo.fileName);
+    std::filesystem::remove(std::filesystem::path(downloads->GetLocalFolder()) /
+                            entry->info->songInfo.fileName);
     int previews = 0;
     engine::GameObject* watcher = engine::GameObject::Create("watcher");
     GameEventManager::OnLoadTestMusicFinish.AddListener(watcher, [&] { ++previews; });

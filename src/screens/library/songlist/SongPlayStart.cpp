@@ -44,12 +44,13 @@ void StartSongPlay(engine::Object& owner, const SongItemInfo& song, PlayRequest 
         request.clip = downloads->GetCurrSong();
         Start(std::move(request));
     });
-    downloads->normalLoadFailed.SetSoleListener(&owner, [&owner, downloads, onFailed](const std::string& message) {
-        DropReplies(owner, *downloads);
-        Alert(message);
-        if (onFailed)
-            onFailed();
-    });
+    downloads->normalLoadFailed.SetSoleListener(&owner,
+                                                [&owner, downloads, onFailed](const std::string& message) {
+                                                    DropReplies(owner, *downloads);
+                                                    Alert(message);
+                                                    if (onFailed)
+                                                        onFailed();
+                                                });
     if (!downloads->LoadNormalLocalSongCR(song.songInfo.fileName)) {
         // A preview is being loaded; the player may ask again in a moment.
         DropReplies(owner, *downloads);
