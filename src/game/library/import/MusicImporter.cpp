@@ -6,7 +6,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
-#include "core/screens/AlertUIPanel.h"
+#include "core/screens/MessageDialog.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Log.h"
 #include "engine/audio/ClipLoading.h"
@@ -53,8 +53,8 @@ void MusicImporter::Show(Alert alert) {
     engine::Log::Info("Import: " + alert.message);
     if (showAlert) {
         showAlert(alert);
-    } else if (AlertUIPanel* dialog = AlertUIPanel::GetInstance()) {
-        dialog->ShowText(
+    } else if (MessageDialog* dialog = MessageDialog::GetCurrent()) {
+        dialog->ShowMessage(
             alert.message,
             [onOk = std::move(alert.onOk)](bool ok) {
                 if (ok && onOk)
