@@ -4,6 +4,7 @@
 #include "core/GameEventManager.h"
 #include "core/PlayerExperienceData.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -171,7 +172,7 @@ void GameManager::LoadAsyncScene(const std::string& name) {
 void GameManager::PlayGameLocalSong() {
     gameType = ModePlay::LocalFile;
     AddLive(-1);
-    LoadAsyncScene("InGame");
+    LoadAsyncScene(kInGameScene);
     OnPlaySong(kLocalSongId);
 }
 

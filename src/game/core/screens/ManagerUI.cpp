@@ -1,5 +1,6 @@
 #include "core/screens/ManagerUI.h"
 
+#include "core/ScreenNames.h"
 #include "core/screens/MessageDialog.h"
 #include "core/screens/PanelCore.h"
 #include "engine/Engine.h"
@@ -9,11 +10,6 @@
 #include "engine/ui/BackKey.h"
 
 #include <algorithm>
-
-namespace {
-constexpr const char* kHomeScene = "Home";
-constexpr const char* kTutorialScene = "TutorialScene";
-}  // namespace
 
 void ManagerUI::Awake() {
     if (!ClaimInstance(/*persistent=*/true))

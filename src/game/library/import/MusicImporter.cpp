@@ -6,6 +6,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
+#include "core/ScreenNames.h"
 #include "core/screens/MessageDialog.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Log.h"
@@ -166,9 +167,9 @@ engine::Routine MusicImporter::LoadRoutine(std::string url) {
     if (!session || !session->CheckLive(1)) {
         Show({.message = StringDictionary::STRING_110(), .withCancel = true, .onOk = [] {
                   if (MusicImporter* importer = GetInstance(); importer && importer->openPopup)
-                      importer->openPopup("MoreLifeUIPnl");
+                      importer->openPopup(panel::kMoreLife);
                   else if (ManagerUI* manager = ManagerUI::GetInstance())
-                      manager->PushPopupPanel("MoreLifeUIPnl");
+                      manager->PushPopupPanel(panel::kMoreLife);
               }});
         co_return;
     }

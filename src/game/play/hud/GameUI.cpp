@@ -5,6 +5,7 @@
 #include "chart/playfield/IngameManager.h"
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
+#include "core/ScreenNames.h"
 #include "core/ads/AdsManager.h"
 #include "core/screens/UnlockNewUI.h"
 #include "engine/Engine.h"
@@ -374,7 +375,7 @@ void GameUI::OnClickReplay() {
     Clear();
     const int32_t songId = session->songInfo ? session->songInfo->id : GameManager::kLocalSongId;
     E::PlaySongEvent.Invoke(songId);
-    engine::Engine::Current().GetSceneManager().LoadSceneAsync("InGame");
+    engine::Engine::Current().GetSceneManager().LoadSceneAsync(kInGameScene);
     SetShown(goLoading, true);
 }
 
@@ -387,7 +388,7 @@ void GameUI::OnClickHome() {
     E::BackToHomeEvent.Invoke();
     if (AdsManager* ads = AdsManager::GetInstance())
         ads->ShowInterstital();
-    engine::Engine::Current().GetSceneManager().LoadSceneAsync("Home");
+    engine::Engine::Current().GetSceneManager().LoadSceneAsync(kHomeScene);
     SetShown(goLoading, true);
 }
 

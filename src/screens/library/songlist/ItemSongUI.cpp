@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
+#include "core/ScreenNames.h"
 #include "core/ads/AdsManager.h"
 #include "engine/Log.h"
 #include "engine/routine/RoutineWaits.h"
@@ -178,7 +179,7 @@ void ItemSongUI::PlaySong() {
 
 void ItemSongUI::LoadSceneGame() {
     if (GameManager* session = GameManager::GetInstance())
-        session->LoadAsyncScene("InGame");
+        session->LoadAsyncScene(kInGameScene);
 }
 
 // ---- Download
