@@ -11,6 +11,7 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BackKey.h"
 #include "library/catalogue/DataManager.h"
@@ -28,6 +29,9 @@ namespace {
 constexpr int32_t kMissComboSoundStreak = 20;
 // Lives a started tutorial grants.
 constexpr int32_t kTutorialLives = 10;
+// Analytics sessions: at least 10 seconds long, ended by 30 minutes without activity.
+constexpr double kMinimumSessionSeconds = 10.0;
+constexpr double kSessionTimeoutSeconds = 30.0 * 60.0;
 
 int32_t TodayDayOfMonth() {
     std::time_t now = std::time(nullptr);
@@ -40,6 +44,9 @@ int32_t TodayDayOfMonth() {
 
 void GameManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
+    engine::Engine::Current().GetSceneManager().AddSceneLoadedListener(*this, [this](engine::Scene& scene) {
+        if (scene.GetName() == kHomeScene) RemoveTheme();
+    });
     if (!PlayerLive) PlayerLive = GetGameObject().GetComponent<Health>();
     std::vector<int32_t> ids;
     if (const GameDataScriptable* data = GetData())
@@ -54,6 +61,9 @@ void GameManager::Start() {
     IsEndless = false;
     giftStorage = std::make_unique<GiftStorage>();
     engine::Services::SocialNetwork().Initialise();
+    engine::Services::Analytics().ConfigureSessions({.collectionEnabled = true,
+                                                     .minimumSessionSeconds = kMinimumSessionSeconds,
+                                                     .sessionTimeoutSeconds = kSessionTimeoutSeconds});
     LogAnalyticsEvent("EventLogin");
     OnUpdatePoint();
 }
@@ -176,6 +186,36 @@ void GameManager::PlayGameLocalSong() {
     OnPlaySong(kLocalSongId);
 }
 
+PlayStart GameManager::StartPlay(PlayRequest request) {
+    if (!request.clip) {
+        engine::Log::Error("A play of song " + std::to_string(request.songId) + " was asked for without its audio");
+        return PlayStart::NoAudio;
+    }
+    if (!CheckLive(request.lives)) return PlayStart::NeedLife;
+    if (request.bet > 0 && GetCurrGold() < request.bet) return PlayStart::NeedGold;
+    if (request.lives != 0) AddLive(-request.lives);
+    if (request.bet > 0) AddGold(-request.bet);
+
+    gameType = request.mode;
+    IsEndless = request.endless;
+    Bet = request.bet;
+    customLevel = request.level;
+    const bool own = request.mode == ModePlay::LocalFile;
+    PathCurrMyMusicSong = own ? request.localUrl : std::string();
+    TitleCurrMyMusicSong = own ? request.localTitle : std::string();
+    playRequest_ = std::move(request);
+
+    GameEventManager::UpdateSongStarEvent.Invoke(0);
+    GameEventManager::PlaySongEvent.Invoke(playRequest_.songId);
+    if (playRequest_.throughLoadingPopup) {
+        LoadAsyncScene(playRequest_.scene);
+    } else {
+        sceneName = playRequest_.scene;
+        engine::Engine::Current().GetSceneManager().LoadSceneAsync(sceneName);
+    }
+    return PlayStart::Started;
+}
+
 bool GameManager::AskAccessPermission(const std::string& permission) {
     engine::StoragePermissionService& permissions = engine::Services::StoragePermissions();
     if (permissions.IsGranted(permission)) return true;
@@ -220,19 +260,17 @@ void GameManager::OnPlaySong(int32_t idSong) {
         Song chart = songInfo ? songInfo->songInfo : Song{};
         starHandle = std::make_unique<StarCalculate>(chart.GetNodeCount());
     }
-    if (IsEndless && songInfo) endlessInfo.emplace(static_cast<int32_t>(songInfo->songInfo.ModeDifficult));
-
-    // The theme's decoration, if its template exists.
-    if (themePlace && data) {
-        for (size_t i = 0; i < themePlace->GetChildCount(); ++i) engine::Destroy(&themePlace->GetChild(i)->GetGameObject());
-        if (const ThemeInfo* theme = data->GetTheme()) {
-            const engine::Prefab& decoration = engine::PrefabLibrary::Find(theme->prefabTheme);
-            if (decoration.IsValid()) decoration.Instantiate(themePlace->GetPosition(), {}, themePlace);
-        }
+    // Each play has its own miss budget; a play that is not endless has none.
+    endlessInfo.reset();
+    if (IsEndless && songInfo) {
+        endlessInfo.emplace(static_cast<int32_t>(songInfo->songInfo.ModeDifficult));
+        endlessInfo->totalMiss = playRequest_.missBudget;
     }
 
+    PlaceTheme();
+
     numberGoldRewardSlice = totalNode = maxCombo = countMiss = countPerfect = countGreat = 0;
-    lastSliceIndex = comboStreak = 0;
+    lastSliceIndex = comboStreak = countSliceWave = 0;
     if (giftStorage) giftStorage->PlayNewSong();
 }
 
@@ -273,6 +311,7 @@ void GameManager::OnPlayerSlideNode(int32_t index, bool isPerfect) {
     if (index == lastSliceIndex) return;
     lastSliceIndex = index;
     comboStreak += 1;
+    countSliceWave += 1;
     if (gameType == ModePlay::Normal && starHandle) starHandle->AddCount(1);
     if (pointHandle) pointHandle->NewCombo(comboStreak, isPerfect);
 }
@@ -315,8 +354,10 @@ void GameManager::OnSongEnd() {
             break;
         }
         case ModePlay::LocalFile:
+            // Waves against waves, as a catalogue chart counts: a miss is a node, and one wave may
+            // miss several.
             starHandle = std::make_unique<StarCalculate>(totalNode);
-            starHandle->AddCount(totalNode - countMiss);
+            starHandle->AddCount(std::min(countSliceWave, totalNode));
             if (localScoreSink) localScoreSink(points, 0, PathCurrMyMusicSong);
             GameEventManager::UpdatePointLocalSongEvent.Invoke(PathCurrMyMusicSong);
             break;
@@ -356,7 +397,34 @@ void GameManager::OnUpdatePoint() {
     if (playerInfo) UpdateLeaderBoard(playerInfo->GetTotalPoint());
 }
 
-void GameManager::OnTutStart() { AddLive(kTutorialLives); }
+void GameManager::OnTutStart() {
+    AddLive(kTutorialLives);
+    PlaceTheme();
+}
+
+// The equipped theme's decoration at themePlace, unrotated, replacing the one placed before. A theme
+// whose template is not there places nothing.
+void GameManager::PlaceTheme() {
+    RemoveTheme();
+    DataManager* data = DataManager::GetInstance();
+    if (!themePlace || !data) return;
+    const ThemeInfo* theme = data->GetTheme();
+    if (!theme) return;
+    const engine::Prefab& decoration = engine::PrefabLibrary::Find(theme->prefabTheme);
+    if (!decoration.IsValid()) return;
+    goTheme = decoration.Instantiate(themePlace->GetPosition(), {}, themePlace);
+    goThemeHandle_ = goTheme ? goTheme->GetHandle() : engine::ObjectHandle{};
+}
+
+void GameManager::RemoveTheme() {
+    if (engine::GameObject* theme = GetTheme()) engine::Destroy(theme);
+    goTheme = nullptr;
+    goThemeHandle_ = {};
+}
+
+engine::GameObject* GameManager::GetTheme() const {
+    return goThemeHandle_.IsAlive() && !goTheme->IsDestroying() ? goTheme : nullptr;
+}
 
 void GameManager::OnImportSuccess() { PlayGameLocalSong(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/EndlessInfo.h"
 #include "core/GameTypes.h"
+#include "core/PlayRequest.h"
 #include "core/PlayerInfo.h"
 #include "engine/scene/Singleton.h"
 #include "play/PointCalculate.h"
@@ -25,7 +26,7 @@ public:
     static GameManager* GetInstance() { return instance; }
 
     // The reserved song id of an imported song; no catalogue entry has it.
-    static constexpr int32_t kLocalSongId = 9999;
+    static constexpr int32_t kLocalSongId = PlayRequest::kLocalSongId;
 
     // Scene values.
     int32_t GoldVideoReward = 5000;
@@ -56,8 +57,13 @@ public:
     int32_t countPerfect = 0;
     int32_t countGreat = 0;
     int32_t numberGoldRewardSlice = 0;
-    int32_t totalNode = 0;
+    int32_t totalNode = 0;       // waves created: nodes of one wave share an index and count once
+    int32_t countSliceWave = 0;  // waves sliced, counted the same way; an imported song's stars
     int32_t lastIdNode = 0;
+
+    // The equipped theme's decoration now under themePlace; none until a play or the tutorial
+    // places one, and none again once the home scene has loaded.
+    engine::GameObject* GetTheme() const;
     int32_t idLastPerfect = 0;
 
     // Queries.
@@ -98,6 +104,17 @@ public:
     // points, stars, the song's path.
     std::function<void(int32_t, int32_t, const std::string&)> localScoreSink;
 
+    // The one way a play starts. Refuses (and takes nothing) when the player lacks the lives or the
+    // gold the request costs or the request has no audio; otherwise takes them, sets the whole play
+    // state from the request, raises UpdateSongStarEvent(0) and PlaySongEvent(songId) (which sets up
+    // the play: song, speed, calculators, miss budget, theme, counters) and loads the request's
+    // scene through the loading popup.
+    PlayStart StartPlay(PlayRequest request);
+    // The request the current (or last) play started from; a replay starts it again.
+    const PlayRequest& GetPlayRequest() const { return playRequest_; }
+    // The audio of the current play, which the play scene plays.
+    const engine::AudioClipPtr& GetPlayClip() const { return playRequest_.clip; }
+
     // Setting up a play (also reached through PlaySongEvent).
     void OnPlaySong(int32_t idSong);
     void SetScaleGameSpeed();
@@ -111,8 +128,13 @@ protected:
 
 private:
     long backPresses_ = 0;  // presses of the back key already passed on
+    PlayRequest playRequest_;
+    engine::GameObject* goTheme = nullptr;  // valid while goThemeHandle_ is alive
+    engine::ObjectHandle goThemeHandle_;
 
     const GameDataScriptable* GetData() const;
+    void PlaceTheme();
+    void RemoveTheme();
     void BreakCombo();
     void OnPlayerSlideNode(int32_t index, bool isPerfect);
     void RecordPlayHistory(int32_t nodeCount);

@@ -371,12 +371,9 @@ void GameUI::OnClickReplay() {
             alertInGame->ShowText(StringDictionary::STRING_509(), nullptr, false);
         return;
     }
-    session->AddLive(-1);
     Clear();
-    const int32_t songId = session->songInfo ? session->songInfo->id : GameManager::kLocalSongId;
-    E::PlaySongEvent.Invoke(songId);
-    engine::Engine::Current().GetSceneManager().LoadSceneAsync(kInGameScene);
-    SetShown(goLoading, true);
+    if (session->StartPlay(ReplayOf(session->GetPlayRequest())) == PlayStart::Started)
+        SetShown(goLoading, true);
 }
 
 void GameUI::OnClickHome() {

@@ -15,7 +15,6 @@
 #include "library/catalogue/SongItemInfo.h"
 #include "library/songlist/ScreenActions.h"
 #include "library/songlist/SongListRules.h"
-#include "play/Health.h"
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
 
@@ -146,8 +145,6 @@ void ItemSongUI::OnClickPlay() {
         return;
     }
     DropPreviewDownload();
-    if (session->PlayerLive != nullptr)
-        session->PlayerLive->OnPlayGame();
     GameEventManager::OnClickPlay.Invoke();
     StartCoroutine(PlayAfterDelay());
 }
@@ -158,28 +155,32 @@ engine::Routine ItemSongUI::PlayAfterDelay() {
 }
 
 void ItemSongUI::PlaySong() {
-    GameEventManager::OnNormalLoadFileFinish.SetSoleListener(this, &ItemSongUI::LoadSceneGame);
-    if (GameManager* session = GameManager::GetInstance()) {
-        session->IsEndless = false;
-        session->gameType = ModePlay::Normal;
-    }
-    GameEventManager::UpdateSongStarEvent.Invoke(0);
-    GameEventManager::PlaySongEvent.Invoke(info->id);
-    SongDownloadManager* downloads = SongDownloadManager::GetInstance();
     if (IsAudioInAssets()) {
-        if (downloads != nullptr)
-            downloads->SetCurrSong(info->songInfo.audioClip);
-        GameEventManager::OnNormalLoadFileFinish.Invoke();
-    } else if (downloads != nullptr) {
-        downloads->LoadNormalLocalSongCR(info->songInfo.fileName);
-    } else {
-        engine::Log::Error("No song download manager to load " + info->songInfo.fileName);
+        StartPlay(info->songInfo.audioClip);
+        return;
     }
+    SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+    if (downloads == nullptr) {
+        engine::Log::Error("No song download manager to load " + info->songInfo.fileName);
+        return;
+    }
+    GameEventManager::OnNormalLoadFileFinish.SetSoleListener(this, &ItemSongUI::LoadSceneGame);
+    downloads->LoadNormalLocalSongCR(info->songInfo.fileName);
 }
 
 void ItemSongUI::LoadSceneGame() {
-    if (GameManager* session = GameManager::GetInstance())
-        session->LoadAsyncScene(kInGameScene);
+    GameEventManager::OnNormalLoadFileFinish.RemoveListenersOf(this);
+    if (const SongDownloadManager* downloads = SongDownloadManager::GetInstance())
+        StartPlay(downloads->GetCurrSong());
+}
+
+void ItemSongUI::StartPlay(const engine::AudioClipPtr& clip) {
+    GameManager* session = GameManager::GetInstance();
+    if (session == nullptr)
+        return;
+    // The life is taken here, once the audio is ready, so a song that cannot be loaded costs none.
+    if (session->StartPlay(PlayRequest::Catalogue(info->id, clip)) == PlayStart::NeedLife)
+        songlist::AlertNeedLife();
 }
 
 // ---- Download

@@ -81,6 +81,7 @@ private:
     void PlayPreview();
     void PlaySong();
     void LoadSceneGame();
+    void StartPlay(const engine::AudioClipPtr& clip);
     void SubscribePreviewDownload();
     void DropPreviewDownload();
     engine::Routine PlayAfterDelay();
