@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "core/ads/AdsManager.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Log.h"
