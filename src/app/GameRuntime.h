@@ -52,6 +52,8 @@ public:
     const std::filesystem::path& GetDataFolder() const { return session_->folder; }
 
     static constexpr const char* kLogFile = "logs/tarvelle.log";
+    // Where the synthesized sounds and music are kept between starts (engine::ClipCache).
+    static constexpr const char* kSoundCacheFolder = "cache/sounds";
     // Where the localization keeps the current language among the stored settings.
     static constexpr const char* kLanguageKey = "currentlanguage";
 

@@ -60,7 +60,9 @@ TEST(HomeScreens, AFreshPlayerIsOfferedTheTutorialAndTheBarShowsTheProfile) {
     EXPECT_EQ(info->txtTitle->text, "BEGINNER");
     EXPECT_EQ(info->txtTotalStar->text, "0");
     EXPECT_EQ(info->txtGold->text, "0");
-    EXPECT_TRUE(info->GetAudioSource().IsPlaying());  // the home music
+    // The home music, made on worker threads, plays as soon as it is ready.
+    EXPECT_TRUE(rig.FramesUntil([&] { return info->GetAudioSource().IsPlaying(); }));
+    EXPECT_EQ(info->GetAudioSource().GetClip(), info->bgClip);
 }
 
 TEST(HomeScreens, PromptsOnAVisitLeaveTheLastMessageAndWriteEveryFlag) {
@@ -176,8 +178,8 @@ TEST(HomeScreens, AFreshPlayersBattleAndLeagueButtonsSayWhatIsMissing) {
 TEST(HomeScreens, ListeningToALockedSongFetchesItThenPreviewsItFadedFromTenSeconds) {
     HomeRig rig(SkipTutorial, /*withVideo=*/false);
     auto* info = HomeRig::Find("MusicInfoUI")->GetComponent<MusicInfoUI>();
+    ASSERT_TRUE(rig.FramesUntil([&] { return info->GetAudioSource().GetClip() != nullptr; }));
     const engine::AudioClipPtr homeMusic = info->GetAudioSource().GetClip();
-    ASSERT_TRUE(homeMusic);
     ASSERT_TRUE(rig.Tap("HomePlay"));
     rig.Seconds(2.5);  // previews start at most every 2 s of game time, counted from the start
     ItemSongUI* entry = nullptr;
