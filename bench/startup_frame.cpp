@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     }
     engine::SteadyClock clock;
     app::GameRuntime runtime(clock, platform::AudioBackend::Headless);
+    runtime.PaintSpritesMeanwhile();  // as the game window does
     if (!runtime.Open(options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

@@ -45,10 +45,18 @@ GameRuntime::~GameRuntime() {
     }
 }
 
+void GameRuntime::PaintSpritesMeanwhile() {
+    if (!painting_.valid())
+        painting_ = std::async(std::launch::async, art::PaintGameSprites);
+}
+
 void GameRuntime::AttachVideo(engine::RenderBackend& backend) {
     renderer_.reset();
     sprites_ = std::make_unique<engine::SpriteLibrary>(backend);
-    art::RegisterGameSprites(*sprites_);
+    if (painting_.valid())
+        art::RegisterGameSprites(*sprites_, painting_.get());
+    else
+        art::RegisterGameSprites(*sprites_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*engine_, backend, *sprites_);
     renderer_->clearColor = art::palette::kNight;
     // The share action saves what this backend shows into the data folder.
