@@ -24,6 +24,8 @@
 #include "play/end/PauseUI.h"
 #include "play/end/ReviveUI.h"
 #include "play/end/SliceOffsetCollector.h"
+#include "play/gift/GiftStorage.h"
+#include "play/gift/ProcessGiftUI.h"
 #include "play/hud/AlertInGame.h"
 #include "play/hud/GameUI.h"
 #include "testkit/PlayRig.h"
@@ -187,6 +189,17 @@ TEST_F(GameUiTest, HomeQuitsALeagueMatchOnlyBeforeItsEnd) {
 }
 
 TEST_F(GameUiTest, ReplayNeedsALife) {
+    // The play being replayed: an imported song (no catalogue song in this rig), in its own scene.
+    auto audio = std::make_shared<engine::AudioClip>();
+    audio->samples.assign(2000, 0.1f);
+    ASSERT_EQ(session->StartPlay(PlayRequest::OwnMusic("file:///a.mp3", "A", CustomLevel::Hard, audio)),
+              PlayStart::Started);
+    Advance(0.5);
+    ui = app::BuildGameUi();
+    engine.StepFrames(clock, 1);
+    loaded.clear();
+    plays.clear();
+
     lives->SetLive(0);
     ui.gameUI->OnClickReplay();
     AlertInGame* alert = ui.gameUI->alertInGame;
@@ -203,9 +216,13 @@ TEST_F(GameUiTest, ReplayNeedsALife) {
     lives->SetLive(2);
     ui.gameUI->OnClickReplay();
     EXPECT_EQ(lives->GetLive(), 1);
-    EXPECT_EQ(plays, std::vector<int32_t>{GameManager::kLocalSongId});  // no catalogue song in this rig
+    EXPECT_EQ(plays, std::vector<int32_t>{GameManager::kLocalSongId});
     Advance(0.5);
     EXPECT_EQ(loaded, std::vector<std::string>{"InGame"});
+    // The same play again: mode, difficulty and audio.
+    EXPECT_EQ(session->gameType, ModePlay::LocalFile);
+    EXPECT_FLOAT_EQ(session->ScaleGameSpeed, 1.3f);
+    EXPECT_EQ(session->GetPlayClip(), audio);
 }
 
 TEST_F(GameUiTest, ReviveWithNoneLeftGoesToGameOverAndACashReviveCountsDownInRealTime) {
@@ -378,6 +395,22 @@ TEST_F(GameUiPictureTest, TheHudAndTheResultPanelDrawTheirTexts) {
     EXPECT_GT(CountNear(end, 240, 90, 560, 220, art::palette::kGold), 2000) << "the stars";
     EXPECT_GT(CountNear(end, 700, 180, 1100, 420, art::palette::kGood), 300) << "the Perfect bars";
     EXPECT_GT(CountBright(end, 300, 600, 1000, 660), 100) << "the buttons' labels";
+}
+
+// With every item owned, a claimed gift pays its cash and the play screen's message box says so.
+TEST_F(GameUiPictureTest, ACashGiftIsAnnouncedInTheMessageBox) {
+    if (!text.IsReady())
+        GTEST_SKIP() << "no fonts installed";
+    auto* gift = engine.FindObjectOfType<ProcessGiftUI>();
+    ASSERT_TRUE(gift && session->giftStorage);
+    session->giftStorage->SetCurrPoint(session->giftStorage->GetPointMax());
+    gift->UpdateProgress();
+    gift->GetGift();  // no catalogue here: nothing left to unlock
+    ASSERT_TRUE(IsShown(ui.gameUI->alertInGame));
+    EXPECT_EQ(ui.gameUI->alertInGame->txtContent->text, "GREAT ! You had collect 1000 Gold");
+    EXPECT_EQ(session->GetCurrGold(), gift->giftCash);
+    const engine::RgbaImage image = Capture("gift-cash");
+    EXPECT_GT(CountBright(image, 400, 300, 880, 420), 300) << "the message";
 }
 
 }  // namespace

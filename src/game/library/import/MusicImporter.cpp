@@ -1,0 +1,198 @@
+#include "library/import/MusicImporter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "core/GameEventManager.h"
+#include "core/GameManager.h"
+#include "core/screens/AlertUIPanel.h"
+#include "core/screens/ManagerUI.h"
+#include "engine/Log.h"
+#include "engine/audio/ClipLoading.h"
+#include "engine/routine/Coroutines.h"
+#include "engine/routine/BusyScope.h"
+#include "engine/routine/RoutineWaits.h"
+#include "engine/time/WorkClock.h"
+#include "library/import/HandleJson.h"
+#include "library/import/TagReader.h"
+#include "library/import/TagText.h"
+#include "text/StringDictionary.h"
+
+namespace {
+
+// The pause after handing over to the session, while the play scene loads.
+constexpr double kHandOverSeconds = 1.1;
+
+std::string NameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
+void MusicImporter::Awake() {
+    if (!ClaimInstance(true))
+        return;
+}
+
+void MusicImporter::Start() {
+    GameEventManager::FileSelectedEvent.AddListener(this, &MusicImporter::OnFileSelected);
+    GameEventManager::PlayMyMusicEvent.AddListener(this, &MusicImporter::OnPlayLocalSong);
+    subscribed_ = true;
+    if (GameManager* session = GameManager::GetInstance())
+        session->localScoreSink = &HandleJson::UpdateNewScoreMyMusicSong;
+}
+
+void MusicImporter::OnDestroy() {
+    if (!subscribed_)
+        return;
+    GameEventManager::FileSelectedEvent.RemoveListener(this, &MusicImporter::OnFileSelected);
+    GameEventManager::PlayMyMusicEvent.RemoveListener(this, &MusicImporter::OnPlayLocalSong);
+}
+
+void MusicImporter::Show(Alert alert) {
+    engine::Log::Info("Import: " + alert.message);
+    if (showAlert) {
+        showAlert(alert);
+    } else if (AlertUIPanel* dialog = AlertUIPanel::GetInstance()) {
+        dialog->ShowText(
+            alert.message,
+            [onOk = std::move(alert.onOk)](bool ok) {
+                if (ok && onOk)
+                    onOk();
+            },
+            alert.withCancel, alert.color);
+    }
+}
+
+// Picking.
+
+void MusicImporter::OnFileSelected(const std::string& uri) {
+    ++checking_;
+    std::function<void(const ImportOutcome&)> then;
+    if (const auto it =
+            std::find_if(awaiting_.begin(), awaiting_.end(), [&](const auto& a) { return a.first == uri; });
+        it != awaiting_.end()) {
+        then = std::move(it->second);
+        awaiting_.erase(it);
+    }
+    engine::StartCoroutine(*this, CheckAndSaveRoutine(uri, std::move(then)));
+}
+
+void MusicImporter::WhenSettled(const std::string& uri, std::function<void(const ImportOutcome&)> then) {
+    std::erase_if(awaiting_, [&](const auto& a) { return a.first == uri; });
+    awaiting_.emplace_back(uri, std::move(then));
+}
+
+engine::Routine MusicImporter::CheckAndSaveRoutine(std::string uri,
+                                                   std::function<void(const ImportOutcome&)> then) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(uri), error)) {
+        lastOutcome_ = SaveLocalSong(uri);  // records nothing; the list is refreshed all the same
+    } else {
+        // The whole file is decoded once: a cut file may only show itself at its end.
+        const std::shared_ptr<const engine::PendingClip> pending = engine::ClipLoading::LoadAsync(uri);
+        while (!pending->IsReady()) co_await engine::NextFrame();
+        lastOutcome_ = pending->GetClip() ? SaveLocalSong(uri) : NotAudio(uri, pending->GetError());
+    }
+    --checking_;
+    if (then)
+        then(lastOutcome_);
+    if (!lastOutcome_.IsRecorded())
+        Show({.message = DescribeOutcome(lastOutcome_)});
+}
+
+ImportOutcome MusicImporter::NotAudio(const std::string& uri, const std::string& error) {
+    ImportOutcome outcome;
+    outcome.kind = ImportOutcome::Kind::NotAudio;
+    outcome.reason = "'" + NameOf(uri) + "' is not a playable audio file (" + error + ")";
+    return outcome;
+}
+
+ImportOutcome MusicImporter::SaveLocalSong(const std::string& uri) {
+    ImportOutcome outcome;
+    const std::string url = MakeLocalSongUrl(uri);
+    const std::vector<std::string> tag = GetTitleNArtist(uri);
+    if (tag.empty()) {
+        outcome.kind = ImportOutcome::Kind::Missing;
+        outcome.reason = "there is no file at " + uri;
+    } else if (!IsValidUtf8(uri)) {
+        outcome.kind = ImportOutcome::Kind::BadPath;
+        outcome.reason =
+            "the path of '" + DecodeTagText(NameOf(uri)) + "' is not UTF-8 text; rename the file";
+    } else {
+        outcome.record = CreateLocalSongInfo(tag.front(), url);
+        if (HandleJson::SaveNewMyMusicSong(outcome.record)) {
+            outcome.kind = ImportOutcome::Kind::Recorded;
+        } else {
+            outcome.kind = ImportOutcome::Kind::Duplicate;
+            outcome.reason = "a song titled '" + std::string(GetDisplayText(outcome.record.title)) +
+                             "' is already in the list";
+        }
+    }
+    GameEventManager::OnChangeLocalSongList.Invoke();
+    return outcome;
+}
+
+std::vector<std::string> MusicImporter::GetTitleNArtist(const std::string& uri) {
+    return ReadTitleNArtist(uri);
+}
+
+LocalItemInfo MusicImporter::CreateLocalSongInfo(const std::string& title, const std::string& url) {
+    return {.title = title, .url = url, .point = 0, .star = 0};
+}
+
+std::string MusicImporter::DescribeOutcome(const ImportOutcome& outcome) {
+    if (outcome.IsRecorded())
+        return "Added '" + std::string(GetDisplayText(outcome.record.title)) + "' to your music";
+    return "Not added: " + outcome.reason;
+}
+
+// Playing.
+
+void MusicImporter::OnPlayLocalSong(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(GetLocalSongPath(path)), error)) {
+        HandleJson::DeleteLocalSong(path);
+        Show({.message = kDeletedMessage, .onOk = [] { GameEventManager::OnChangeLocalSongList.Invoke(); }});
+        return;
+    }
+    engine::StartCoroutine(*this, LoadRoutine(path));
+}
+
+engine::Routine MusicImporter::LoadRoutine(std::string url) {
+    const std::shared_ptr<const engine::PendingClip> pending =
+        engine::ClipLoading::LoadAsync(GetLocalSongPath(url));
+    {
+        engine::BusyScope loading(loadingSongs_);
+        const engine::WorkDeadline deadline(kLoadTimeLimitSeconds);
+        while (!pending->IsReady()) {
+            if (deadline.HasPassed()) {
+                Show({.message = "The song took too long to load"});
+                co_return;
+            }
+            co_await engine::NextFrame();
+        }
+    }
+    if (!pending->GetClip()) {
+        engine::Log::Error("Cannot load the imported song: " + pending->GetError());
+        Show({.message = "The song could not be played: " + pending->GetError()});
+        co_return;
+    }
+    GameManager::LogAnalyticsEvent("FileImportSuccess");
+    importClip = pending->GetClip();
+    GameManager* session = GameManager::GetInstance();
+    if (!session || !session->CheckLive(1)) {
+        Show({.message = StringDictionary::STRING_110(), .withCancel = true, .onOk = [] {
+                  if (MusicImporter* importer = GetInstance(); importer && importer->openPopup)
+                      importer->openPopup("MoreLifeUIPnl");
+                  else if (ManagerUI* manager = ManagerUI::GetInstance())
+                      manager->PushPopupPanel("MoreLifeUIPnl");
+              }});
+        co_return;
+    }
+    GameEventManager::OnClickPlay.Invoke();
+    GameEventManager::ImportSuccess.Invoke();
+    co_await engine::WaitForSeconds(kHandOverSeconds);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+// Captions of the navigation and dialog panels, in the seventeen languages of the text table
+// (looked up like StringDictionary's rows: the current language, else English). Read at the moment
+// of the call, so a LocalizedLabel re-reads them when the language changes.
+enum class ScreenText {
+    Loading,
+    Settings,
+    Music,
+    Effects,
+    Language,
+    YourName,
+    NameHint,
+    Save,
+    Ok,
+    Cancel,
+    RateTitle,
+    RateBody,
+    RateNow,
+    RewardTitle,
+    Collect,
+    Downloading,
+    NewSongUnlocked,
+    AlertTitle,
+    UnlockTitle,
+    Difficulty,
+    LevelEasy,
+    LevelNormal,
+    LevelHard,
+    LevelLegend,
+    FileDialogTitle,
+    LoadButton,
+    FilterImages,
+    FilterAudio,
+    FilterAllFiles,
+    SortByName,
+    SortByNewest,
+    SortByLargest,
+    FolderEntry,
+    NoMatchingFiles,
+};
+
+std::string GetScreenText(ScreenText text);
+
+// A language's name written in that language ("Deutsch" for "German"); the name itself if unknown.
+std::string GetLanguageOwnName(const std::string& languageName);

@@ -1,0 +1,293 @@
+#include "library/songlist/SongListView.h"
+
+#include <array>
+
+#include "art/Palette.h"
+#include "art/SpriteNames.h"
+#include "art/Widgets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "library/songlist/ItemSongUI.h"
+#include "library/songlist/ItemTitleUI.h"
+#include "library/songlist/MusicListUI.h"
+#include "library/songlist/SongListRules.h"
+
+namespace songlist {
+
+namespace {
+
+using art::Box;
+using engine::Color;
+using engine::GameObject;
+namespace palette = art::palette;
+namespace fontsize = art::fontsize;
+namespace ui = engine::ui;
+
+constexpr float kMargin = 24.0f;
+constexpr float kTabTop = kTopBarHeight + 16.0f;
+constexpr float kTabHeight = 56.0f;
+constexpr float kListTop = kTabTop + kTabHeight + 16.0f;
+constexpr float kColumnWidth = 280.0f;
+constexpr float kListLeft = kMargin + kColumnWidth + kMargin;
+constexpr float kActionWidth = 190.0f;
+constexpr float kActionHeight = 62.0f;
+constexpr Color kGenreColour{1.0f, 0.0f, 1.0f};  // the genre's magenta
+constexpr float kOwnMusicHeader = 96.0f;
+
+Color LevelColour(SongLevel level) {
+    switch (level) {
+        case SongLevel::Legend:
+            return palette::kHot;
+        case SongLevel::Hard:
+            return palette::kWarn;
+        case SongLevel::Normal:
+            return palette::kAccent;
+        default:
+            return palette::kGood;
+    }
+}
+
+// A rectangle inset from its parent's edges by the given amounts.
+Box Inset(float left, float right, float top, float bottom) {
+    Box box = Box::Fill();
+    box.size = {-(left + right), -(top + bottom)};
+    box.position = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+    return box;
+}
+
+// A box `width` wide at `left` from the parent's left edge, centred vertically `y` from the middle.
+Box FromLeft(float left, float y, float width, float height) {
+    return Box::Anchored({0.0f, 0.5f}, {width, height}, {left, y});
+}
+
+Box FromRight(float right, float y, float width, float height) {
+    return Box::Anchored({1.0f, 0.5f}, {width, height}, {-right, y});
+}
+
+ui::Text* Label(GameObject* parent, const char* name, const Box& box, float size, Color colour,
+                ui::TextAnchor align = ui::TextAnchor::MiddleLeft) {
+    return art::MakeLabel(parent, name, box, "", size, colour, align);
+}
+
+// A scroll view: the viewport (masked, catching drags) and its content, rows stacked from the top.
+struct ScrollParts {
+    ui::ScrollRect* scroll = nullptr;
+    GameObject* content = nullptr;
+};
+
+ScrollParts MakeScrollView(GameObject* parent, const char* name, const Box& box) {
+    ui::Image* viewport = art::MakeImage(parent, name, box, {1, 1, 1, 0});
+    viewport->raycastTarget = true;
+    GameObject* object = &viewport->GetGameObject();
+    object->AddComponent<ui::RectMask>();
+    ScrollParts parts;
+    parts.content = art::MakeRect(object, "Content", Box{{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
+    parts.scroll = object->AddComponent<ui::ScrollRect>();
+    parts.scroll->content = art::GetRect(parts.content);
+    return parts;
+}
+
+Box RowBox() {
+    return Box{{0, 1}, {1, 1}, {0, 0}, {0, kRowHeight}, {0.5f, 1}};
+}
+
+ItemTitleUI* BuildItemTitle(GameObject& parent) {
+    GameObject* row = art::MakeRect(&parent, "ItemTitle", RowBox());
+    auto* title = row->AddComponent<ItemTitleUI>();
+    title->txtTitle = Label(row, "Title", Inset(24, 24, 0, 0), fontsize::kHeading, palette::kGold);
+    title->goLock =
+        &art::MakeImage(row, "Lock", FromRight(24, 0, 44, 44), palette::kTextDim, art::sprite::kLock)
+             ->GetGameObject();
+    return title;
+}
+
+}  // namespace
+
+ItemSongUI* BuildItemSong(GameObject& parent, SongLevel level) {
+    const Color accent = LevelColour(level);
+    GameObject* row = art::MakeRect(&parent, "ItemSong", RowBox());
+    auto* item = row->AddComponent<ItemSongUI>();
+
+    ui::Image* card = art::MakeCard(row, "Card", Box::Fill(), palette::kPanel);
+    ui::Image* stripe = art::MakeImage(row, "Stripe", Box{{0, 0}, {0, 1}, {6, 0}, {8, -24}, {0, 0.5f}},
+                                       accent, art::sprite::kButton);
+    item->fadeImages = {card, stripe};
+
+    // The disk: a ring with a notch, so its turn shows while the song is previewed.
+    ui::Image* disk =
+        art::MakeImage(row, "Disk", FromLeft(30, 0, 76, 76), palette::kPanelRaised, art::sprite::kCircle);
+    art::MakeImage(&disk->GetGameObject(), "Ring", Box::Fill(4), accent, art::sprite::kRing);
+    art::MakeImage(&disk->GetGameObject(), "Note", Box::Centered({34, 34}), palette::kText,
+                   art::sprite::kMusic);
+    art::MakeImage(&disk->GetGameObject(), "Notch", Box::Centered({10, 10}, {0, 27}), accent,
+                   art::sprite::kCircle);
+    item->imgDisk = &disk->GetGameObject();
+
+    item->txtTitle = Label(row, "Title", FromLeft(126, 18, 480, 42), fontsize::kBody + 2, palette::kText);
+    item->txtDifficult = Label(row, "Difficulty", FromLeft(126, -22, 96, 30), fontsize::kSmall, accent);
+    item->txtGenre = Label(row, "Genre", FromLeft(224, -22, 140, 30), fontsize::kSmall, kGenreColour);
+    item->fadeTexts = {item->txtTitle, item->txtDifficult, item->txtGenre};
+
+    // Three stars: a dim outline each, the lit star over it; the best points after them.
+    for (int i = 0; i < 3; ++i) {
+        const Box box = FromLeft(372 + 30.0f * i, -22, 26, 26);
+        art::MakeImage(row, "StarSlot", box, {1, 1, 1, 0.22f}, art::sprite::kStarOutline);
+        item->stars.push_back(
+            &art::MakeImage(row, "Star", box, palette::kGold, art::sprite::kStar)->GetGameObject());
+    }
+    item->txtPoint = Label(row, "Points", FromLeft(472, -22, 140, 30), fontsize::kSmall, palette::kTextDim);
+
+    art::ButtonParts listen =
+        art::MakeButton(row, "Listen", FromRight(kMargin + kActionWidth + 16, 0, 58, 58), "",
+                        art::ButtonStyle::Icon, art::sprite::kMusic);
+    listen.button->onClick.AddListener(item, &ItemSongUI::OnClickListen);
+
+    const Box action = FromRight(kMargin, 0, kActionWidth, kActionHeight);
+    art::ButtonParts play =
+        art::MakeButton(row, "Play", action, "Play", art::ButtonStyle::Primary, art::sprite::kPlay);
+    play.button->onClick.AddListener(item, &ItemSongUI::OnClickPlay);
+    item->btnPlay = play.object;
+    art::ButtonParts download = art::MakeButton(row, "Download", action, "Download",
+                                                art::ButtonStyle::Secondary, art::sprite::kDownload);
+    download.button->onClick.AddListener(item, &ItemSongUI::OnClickDownload);
+    item->btnDownload = download.object;
+    // The gold unlock names its price.
+    art::ButtonParts gold =
+        art::MakeButton(row, "UnlockGold", action, "0", art::ButtonStyle::Gold, art::sprite::kCoin);
+    gold.button->onClick.AddListener(item, &ItemSongUI::OnClickUnlockGold);
+    item->txtGoldUnlock = gold.label;
+    item->btnUnlockGold = gold.object;
+    art::ButtonParts video = art::MakeButton(row, "UnlockVideo", action, "Unlock",
+                                             art::ButtonStyle::Secondary, art::sprite::kVideo);
+    video.button->onClick.AddListener(item, &ItemSongUI::UnlockByVideo);
+    item->btnUnlockVideo = video.object;
+    for (const art::ButtonParts* parts : {&play, &download, &gold, &video})
+        if (parts->label)
+            parts->label->fontSize = fontsize::kSmall + 3;
+
+    // The download's progress, over the action buttons while it runs.
+    ui::Image* progress =
+        art::MakeImage(row, "Downloading", action, palette::kPanelRaised, art::sprite::kButton);
+    progress->raycastTarget = true;
+    item->goDownloading = &progress->GetGameObject();
+    item->txtProgressDownload = Label(item->goDownloading, "Progress", Box::Fill(), fontsize::kBody,
+                                      palette::kAccent, ui::TextAnchor::MiddleCenter);
+    item->txtProgressDownload->text = "0%";
+    item->goDownloading->SetActive(false);
+
+    ui::Image* badge = art::MakeImage(row, "New", Box::Anchored({0, 1}, {62, 26}, {14, -8}), palette::kHot,
+                                      art::sprite::kButton);
+    art::MakeLabel(&badge->GetGameObject(), "Label", Box::Fill(), "NEW", 17, palette::kText);
+    item->imgNew = &badge->GetGameObject();
+    item->imgNew->SetActive(false);
+    return item;
+}
+
+MusicListUI* BuildMusicListPanel(GameObject* screens) {
+    GameObject* root = art::MakeRect(screens, MusicListUI::kPanelName, Box::Fill());
+    root->SetActive(false);
+    art::MakeImage(root, "Backdrop", Box::Fill(), palette::kNight)->raycastTarget = true;
+    art::MakeImage(root, "Glow", Box::Anchored({1, 0}, {900, 600}, {140, -160}),
+                   {0.086f, 0.447f, 0.765f, 0.22f}, art::sprite::kGlow);
+    auto* panel = root->AddComponent<MusicListUI>();
+    panel->rowHeight = kRowHeight;
+    panel->rowGap = kRowGap;
+
+    // Tabs across the top, under the bar: an active and an inactive look of each.
+    static constexpr std::array<const char*, kTabCount> kTabNames = {
+        "All", "My music", "Rock", "Piano", "EDM", "Pop", "Popular", "Traditional"};
+    const float tabSpan = (1280.0f - 2 * kMargin) / kTabCount;
+    for (int32_t i = 0; i < kTabCount; ++i) {
+        const Box box =
+            Box::Anchored({0, 1}, {tabSpan - 10, kTabHeight}, {kMargin + 5 + tabSpan * i, -kTabTop});
+        art::ButtonParts active =
+            art::MakeButton(root, std::string("TabA") + kTabNames[i], box, kTabNames[i]);
+        art::ButtonParts inactive = art::MakeButton(root, std::string("TabIA") + kTabNames[i], box,
+                                                    kTabNames[i], art::ButtonStyle::Secondary);
+        if (active.label)
+            active.label->fontSize = fontsize::kSmall + 2;
+        if (inactive.label)
+            inactive.label->fontSize = fontsize::kSmall + 2;
+        auto select = [panel, i] {
+            if (i == static_cast<int32_t>(Tab::Upload))
+                panel->OnSelectUpload();
+            else
+                panel->SelectTab(i);
+        };
+        active.button->onClick.AddListener(panel, select);
+        inactive.button->onClick.AddListener(panel, select);
+        panel->tabActive.push_back(active.object);
+        panel->tabInactive.push_back(inactive.object);
+    }
+
+    // The mode column on the left.
+    const auto column = [&](int index) {
+        return Box::Anchored({0, 1}, {kColumnWidth, 68}, {kMargin, -(kListTop + 86.0f * index)});
+    };
+    art::ButtonParts home =
+        art::MakeButton(root, "Home", column(0), "Home", art::ButtonStyle::Secondary, art::sprite::kBack);
+    home.button->onClick.AddListener(panel, [panel] { panel->Back(); });
+    art::ButtonParts endless = art::MakeButton(root, "Endless", column(1), "Endless",
+                                               art::ButtonStyle::Primary, art::sprite::kReplay);
+    endless.button->onClick.AddListener(panel, &MusicListUI::PlayEndless);
+    art::ButtonParts battle = art::MakeButton(root, "Battle", column(2), "Battle",
+                                              art::ButtonStyle::Secondary, art::sprite::kSword);
+    battle.button->onClick.AddListener(panel, &MusicListUI::OnClickPvP);
+    art::ButtonParts league = art::MakeButton(root, "League", column(3), "League",
+                                              art::ButtonStyle::Secondary, art::sprite::kTrophy);
+    league.button->onClick.AddListener(panel, &MusicListUI::OnClickChampionsLeague);
+    art::ButtonParts update = art::MakeButton(root, "Update", column(4), "Update", art::ButtonStyle::Secondary,
+                                              art::sprite::kDownload);
+    update.button->onClick.AddListener(panel, &MusicListUI::OnClickUpdateResource);
+
+    // The three lists in the same place; the tabs show one at a time.
+    const Box listBox = Inset(kListLeft, kMargin, kListTop, 20);
+    ScrollParts main = MakeScrollView(root, "MainList", listBox);
+    panel->scrollRect = main.scroll;
+    panel->tfParent = main.content;
+    ScrollParts popular = MakeScrollView(root, "PopularList", listBox);
+    panel->scrollRect3 = popular.scroll;
+    panel->tfParent3 = popular.content;
+
+    // The own-music list, under its notice and the two ways to add a song.
+    GameObject* header = art::MakeRect(root, "OwnMusicHeader", Inset(kListLeft, kMargin, kListTop, 0));
+    panel->goOwnMusicHeader = header;
+    {
+        ui::RectTransform* rect = art::GetRect(header);
+        rect->layout.anchorMin = {0, 1};
+        rect->layout.anchorMax = {1, 1};
+        rect->layout.pivot = {0.5f, 1};
+        rect->layout.anchoredPosition = {(kListLeft - kMargin) * 0.5f, -kListTop};
+        rect->layout.sizeDelta = {-(kListLeft + kMargin), kOwnMusicHeader - 12};
+    }
+    art::MakeCard(header, "Card", Box::Fill(), palette::kPanel);
+    panel->txtAlert = Label(header, "Notice", Inset(24, 300, 8, 8), fontsize::kSmall, palette::kTextDim);
+    art::ButtonParts uploadVideo =
+        art::MakeButton(header, "UploadVideo", FromRight(20, 0, 250, 60), "Add a song",
+                        art::ButtonStyle::Primary, art::sprite::kVideo);
+    uploadVideo.button->onClick.AddListener(panel, &MusicListUI::OnClickUploadVideo);
+    panel->btnUploadVideo = uploadVideo.object;
+    art::ButtonParts uploadCash = art::MakeButton(header, "UploadCash", FromRight(20, 0, 250, 60),
+                                                  "Add a song  " + std::to_string(panel->browserGold),
+                                                  art::ButtonStyle::Gold, art::sprite::kCoin);
+    uploadCash.button->onClick.AddListener(panel, &MusicListUI::OnClickUploadCash);
+    panel->btnUploadCash = uploadCash.object;
+    ScrollParts own =
+        MakeScrollView(root, "OwnMusicList", Inset(kListLeft, kMargin, kListTop + kOwnMusicHeader, 20));
+    panel->scrollRect2 = own.scroll;
+    panel->tfParent2 = own.content;
+
+    panel->itemSongE = [](GameObject& parent) { return BuildItemSong(parent, SongLevel::Easy); };
+    panel->itemSongN = [](GameObject& parent) { return BuildItemSong(parent, SongLevel::Normal); };
+    panel->itemSongH = [](GameObject& parent) { return BuildItemSong(parent, SongLevel::Hard); };
+    panel->itemSongL = [](GameObject& parent) { return BuildItemSong(parent, SongLevel::Legend); };
+    panel->itemTitle = [](GameObject& parent) { return BuildItemTitle(parent); };
+    return panel;
+}
+
+}  // namespace songlist
