@@ -4,6 +4,7 @@
 #include "core/GameEventManager.h"
 #include "core/PlayerExperienceData.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -32,7 +33,6 @@ constexpr int32_t kTutorialLives = 10;
 // Analytics sessions: at least 10 seconds long, ended by 30 minutes without activity.
 constexpr double kMinimumSessionSeconds = 10.0;
 constexpr double kSessionTimeoutSeconds = 30.0 * 60.0;
-constexpr const char* kHomeScene = "Home";
 
 int32_t TodayDayOfMonth() {
     std::time_t now = std::time(nullptr);
@@ -49,10 +49,7 @@ void GameManager::Awake() {
         if (scene.GetName() == kHomeScene) RemoveTheme();
     });
     if (!PlayerLive) PlayerLive = GetGameObject().GetComponent<Health>();
-    std::vector<int32_t> ids;
-    if (const GameDataScriptable* data = GetData())
-        for (const SongItemInfo& song : data->ListSong) ids.push_back(song.id);
-    playerInfo = std::make_unique<PlayerInfo>(ids);
+    RebuildPlayerInfo();
     pointHandle = std::make_unique<PointCalculate>(false);
     starHandle = std::make_unique<StarCalculate>(0);
 }
@@ -83,9 +80,6 @@ void GameManager::OnEnable() {
     E::UnlockNextSongEvent.AddListener(this, &GameManager::OnUnlockNextSong);
     E::UpdateSongPointEvent.AddListener(this, &GameManager::OnUpdatePoint);
     E::TutorialStart.AddListener(this, &GameManager::OnTutStart);
-    E::ImportSuccess.AddListener(this, &GameManager::OnImportSuccess);
-    E::PlayMyMusicEvent.AddListener(this, &GameManager::OnPlayMyMusic);
-    E::PlayMyMusicEvent2.AddListener(this, &GameManager::OnPlayMyMusic2);
     E::ComboRewardEvent.AddListener(this, &GameManager::OnComboReward);
     E::OnCustomLevelSelect.AddListener(this, &GameManager::OnSelectCustomLevel);
     E::NextSongEvent.AddListener(this, &GameManager::OnNextSong);
@@ -108,6 +102,13 @@ void GameManager::Update() {
     // The back key is checked every frame and each press is passed on once.
     const long presses = engine::ui::BackKey::Get().GetPressCount();
     for (; backPresses_ < presses; ++backPresses_) GameEventManager::OnClickBackButtonEvent.Invoke();
+}
+
+void GameManager::RebuildPlayerInfo() {
+    std::vector<int32_t> ids;
+    if (const GameDataScriptable* data = GetData())
+        for (const SongItemInfo& song : data->ListSong) ids.push_back(song.id);
+    playerInfo = std::make_unique<PlayerInfo>(ids);
 }
 
 const GameDataScriptable* GameManager::GetData() const {
@@ -179,13 +180,6 @@ void GameManager::LoadAsyncScene(const std::string& name) {
         return;
     }
     engine::Engine::Current().GetSceneManager().LoadSceneAsync(sceneName);
-}
-
-void GameManager::PlayGameLocalSong() {
-    gameType = ModePlay::LocalFile;
-    AddLive(-1);
-    LoadAsyncScene("InGame");
-    OnPlaySong(kLocalSongId);
 }
 
 PlayStart GameManager::StartPlay(PlayRequest request) {
@@ -427,12 +421,6 @@ void GameManager::RemoveTheme() {
 engine::GameObject* GameManager::GetTheme() const {
     return goThemeHandle_.IsAlive() && !goTheme->IsDestroying() ? goTheme : nullptr;
 }
-
-void GameManager::OnImportSuccess() { PlayGameLocalSong(); }
-
-void GameManager::OnPlayMyMusic(const std::string& path) { PathCurrMyMusicSong = path; }
-
-void GameManager::OnPlayMyMusic2(const std::string& title) { TitleCurrMyMusicSong = title; }
 
 void GameManager::OnComboReward(const int32_t& countCombo) { numberGoldRewardSlice = countCombo; }
 

@@ -142,6 +142,14 @@ const SongItemInfo* DataManager::GetRandomSongByMode(SongLevel mode) {
     return PickUniform(songs, *random_);
 }
 
+const SongItemInfo* DataManager::GetRandomPlayableSongByMode(SongLevel mode) {
+    SongList songs = GetSongsByMode(GameData->ListSong, mode);
+    std::erase_if(songs, [](const SongItemInfo* song) {
+        return song->songInfo.audioClip == nullptr && !IsSongDownloaded(*song);
+    });
+    return songs.empty() ? nullptr : PickUniform(songs, *random_);
+}
+
 const SongItemInfo* DataManager::CheckSongNextUnlock() const {
     return ::CheckSongNextUnlock(GameData->ListSong);
 }

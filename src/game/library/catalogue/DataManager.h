@@ -54,6 +54,9 @@ public:
     // A uniform pick among the songs of `mode` not withdrawn; with none, among every song not
     // withdrawn, then the first song.
     const SongItemInfo* GetRandomSongByMode(SongLevel mode);
+    // A uniform pick among the songs of `mode` not withdrawn whose audio is on the device
+    // (downloaded or installed); null when there is none.
+    const SongItemInfo* GetRandomPlayableSongByMode(SongLevel mode);
     const SongItemInfo* CheckSongNextUnlock() const;  // nullptr when there is none
     bool CheckValidSong(const SongItemInfo& song) const;
     PlayerRank GetPlayerRank() const;  // from the stored stars of the catalogue's songs

@@ -235,6 +235,7 @@ MusicListUI* BuildMusicListPanel(GameObject* screens) {
     art::ButtonParts endless = art::MakeButton(root, "Endless", column(1), "Endless",
                                                art::ButtonStyle::Primary, art::sprite::kReplay);
     endless.button->onClick.AddListener(panel, &MusicListUI::PlayEndless);
+    panel->txtEndless = endless.label;
     art::ButtonParts battle = art::MakeButton(root, "Battle", column(2), "Battle",
                                               art::ButtonStyle::Secondary, art::sprite::kSword);
     battle.button->onClick.AddListener(panel, &MusicListUI::OnClickPvP);
