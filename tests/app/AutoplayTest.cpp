@@ -1,6 +1,7 @@
 // The autoplay command, run as the built program: whole songs played by scripted fingers in each
 // mode, the points the score rule gives for them, and what the settled play leaves in the data folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -296,7 +297,12 @@ TEST(AutoplayTest, BadInputGetsOneLineAndAFailingExit) {
         {{"--chart", (song.folder / "empty.txt").string(), "--audio", audio}, "no chart frames"},
         {{"--chart", chart, "--audio", (song.folder / "noise.wav").string()}, "noise"},
         {{"--chart", chart, "--audio", audio, "--miss-every", "-2"}, "--miss-every"},
+        {{"--chart", "/dev/zero", "--audio", audio}, "not a regular file"},
+        {{"--chart", (song.folder / "fifo").string(), "--audio", audio}, "not a regular file"},
+        {{"--chart", (song.folder / "huge.txt").string(), "--audio", audio}, "larger than 4 MiB"},
     };
+    ASSERT_EQ(mkfifo((song.folder / "fifo").c_str(), 0600), 0);
+    std::ofstream(song.folder / "huge.txt") << Chart(40) << std::string(size_t{5} << 20, ' ');
     for (const auto& [args, message] : cases) {
         testkit::TempFolder data;
         const Result result = Autoplay(data.Path(), args);

@@ -67,15 +67,32 @@ public:
     bool downloadFailed = false;
 };
 
+// A chart text names a frame number per wave: a few tens of kilobytes for the longest song.
+constexpr size_t kMaxChartBytes = size_t{4} << 20;
+
+// The chart text of `file`: only a regular file (a FIFO would hold the run, a device such as
+// /dev/zero would never end) and at most kMaxChartBytes of it.
 std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = std::filesystem::exists(file, ec) ? "the chart file " + file.string() + " is not a regular file"
+                                                  : "cannot read the chart file " + file.string();
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read the chart file " + file.string();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text(kMaxChartBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxChartBytes) {
+        error = "the chart file " + file.string() + " is larger than " + std::to_string(kMaxChartBytes >> 20) +
+                " MiB; a chart text is far smaller";
+        return std::nullopt;
+    }
+    return text;
 }
 
 // The catalogue song's audio file in the data folder, fetched from the bucket when it is not there.
