@@ -15,11 +15,12 @@
 #include "library/catalogue/DataManager.h"
 #include "library/catalogue/GameDataScriptable.h"
 #include "play/Health.h"
+#include "rewards/daily/DailyCycle.h"
+#include "rewards/quests/QuestRules.h"
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -27,13 +28,6 @@ namespace {
 constexpr int32_t kMissComboSoundStreak = 20;
 // Lives a started tutorial grants.
 constexpr int32_t kTutorialLives = 10;
-
-int32_t TodayDayOfMonth() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-}
 
 }  // namespace
 
@@ -121,8 +115,11 @@ void GameManager::SetAvailableTutorial(bool available) {
     engine::PlayerPrefs::Save();
 }
 
-bool GameManager::IsAvailableReward() const {
-    return engine::PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN, 0) != TodayDayOfMonth();
+bool GameManager::IsAvailableReward() const { return daily::IsAvailableBonus(); }
+
+int32_t GameManager::QuestFinishCount() const {
+    const GameDataScriptable* data = GetData();
+    return data ? quests::CountCollectable(data->quests) : 0;
 }
 
 int32_t GameManager::AllStarCount() const {

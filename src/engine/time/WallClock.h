@@ -3,13 +3,16 @@
 
 namespace engine {
 
-// The device's local calendar time, down to the second, as far as the game reads it: the day of the
-// month (1..31) and the time of day. Month and year are left out on purpose: nothing reads them.
+// The device's local calendar time, down to the second: the day of the month (1..31), the time of
+// day, and the month (1..12) and year, which tell one calendar date from the same day of another
+// month.
 struct LocalClockTime {
     int32_t day = 1;
     int32_t hour = 0;
     int32_t minute = 0;
     int32_t second = 0;
+    int32_t month = 1;
+    int32_t year = 2000;
 };
 
 // A source of local wall-clock time. Unlike Clock it can jump (a changed device clock, daylight
@@ -36,7 +39,7 @@ public:
     LocalClockTime Now() const override { return now_; }
     void Set(LocalClockTime now) { now_ = now; }
     void Set(int32_t day, int32_t hour, int32_t minute, int32_t second) {
-        now_ = {day, hour, minute, second};
+        now_ = {day, hour, minute, second, now_.month, now_.year};
     }
 
 private:

@@ -86,7 +86,7 @@ void MusicInfoUI::RefreshBar() {
     if (goAlertDailyLogin != nullptr)
         goAlertDailyLogin->SetActive(session != nullptr && session->IsAvailableReward());
     if (goAlertQuest != nullptr)
-        goAlertQuest->SetActive(finishedQuestCount && finishedQuestCount() > 0);
+        goAlertQuest->SetActive(session != nullptr && session->QuestFinishCount() > 0);
 }
 
 std::string MusicInfoUI::CheckRankName() const {

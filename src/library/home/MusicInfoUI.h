@@ -36,8 +36,6 @@ public:
     engine::AudioClipPtr bgPvpClip;
     float fadeTime = 2.0f;    // seconds of the preview's fades
     float timeUpdate = 1.0f;  // seconds of game time between refreshes of the bar
-    // How many quests are finished and not yet collected (the quests install it); none: 0.
-    std::function<int32_t()> finishedQuestCount;
 
     // State.
     int32_t idListenSong = 9999;
