@@ -14,6 +14,7 @@
 #include "library/download/SongDownloadManager.h"
 #include "library/import/MusicImporter.h"
 #include "play/Health.h"
+#include "rewards/quests/QuestManager.h"
 
 namespace app {
 
@@ -36,6 +37,7 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     BuildEffectManagers();  // FXManager, SoundManager, SliceManager
     engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     engine::GameObject::Create("MusicImporter")->AddComponent<MusicImporter>();
+    engine::GameObject::Create("QuestManager")->AddComponent<QuestManager>();
     BuildHomeUi();  // last: the panels reach the singletons above
 }
 

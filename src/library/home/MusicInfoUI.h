@@ -45,6 +45,8 @@ public:
     // A preview starts this far into the song, seconds.
     static constexpr double kPreviewStartSeconds = 10.0;
     static constexpr const char* kLeaderboardName = "High Score";
+    static constexpr const char* kLocalRecordsPopup = "LocalRecordsUIPnl";
+    static constexpr const char* kMedalPopup = "MedalUIPnl";
     static constexpr const char* kResetConfirmText =
         "Delete all your progress? Cash, stars, songs and items will be lost.";
 
@@ -58,7 +60,10 @@ public:
     void OnClickMoreLife();
     void OnClickSetting();
     void OnClickShop(int32_t index);
+    // Opens the records kept on this device.
     void OnClickLeaderBoard();
+    // The rank title opens the medal panel.
+    void OnClickRank();
     void OnClickRewardVideo();
     // Stores that the player went to rate, then opens the store page (a stored setting) with the
     // system's opener.

@@ -1,5 +1,6 @@
 #include "rewards/spin/SpinUI.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "library/songlist/ScreenActions.h"
 #include "play/fx/SoundManager.h"
 #include "rewards/spin/GiftSpinUI.h"
+#include "rewards/ui/RewardCaptions.h"
 #include "text/StringDictionary.h"
 
 namespace {
@@ -87,8 +89,9 @@ void SpinUI::RefreshRewardButton() {
     AdsManager* ads = AdsManager::GetInstance();
     SetButtonReward(CheckCountRewardSpinEachDay() && ads && ads->CheckVideoReward());
     if (txtFreeSpins)
-        txtFreeSpins->text =
-            std::to_string(spin::kFreeSpinsPerDay - spin::GetFreeSpinsUsed()) + " / " + std::to_string(spin::kFreeSpinsPerDay);
+        txtFreeSpins->text = GetRewardCaption(RewardCaption::FreeSpinsLeft) + ": " +
+                             std::to_string(std::max(0, spin::kFreeSpinsPerDay - spin::GetFreeSpinsUsed())) + " / " +
+                             std::to_string(spin::kFreeSpinsPerDay);
 }
 
 void SpinUI::SetButtonReward(bool isActive) {
