@@ -14,6 +14,7 @@
 #include "engine/text/TextRenderer.h"
 #include "play/sound/SoundBank.h"
 #include "platform/os/SystemLocales.h"
+#include "platform/services/DesktopNotifications.h"
 
 namespace app {
 
@@ -33,6 +34,8 @@ GameRuntime::~GameRuntime() {
     engine::Services::SetLeaderboard(nullptr);
     engine::Services::SetSocialNetwork(nullptr);
     engine::Services::SetStoragePermissions(nullptr);
+    engine::Services::SetNotifications(nullptr);
+    engine::Services::SetAttribution(nullptr);
     engine::UrlOpener::Install(nullptr);
     if (session_) {
         session_->store->Save();
@@ -71,6 +74,12 @@ bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
     engine::Services::SetLeaderboard(&leaderboard_);
     engine::Services::SetSocialNetwork(&socialNetwork_);
     engine::Services::SetStoragePermissions(&storagePermissions_);
+    if (audioBackend_ == platform::AudioBackend::Headless)
+        notifications_ = std::make_unique<platform::HeadlessNotifications>();
+    else
+        notifications_ = std::make_unique<platform::DesktopNotifications>();
+    engine::Services::SetNotifications(notifications_.get());
+    engine::Services::SetAttribution(&attribution_);
     engine::UrlOpener::Install(&urlOpener_);  // the store page, through xdg-open
     text_ = std::make_unique<platform::FontTextRenderer>();
     if (!text_->IsReady()) engine::Log::Warning("No fonts found: texts will not show (install fonts-noto-core)");
