@@ -24,6 +24,8 @@
 #include "play/end/PauseUI.h"
 #include "play/end/ReviveUI.h"
 #include "play/end/SliceOffsetCollector.h"
+#include "play/gift/GiftStorage.h"
+#include "play/gift/ProcessGiftUI.h"
 #include "play/hud/AlertInGame.h"
 #include "play/hud/GameUI.h"
 #include "testkit/PlayRig.h"
@@ -393,6 +395,22 @@ TEST_F(GameUiPictureTest, TheHudAndTheResultPanelDrawTheirTexts) {
     EXPECT_GT(CountNear(end, 240, 90, 560, 220, art::palette::kGold), 2000) << "the stars";
     EXPECT_GT(CountNear(end, 700, 180, 1100, 420, art::palette::kGood), 300) << "the Perfect bars";
     EXPECT_GT(CountBright(end, 300, 600, 1000, 660), 100) << "the buttons' labels";
+}
+
+// With every item owned, a claimed gift pays its cash and the play screen's message box says so.
+TEST_F(GameUiPictureTest, ACashGiftIsAnnouncedInTheMessageBox) {
+    if (!text.IsReady())
+        GTEST_SKIP() << "no fonts installed";
+    auto* gift = engine.FindObjectOfType<ProcessGiftUI>();
+    ASSERT_TRUE(gift && session->giftStorage);
+    session->giftStorage->SetCurrPoint(session->giftStorage->GetPointMax());
+    gift->UpdateProgress();
+    gift->GetGift();  // no catalogue here: nothing left to unlock
+    ASSERT_TRUE(IsShown(ui.gameUI->alertInGame));
+    EXPECT_EQ(ui.gameUI->alertInGame->txtContent->text, "GREAT ! You had collect 1000 Gold");
+    EXPECT_EQ(session->GetCurrGold(), gift->giftCash);
+    const engine::RgbaImage image = Capture("gift-cash");
+    EXPECT_GT(CountBright(image, 400, 300, 880, 420), 300) << "the message";
 }
 
 }  // namespace

@@ -18,13 +18,13 @@ TEST(RewardDayTest, ANewDayBeginsOnlyAfterTheStoredDate) {
     struct Case {
         const char* what;
         int32_t stored;
-        engine::LocalClockTime now;
+        reward_day::LocalDate now;
         bool newDay;
     };
     const Case cases[] = {
         {"never collected", 0, Date(2027, 1, 5), true},
-        {"same day, morning to night", jan5, Date(2027, 1, 5, 23), false},
-        {"next day", jan5, Date(2027, 1, 6, 0), true},
+        {"same day", jan5, Date(2027, 1, 5), false},
+        {"next day", jan5, Date(2027, 1, 6), true},
         {"same day of the next month", jan5, Date(2027, 2, 5), true},
         {"same date a year later", jan5, Date(2028, 1, 5), true},
         {"turn of the year", reward_day::ToStoredDay(Date(2026, 12, 31)), Date(2027, 1, 1), true},
@@ -44,23 +44,32 @@ class DailyAvailabilityTest : public rewards_test::RewardsFixture {};
 // The fault this replaces: only the day of the month was stored and compared, so the 5th of the next
 // month read as already taken.
 TEST_F(DailyAvailabilityTest, TakenOnTheFifthIsAvailableOnTheFifthOfTheNextMonth) {
-    wall.Set(Date(2027, 1, 5, 9));
+    rewards_test::SetLocal(wall, 2027, 1, 5, 9);
     ASSERT_TRUE(daily::IsAvailableBonus());
     daily::MarkTakenToday();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN), 20270105);
     EXPECT_FALSE(daily::IsAvailableBonus());
-    wall.Set(Date(2027, 1, 5, 23));
+    rewards_test::SetLocal(wall, 2027, 1, 5, 23);
     EXPECT_FALSE(daily::IsAvailableBonus());
-    wall.Set(Date(2027, 2, 5, 9));
+    rewards_test::SetLocal(wall, 2027, 2, 5, 9);
+    EXPECT_TRUE(daily::IsAvailableBonus());
+}
+
+// The day is the player's local one: one in the morning of the 6th is a new day, though UTC still
+// reads the 5th.
+TEST_F(DailyAvailabilityTest, TheDayTurnsAtLocalMidnight) {
+    rewards_test::SetLocal(wall, 2027, 1, 5, 20);
+    daily::MarkTakenToday();
+    rewards_test::SetLocal(wall, 2027, 1, 6, 1);
     EXPECT_TRUE(daily::IsAvailableBonus());
 }
 
 TEST_F(DailyAvailabilityTest, AClockSetBackGivesNothingUntilTheDatePassesTheStoredOne) {
-    wall.Set(Date(2027, 3, 10));
+    rewards_test::SetLocal(wall, 2027, 3, 10);
     daily::MarkTakenToday();
-    wall.Set(Date(2027, 3, 9));
+    rewards_test::SetLocal(wall, 2027, 3, 9);
     EXPECT_FALSE(daily::IsAvailableBonus());
-    wall.Set(Date(2027, 3, 11));
+    rewards_test::SetLocal(wall, 2027, 3, 11);
     EXPECT_TRUE(daily::IsAvailableBonus());
 }
 

@@ -13,20 +13,23 @@
 
 namespace rewards_test {
 
-inline engine::LocalClockTime Date(int32_t year, int32_t month, int32_t day, int32_t hour = 12) {
-    engine::LocalClockTime t;
-    t.year = year;
-    t.month = month;
-    t.day = day;
-    t.hour = hour;
-    return t;
+inline reward_day::LocalDate Date(int32_t year, int32_t month, int32_t day) {
+    return {year, month, day};
+}
+
+// Sets the wall clock to that local date and hour (local time three hours ahead of UTC, so the
+// local date is not simply the UTC one).
+inline void SetLocal(engine::ManualWallClock& wall, int32_t year, int32_t month, int32_t day, int32_t hour = 12) {
+    constexpr int64_t kOffset = 3 * 3600;
+    wall.SetLocalOffset(kOffset);
+    wall.SetUtc(engine::CalendarSeconds(year, month, day, hour) - kOffset);
 }
 
 class RewardsFixture : public catalogue_test::PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
-        wall.Set(Date(2027, 1, 5));
+        SetLocal(wall, 2027, 1, 5);
         reward_day::SetClock(&wall);
     }
     void TearDown() override {

@@ -59,7 +59,7 @@ TEST_F(DailyPayoutTest, TheCycleTakesOneEntryADayAndStartsAgainAfterTheLast) {
     const auto& entries = data.GetGameData().itemsLogin;
     int32_t gold = 0;
     for (int day = 1; day <= 7; ++day) {
-        wall.Set(rewards_test::Date(2027, 1, 10 + 2 * day));  // missed days do not break the cycle
+        rewards_test::SetLocal(wall, 2027, 1, 10 + 2 * day);  // missed days do not break the cycle
         ASSERT_TRUE(daily::IsAvailableBonus()) << day;
         const ItemLoginRewardInfo* due = daily::FindDueEntry(entries);
         ASSERT_NE(due, nullptr);

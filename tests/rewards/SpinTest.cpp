@@ -96,7 +96,7 @@ TEST_F(SpinPrizeTest, APaidSpinTakes300OnlyWhenTheCashCoversIt) {
 }
 
 TEST_F(SpinPrizeTest, ThreeFreeSpinsADayCountedAgainOnTheNextDateOnly) {
-    wall.Set(Date(2027, 1, 5));
+    rewards_test::SetLocal(wall, 2027, 1, 5);
     spin::CheckDay();
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(spin::CheckCountRewardSpinEachDay()) << i;
@@ -105,10 +105,10 @@ TEST_F(SpinPrizeTest, ThreeFreeSpinsADayCountedAgainOnTheNextDateOnly) {
     EXPECT_FALSE(spin::CheckCountRewardSpinEachDay());  // the third used them up
     spin::CheckDay();
     EXPECT_FALSE(spin::CheckCountRewardSpinEachDay());
-    wall.Set(Date(2027, 1, 4));  // set back: no new spins
+    rewards_test::SetLocal(wall, 2027, 1, 4);  // set back: no new spins
     spin::CheckDay();
     EXPECT_FALSE(spin::CheckCountRewardSpinEachDay());
-    wall.Set(Date(2027, 2, 5));  // the same day of the next month is a new day
+    rewards_test::SetLocal(wall, 2027, 2, 5);  // the same day of the next month is a new day
     spin::CheckDay();
     EXPECT_TRUE(spin::CheckCountRewardSpinEachDay());
     EXPECT_EQ(spin::GetFreeSpinsUsed(), 0);

@@ -24,6 +24,7 @@
 #include "play/end/ReviveUI.h"
 #include "play/end/SliceHistogramView.h"
 #include "play/end/SliceOffsetCollector.h"
+#include "play/gift/ProcessGiftUI.h"
 #include "play/hud/AlertIconInGame.h"
 #include "play/hud/AlertInGame.h"
 #include "play/hud/GamePlayUI.h"
@@ -627,10 +628,11 @@ GameUiObjects BuildGameUi() {
     BuildTopCentre(*hud, canvas);
     const RightPieces right = BuildRight(*hud, canvas);
     BuildEffects(*hud, canvas, right);
-    BuildGiftProgress(canvas);
+    const GiftProgressObjects gift = BuildGiftProgress(canvas);
     hud->ItemBigSliceReward = BuildRewardItem();
 
     hud->alertInGame = MakeAlert<AlertInGame>(canvas, "AlertInGame", false);
+    gift.process->alertInGame = hud->alertInGame;
     hud->alert2InGame = MakeAlert<AlertIconInGame>(canvas, "AlertIconInGame", true);
     BuildPausePanel(*hud, canvas, out);
     BuildEndPanel(*hud, canvas, out);

@@ -10,6 +10,7 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BackKey.h"
 #include "library/catalogue/DataManager.h"
@@ -28,11 +29,18 @@ namespace {
 constexpr int32_t kMissComboSoundStreak = 20;
 // Lives a started tutorial grants.
 constexpr int32_t kTutorialLives = 10;
+// Analytics sessions: at least 10 seconds long, ended by 30 minutes without activity.
+constexpr double kMinimumSessionSeconds = 10.0;
+constexpr double kSessionTimeoutSeconds = 30.0 * 60.0;
+constexpr const char* kHomeScene = "Home";
 
 }  // namespace
 
 void GameManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
+    engine::Engine::Current().GetSceneManager().AddSceneLoadedListener(*this, [this](engine::Scene& scene) {
+        if (scene.GetName() == kHomeScene) RemoveTheme();
+    });
     if (!PlayerLive) PlayerLive = GetGameObject().GetComponent<Health>();
     std::vector<int32_t> ids;
     if (const GameDataScriptable* data = GetData())
@@ -47,6 +55,9 @@ void GameManager::Start() {
     IsEndless = false;
     giftStorage = std::make_unique<GiftStorage>();
     engine::Services::SocialNetwork().Initialise();
+    engine::Services::Analytics().ConfigureSessions({.collectionEnabled = true,
+                                                     .minimumSessionSeconds = kMinimumSessionSeconds,
+                                                     .sessionTimeoutSeconds = kSessionTimeoutSeconds});
     LogAnalyticsEvent("EventLogin");
     OnUpdatePoint();
 }
@@ -253,17 +264,10 @@ void GameManager::OnPlaySong(int32_t idSong) {
         endlessInfo->totalMiss = playRequest_.missBudget;
     }
 
-    // The theme's decoration, if its template exists.
-    if (themePlace && data) {
-        for (size_t i = 0; i < themePlace->GetChildCount(); ++i) engine::Destroy(&themePlace->GetChild(i)->GetGameObject());
-        if (const ThemeInfo* theme = data->GetTheme()) {
-            const engine::Prefab& decoration = engine::PrefabLibrary::Find(theme->prefabTheme);
-            if (decoration.IsValid()) decoration.Instantiate(themePlace->GetPosition(), {}, themePlace);
-        }
-    }
+    PlaceTheme();
 
     numberGoldRewardSlice = totalNode = maxCombo = countMiss = countPerfect = countGreat = 0;
-    lastSliceIndex = comboStreak = 0;
+    lastSliceIndex = comboStreak = countSliceWave = 0;
     if (giftStorage) giftStorage->PlayNewSong();
 }
 
@@ -304,6 +308,7 @@ void GameManager::OnPlayerSlideNode(int32_t index, bool isPerfect) {
     if (index == lastSliceIndex) return;
     lastSliceIndex = index;
     comboStreak += 1;
+    countSliceWave += 1;
     if (gameType == ModePlay::Normal && starHandle) starHandle->AddCount(1);
     if (pointHandle) pointHandle->NewCombo(comboStreak, isPerfect);
 }
@@ -346,8 +351,10 @@ void GameManager::OnSongEnd() {
             break;
         }
         case ModePlay::LocalFile:
+            // Waves against waves, as a catalogue chart counts: a miss is a node, and one wave may
+            // miss several.
             starHandle = std::make_unique<StarCalculate>(totalNode);
-            starHandle->AddCount(totalNode - countMiss);
+            starHandle->AddCount(std::min(countSliceWave, totalNode));
             if (localScoreSink) localScoreSink(points, 0, PathCurrMyMusicSong);
             GameEventManager::UpdatePointLocalSongEvent.Invoke(PathCurrMyMusicSong);
             break;
@@ -387,7 +394,34 @@ void GameManager::OnUpdatePoint() {
     if (playerInfo) UpdateLeaderBoard(playerInfo->GetTotalPoint());
 }
 
-void GameManager::OnTutStart() { AddLive(kTutorialLives); }
+void GameManager::OnTutStart() {
+    AddLive(kTutorialLives);
+    PlaceTheme();
+}
+
+// The equipped theme's decoration at themePlace, unrotated, replacing the one placed before. A theme
+// whose template is not there places nothing.
+void GameManager::PlaceTheme() {
+    RemoveTheme();
+    DataManager* data = DataManager::GetInstance();
+    if (!themePlace || !data) return;
+    const ThemeInfo* theme = data->GetTheme();
+    if (!theme) return;
+    const engine::Prefab& decoration = engine::PrefabLibrary::Find(theme->prefabTheme);
+    if (!decoration.IsValid()) return;
+    goTheme = decoration.Instantiate(themePlace->GetPosition(), {}, themePlace);
+    goThemeHandle_ = goTheme ? goTheme->GetHandle() : engine::ObjectHandle{};
+}
+
+void GameManager::RemoveTheme() {
+    if (engine::GameObject* theme = GetTheme()) engine::Destroy(theme);
+    goTheme = nullptr;
+    goThemeHandle_ = {};
+}
+
+engine::GameObject* GameManager::GetTheme() const {
+    return goThemeHandle_.IsAlive() && !goTheme->IsDestroying() ? goTheme : nullptr;
+}
 
 void GameManager::OnImportSuccess() { PlayGameLocalSong(); }
 

@@ -16,7 +16,7 @@ Payout PayDailyReward(std::span<const ItemLoginRewardInfo> entries, const ItemLo
     payout.rate = rate;
     payout.gold = rate * entry.number;
     // Taken today, the entry's flag and its cash: one group, so a crash keeps all or none.
-    engine::PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN, reward_day::ToStoredDay(reward_day::Now()));
+    engine::PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN, reward_day::ToStoredDay(reward_day::Today()));
     engine::PlayerPrefs::SetInt(DailyRewardTakedKey(entry.id), 1);
     reward_cash::AddUnsaved(payout.gold);
     engine::PlayerPrefs::Save();

@@ -60,7 +60,7 @@ bool TakeSpinPrice() {
 }
 
 void CheckDay() {
-    const engine::LocalClockTime now = reward_day::Now();
+    const reward_day::LocalDate now = reward_day::Today();
     if (!reward_day::IsNewDay(engine::PlayerPrefs::GetInt(PrefsKey::LAST_LOGIN, reward_day::kNever), now))
         return;
     engine::PlayerPrefs::SetInt(PrefsKey::LAST_LOGIN, reward_day::ToStoredDay(now));

@@ -9,11 +9,11 @@ namespace daily {
 
 bool IsAvailableBonus() {
     return reward_day::IsNewDay(engine::PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN, reward_day::kNever),
-                                reward_day::Now());
+                                reward_day::Today());
 }
 
 void MarkTakenToday() {
-    engine::PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN, reward_day::ToStoredDay(reward_day::Now()));
+    engine::PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN, reward_day::ToStoredDay(reward_day::Today()));
     engine::PlayerPrefs::Save();
 }
 

@@ -12,9 +12,16 @@ namespace reward_day {
 // 0: nothing stored.
 constexpr int32_t kNever = 0;
 
-// today's local date as stored: year * 10000 + month * 100 + day.
-constexpr int32_t ToStoredDay(const engine::LocalClockTime& now) {
-    return now.year * 10000 + now.month * 100 + now.day;
+// A date of the local calendar.
+struct LocalDate {
+    int32_t year = 1970;
+    int32_t month = 1;  // 1..12
+    int32_t day = 1;    // 1..31
+};
+
+// The date as stored: year * 10000 + month * 100 + day.
+constexpr int32_t ToStoredDay(const LocalDate& date) {
+    return date.year * 10000 + date.month * 100 + date.day;
 }
 
 // A stored value from before whole dates were kept: the day of the month alone.
@@ -26,19 +33,18 @@ constexpr bool IsDayOfMonthOnly(int32_t stored) {
 // yes. A whole date: only when today comes after it, so a clock set back to an earlier date gives
 // nothing again (setting it back and forth must not pay every time), and a clock set forward pays
 // once for the later date. An old day-of-month value: due on any other day of the month.
-constexpr bool IsNewDay(int32_t stored, const engine::LocalClockTime& now) {
+constexpr bool IsNewDay(int32_t stored, const LocalDate& today) {
     if (stored == kNever)
         return true;
     if (IsDayOfMonthOnly(stored))
-        return stored != now.day;
-    return ToStoredDay(now) > stored;
+        return stored != today.day;
+    return ToStoredDay(today) > stored;
 }
 
 // The clock the rewards read: the one set here (tests, tools), else the device's. Not owned.
 void SetClock(const engine::WallClock* clock);
 const engine::WallClock& GetClock();
-inline engine::LocalClockTime Now() {
-    return GetClock().Now();
-}
+// Today's local date by that clock (its UTC moment and the local offset at it).
+LocalDate Today();
 
 }  // namespace reward_day

@@ -226,6 +226,9 @@ MusicListUI* BuildMusicListPanel(GameObject* screens) {
     art::ButtonParts league = art::MakeButton(root, "League", column(3), "League",
                                               art::ButtonStyle::Secondary, art::sprite::kTrophy);
     league.button->onClick.AddListener(panel, &MusicListUI::OnClickChampionsLeague);
+    art::ButtonParts update = art::MakeButton(root, "Update", column(4), "Update", art::ButtonStyle::Secondary,
+                                              art::sprite::kDownload);
+    update.button->onClick.AddListener(panel, &MusicListUI::OnClickUpdateResource);
 
     // The three lists in the same place; the tabs show one at a time.
     const Box listBox = Inset(kListLeft, kMargin, kListTop, 20);
