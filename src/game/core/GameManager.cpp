@@ -18,11 +18,12 @@
 #include "library/catalogue/DataManager.h"
 #include "library/catalogue/GameDataScriptable.h"
 #include "play/Health.h"
+#include "rewards/daily/DailyCycle.h"
+#include "rewards/quests/QuestRules.h"
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -33,13 +34,6 @@ constexpr int32_t kTutorialLives = 10;
 // Analytics sessions: at least 10 seconds long, ended by 30 minutes without activity.
 constexpr double kMinimumSessionSeconds = 10.0;
 constexpr double kSessionTimeoutSeconds = 30.0 * 60.0;
-
-int32_t TodayDayOfMonth() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-}
 
 }  // namespace
 
@@ -135,8 +129,11 @@ void GameManager::SetAvailableTutorial(bool available) {
     engine::PlayerPrefs::Save();
 }
 
-bool GameManager::IsAvailableReward() const {
-    return engine::PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN, 0) != TodayDayOfMonth();
+bool GameManager::IsAvailableReward() const { return daily::IsAvailableBonus(); }
+
+int32_t GameManager::QuestFinishCount() const {
+    const GameDataScriptable* data = GetData();
+    return data ? quests::CountCollectable(data->quests) : 0;
 }
 
 int32_t GameManager::AllStarCount() const {

@@ -71,7 +71,10 @@ public:
     void SetAskPermissionCount(int32_t count);
     bool GetAvailableTutorial() const;
     void SetAvailableTutorial(bool available);
+    // A new local calendar day has begun since the daily login reward was last taken.
     bool IsAvailableReward() const;
+    // Quests finished whose reward is not taken yet.
+    int32_t QuestFinishCount() const;
     int32_t AllStarCount() const;
     bool CheckRenameAvailable() const;
     bool CheckLive(int32_t count) const;
