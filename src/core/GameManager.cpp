@@ -40,6 +40,7 @@ int32_t TodayDayOfMonth() {
 void GameManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
     if (!PlayerLive) PlayerLive = GetGameObject().GetComponent<Health>();
+    if (!ChampionLeagueInfo) ChampionLeagueInfo = GetGameObject().GetComponent<ChampionLeagueData>();
     std::vector<int32_t> ids;
     if (const GameDataScriptable* data = GetData())
         for (const SongItemInfo& song : data->ListSong) ids.push_back(song.id);
@@ -143,6 +144,12 @@ std::string GameManager::GetPlayerPoint() const { return GameExtend::ToMoney(poi
 std::string GameManager::GetPlayerRate() const { return GameExtend::ToMoney(pointHandle ? pointHandle->GetRate() : 0); }
 
 int32_t GameManager::GetCurrGold() const { return playerInfo ? playerInfo->GetGold() : 0; }
+
+PlayerPvPInfo GameManager::GetPvpInfo() const {
+    return PlayerPvPInfo(engine::PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName"), std::string(),
+                         pointHandle ? pointHandle->GetPoint() : 0, std::max(maxCombo, comboStreak), countPerfect,
+                         countGreat, countMiss);
+}
 
 // Actions.
 

@@ -7,6 +7,7 @@
 namespace NameLibrary {
 
 std::string BotName;
+std::string BotIcon;
 
 namespace {
 

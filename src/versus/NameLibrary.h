@@ -11,6 +11,9 @@ namespace NameLibrary {
 // The opponent's name for the coming match: the search screen draws one, the league sets the
 // entrant the player meets. The opponent's plan copies it when it is made. Empty until set.
 extern std::string BotName;
+// The avatar icon of that opponent (the one the search revealed, or the league entrant's), shown
+// on the opponent display; empty keeps the display's own picture.
+extern std::string BotIcon;
 
 // The 245 names in their fixed order, grouped by origin: gamer handles and English given names,
 // Japanese names and handles in Latin letters, Korean given names (in Hangul, then in Latin

@@ -14,6 +14,7 @@
 #include "library/download/SongDownloadManager.h"
 #include "library/import/MusicImporter.h"
 #include "play/Health.h"
+#include "versus/ChampionLeagueData.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
 
     engine::GameObject* session = engine::GameObject::Create("GameManager");
     session->AddComponent<Health>();  // the lives pool, GameManager's PlayerLive
+    session->AddComponent<ChampionLeagueData>();  // the league, GameManager's ChampionLeagueInfo
     session->AddComponent<GameManager>();
 
     engine::GameObject* combos = engine::GameObject::Create("ComboManager");

@@ -1,0 +1,20 @@
+#include "versus/PlayerPvPUI.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "text/GameExtend.h"
+
+void PlayerPvPUI::Init(const PlayerPvPInfo& info) {
+    if (txtResult)
+        txtResult->text = info.isWin ? "WIN" : "LOSE";
+    if (txtName)
+        txtName->text = info.name;
+    if (txtPoint)
+        txtPoint->text = "Point : " + GameExtend::ToMoney(info.point);
+    if (txtComboCount)
+        txtComboCount->text = "Combo : " + GameExtend::ToMoney(info.maxCombo);
+    if (txtGold)
+        txtGold->text = (info.isWin ? " + " : " - ") + GameExtend::ToMoney(info.gold);
+    if (imgIcon && !info.icon.empty())
+        imgIcon->sprite = info.icon;
+}
