@@ -17,6 +17,7 @@
 #include "play/Health.h"
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
+#include "versus/ChampionLeagueData.h"
 
 #include <algorithm>
 #include <ctime>

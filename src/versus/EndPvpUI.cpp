@@ -6,6 +6,7 @@
 #include "core/ads/AdsManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/routine/Coroutines.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"

@@ -5,6 +5,7 @@
 #include "core/PrefsKey.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Log.h"
+#include "engine/routine/Coroutines.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"

@@ -168,7 +168,9 @@ TEST(HomeScreens, AFreshPlayersBattleAndLeagueButtonsSayWhatIsMissing) {
         << rig.AlertText();
     ASSERT_TRUE(rig.AnswerAlert());
     ASSERT_TRUE(rig.Tap("League"));
-    EXPECT_NE(rig.AlertText().find(StringDictionary::STRING_516()), std::string::npos) << rig.AlertText();
+    EXPECT_NE(rig.AlertText().find(StringDictionary::STRING_116() + "12" + StringDictionary::STRING_117()),
+              std::string::npos)
+        << rig.AlertText();
     ASSERT_TRUE(rig.AnswerAlert());
     EXPECT_EQ(GameManager::GetInstance()->PlayerLive->GetLive(), 5);
 }
@@ -267,7 +269,9 @@ void RunVersus(const VersusCase& c, bool league) {
     else
         EXPECT_NE(rig.AlertText().find(c.alert), std::string::npos) << rig.AlertText();
     EXPECT_EQ(lives->GetLive(), c.livesAfter);
-    EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0), c.gold);  // neither mode charges here
+    // Neither list button charges; an opened league takes its stake when it starts.
+    const bool leagueStarted = league && c.alert.empty() && c.named;
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0), c.gold - (leagueStarted ? 100 : 0));
 }
 
 TEST(HomeScreens, BattleEntryChecksInOrder) {

@@ -1,7 +1,7 @@
 #include "app/autoplay/Autoplay.h"
 
 #include "app/GameRuntime.h"
-#include "app/autoplay/RewardSlasher.h"
+#include "app/autoplay/PlayLoop.h"
 #include "app/scenes/Scenes.h"
 #include "chart/NoteController.h"
 #include "chart/RandomSource.h"
@@ -32,7 +32,6 @@
 namespace app {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // Real-time limits of the waits that depend on other threads: the download and the analysis.
 constexpr double kDownloadLimitSeconds = 600.0;
 constexpr double kAnalysisLimitSeconds = 300.0;
@@ -75,10 +74,11 @@ std::optional<std::string> ReadText(const std::filesystem::path& file, std::stri
     return text.str();
 }
 
-// The catalogue song's audio file in the data folder, fetched from the bucket when it is not there.
+}  // namespace
+
 std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, engine::Engine& engine,
-                                                   engine::ManualClock& clock, RunWatch& watch,
-                                                   std::string& error) {
+                                                   engine::ManualClock& clock, std::string& error) {
+    RunWatch watch;
     SongDownloadManager* downloads = SongDownloadManager::GetInstance();
     if (!downloads) {
         error = "the song download manager is missing";
@@ -105,6 +105,8 @@ std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, eng
     }
     return std::filesystem::path(downloads->GetLocalFolder()) / fileName;
 }
+
+namespace {
 
 engine::AudioClipPtr LoadAudio(const std::filesystem::path& file, std::string& error) {
     platform::ClipLoadResult loaded = platform::LoadClip(file);
@@ -191,7 +193,6 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         combos->SetSeed(request.seed);
     data->SetRandomSource(std::make_unique<SeededRandom>(request.seed));
 
-    RunWatch watch;
     const SongItemInfo* song = nullptr;
     if (request.kind == AutoplayRequest::Kind::CatalogueSong) {
         for (const SongItemInfo& entry : data->GetGameData().ListSong)
@@ -201,7 +202,7 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
             error = "the catalogue has no song with the id " + std::to_string(request.songId);
             return std::nullopt;
         }
-        std::optional<std::filesystem::path> file = FetchSongFile(*song, engine, clock, watch, error);
+        std::optional<std::filesystem::path> file = FetchSongFile(*song, engine, clock, error);
         if (!file)
             return std::nullopt;
         clip = LoadAudio(*file, error);
@@ -253,68 +254,17 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         session->LoadAsyncScene(kInGameScene);
     }
 
-    // The play: fingers before each frame, until the session has heard the end of the song.
-    AutoplayFingers player(fingers, request.style);
-    const WallClock::time_point analysisStart = WallClock::now();
-    std::optional<double> endBy;  // game time, set once the analysis is done
-    bool stoppedEarly = false;
-    while (!watch.songEnded && !stoppedEarly) {
-        NoteController* conductor = NoteController::GetInstance();
-        const bool loaded = conductor && conductor->analyser && conductor->analyser->IsLoaded();
-        if (!loaded) {
-            if (!importFailure->empty()) {
-                error = *importFailure;
-                return std::nullopt;
-            }
-            // The analysis runs on its own thread; the game's time waits for it.
-            if (SecondsSince(analysisStart) > kAnalysisLimitSeconds) {
-                error = "the song's analysis did not finish";
-                return std::nullopt;
-            }
-            // Until the play scene is there, the loading screen's own time passes; then frames
-            // without time pass meanwhile, so the play is the same however long the analysis takes.
-            if (conductor) std::this_thread::sleep_for(std::chrono::microseconds(200));
-            engine.StepFrames(clock, 1, conductor ? 0.0 : kFrameSeconds);
-            continue;
-        }
-        if (!endBy)
-            endBy = clock.NowSeconds() + clip->lengthSeconds() + kEndSlackSeconds;
-        if (clock.NowSeconds() > *endBy) {
-            error = "the song did not end";
-            return std::nullopt;
-        }
-        const IngameManager* playfield = IngameManager::GetInstance();
-        const AnalysisClock* heard = playfield ? playfield->GetAnalysisClock() : nullptr;
-        if (const engine::Camera* camera = engine::Camera::GetMain(); camera && heard)
-            player.BeforeFrame(heard->GetCurrentFrame(), engine, *camera);
-        engine.StepFrames(clock, 1, kFrameSeconds);
-        if (hooks.stopAfterFrame && heard)
-            stoppedEarly = hooks.stopAfterFrame(heard->GetCurrentFrame());
-    }
-    fingers.ReleaseAll();
-    // After the song the reward item shows and is slashed; the result panel then pays the bonus.
-    RewardSlasher slasher(fingers);
-    if (watch.songEnded) {
-        const double until = clock.NowSeconds() + kAfterEndLimitSeconds;
-        std::optional<double> panelSince;
-        while (clock.NowSeconds() < until) {
-            if (const engine::Camera* camera = engine::Camera::GetMain())
-                slasher.BeforeFrame(engine, *camera);
-            engine.StepFrames(clock, 1, kFrameSeconds);
-            if (hooks.continueAfterEnd) {
-                if (!hooks.continueAfterEnd())
-                    break;
-                continue;
-            }
-            if (engine::FindGameObject(kResultPanelObject)) {
-                if (!panelSince)
-                    panelSince = clock.NowSeconds();
-                if (clock.NowSeconds() - *panelSince >= kResultPanelSeconds)
-                    break;
-            }
-        }
-        fingers.ReleaseAll();
-    }
+    PlayLoopSetup setup;
+    setup.engine = &engine;
+    setup.clock = &clock;
+    setup.fingers = &fingers;
+    setup.style = request.style;
+    setup.hooks = hooks;
+    setup.songSeconds = [clip] { return clip->lengthSeconds(); };
+    setup.startFailure = [importFailure] { return *importFailure; };
+    PlayLoopOutcome outcome;
+    if (!PlayLoadingSong(setup, outcome, error))
+        return std::nullopt;
 
     AutoplayResult result;
     result.points = session->pointHandle ? session->pointHandle->GetPoint() : 0;
@@ -326,8 +276,8 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     result.totalNode = session->totalNode;
     result.songSeconds = clip->lengthSeconds();
     result.wallSeconds = SecondsSince(start);
-    result.stoppedEarly = stoppedEarly;
-    result.rewardSlashes = slasher.GetSlashCount();
+    result.stoppedEarly = outcome.stoppedEarly;
+    result.rewardSlashes = outcome.rewardSlashes;
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "app/scenes/FileBrowserBuilder.h"
 #include "app/scenes/LivesUi.h"
 #include "app/scenes/ScreenPanels.h"
+#include "app/scenes/VersusUi.h"
 #include "art/Widgets.h"
 #include "core/screens/CanvasMain.h"
 #include "core/screens/ManagerUI.h"
@@ -50,6 +51,9 @@ void BuildHomeUi() {
     BuildAlertPanel(layers);
     BuildMoreLifePanel(layers);
     BuildMedalPanel(layers);
+    BuildPvpPanel(layers);
+    BuildLeaguePanel(layers);
+    ConnectLeague(*manager);
 
     manager->RegisterPanels(*canvas);
     manager->RegisterPanels(*dialogCanvas);

@@ -1,0 +1,296 @@
+#include "app/autoplay/VersusRun.h"
+
+#include "app/GameRuntime.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/autoplay/PlayLoop.h"
+#include "chart/combo/ComboManager.h"
+#include "core/GameEventManager.h"
+#include "core/GameManager.h"
+#include "core/screens/AlertUIPanel.h"
+#include "core/screens/ManagerUI.h"
+#include "engine/Engine.h"
+#include "engine/input/TouchInput.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "library/catalogue/DataManager.h"
+#include "library/download/SongDownloadManager.h"
+#include "library/songlist/MusicListUI.h"
+#include "play/Health.h"
+#include "versus/ChampionLeagueData.h"
+#include "versus/ChampionLeagueUIPanel.h"
+#include "versus/EndPvpUI.h"
+#include "versus/FindOpponentUI.h"
+#include "versus/MatchRandom.h"
+#include "versus/PvpUIPnl.h"
+#include "versus/ShowupWinnerCL.h"
+
+#include <map>
+#include <memory>
+
+namespace app {
+namespace {
+
+// Game time the screens may take between two plays (search, reveal, board, match-up, loading).
+constexpr double kBetweenPlaysLimit = 120.0;
+
+VersusWallet ReadWallet() {
+    VersusWallet wallet;
+    if (GameManager* session = GameManager::GetInstance()) {
+        wallet.cash = session->GetCurrGold();
+        wallet.lives = session->PlayerLive ? session->PlayerLive->GetLive() : 0;
+    }
+    return wallet;
+}
+
+// The run's common part: the runtime, the home scene, the seeds.
+class VersusRig {
+public:
+    bool Open(const GlobalOptions& options, const VersusRequest& request, std::string& error) {
+        if (!runtime_.Open(options, error))
+            return false;
+        engine::TouchInput::Get().SetSource(&fingers_);
+        runtime_.LoadFirstScene();
+        Step(2);
+        if (!GameManager::GetInstance() || !DataManager::GetInstance() || !ManagerUI::GetInstance()) {
+            error = "the game session did not start";
+            return false;
+        }
+        if (ComboManager* combos = ComboManager::GetInstance())
+            combos->SetSeed(request.seed);
+        DataManager::GetInstance()->SetRandomSource(std::make_unique<SeededRandom>(request.seed));
+        versus::SetRandom(std::make_unique<SeededRandom>(request.seed ^ 0x5eedULL));
+        style_ = request.style;
+        return true;
+    }
+
+    ~VersusRig() { versus::SetRandom(nullptr); }
+
+    engine::Engine& GetEngine() { return runtime_.GetEngine(); }
+    void Step(int frames) { GetEngine().StepFrames(clock_, frames, kFrameSeconds); }
+    double Now() const { return clock_.NowSeconds(); }
+
+    // The songs a match may draw are on the device, as a player who plays battles has them.
+    bool FetchSongs(const std::optional<int32_t>& songId, std::string& error) {
+        DataManager* data = DataManager::GetInstance();
+        std::vector<const SongItemInfo*> wanted;
+        if (songId) {
+            for (const SongItemInfo& song : data->GetGameData().ListSong)
+                if (song.id == *songId)
+                    wanted.push_back(&song);
+            if (wanted.empty()) {
+                error = "the catalogue has no song with the id " + std::to_string(*songId);
+                return false;
+            }
+        } else {
+            wanted = data->GetListDownloadByRank();
+        }
+        for (const SongItemInfo* song : wanted)
+            if (!song->songInfo.audioClip && !FetchSongFile(*song, GetEngine(), clock_, error))
+                return false;
+        if (!songId && data->GetListSongPvp().empty()) {
+            error = "no song of the battle list could be fetched";
+            return false;
+        }
+        return true;
+    }
+
+    // Presses a mode button of the song list as a player does; an alert it raises is the error.
+    bool PressModeButton(bool league, std::string& error) {
+        ManagerUI::GetInstance()->PushPanel(MusicListUI::kPanelName);
+        Step(2);
+        auto* list = engine::Engine::Current().FindObjectOfType<MusicListUI>();
+        if (!list) {
+            error = "the song list is missing";
+            return false;
+        }
+        if (league)
+            list->OnClickChampionsLeague();
+        else
+            list->OnClickPvP();
+        Step(1);
+        if (AlertUIPanel* alert = AlertUIPanel::GetInstance(); alert && alert->IsShown()) {
+            error = "the " + std::string(league ? "league" : "battle") +
+                    " button says: " + alert->GetContentMarkup();
+            return false;
+        }
+        const char* popup = league ? MusicListUI::kLeaguePopup : MusicListUI::kPvpPopup;
+        PanelCore* panel = ManagerUI::GetInstance()->GetPanelByName(popup);
+        if (!panel || !panel->IsShown()) {
+            error = "the " + std::string(league ? "league" : "battle") +
+                    " button did not open its panel (a name must be set first: tarvelle prefs set p_name NAME, "
+                    "and changename 1)";
+            return false;
+        }
+        return true;
+    }
+
+    // Frames pass until the play scene starts loading the song; false after the limit.
+    bool WaitForPlay(std::string& error) {
+        const double until = Now() + kBetweenPlaysLimit;
+        while (Now() < until) {
+            if (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() == "InGame")
+                return true;
+            Step(1);
+        }
+        error = "no match started";
+        return false;
+    }
+
+    bool Play(const std::string& resultPanel, std::string& error) {
+        PlayLoopSetup setup;
+        setup.engine = &GetEngine();
+        setup.clock = &clock_;
+        setup.fingers = &fingers_;
+        setup.style = style_;
+        setup.resultPanel = resultPanel;
+        setup.songSeconds = [] {
+            SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+            engine::AudioClipPtr clip = downloads ? downloads->GetCurrSong() : nullptr;
+            return clip ? clip->lengthSeconds() : 0.0;
+        };
+        PlayLoopOutcome outcome;
+        return PlayLoadingSong(setup, outcome, error);
+    }
+
+    EndPvpUI* ResultPanel(const char* name) {
+        engine::GameObject* object = engine::FindGameObject(name);
+        return object ? object->GetComponent<EndPvpUI>() : nullptr;
+    }
+
+private:
+    engine::ManualClock clock_;
+    engine::ScriptedFingers fingers_;
+    GameRuntime runtime_{clock_, platform::AudioBackend::Headless};
+    AutoplayStyle style_;
+};
+
+int32_t PlayedSongId() {
+    GameManager* session = GameManager::GetInstance();
+    return session && session->songInfo ? session->songInfo->id : 0;
+}
+
+}  // namespace
+
+std::optional<PvpRunResult> RunPvpMatch(const GlobalOptions& options, const VersusRequest& request,
+                                        std::string& error) {
+    VersusRig rig;
+    if (!rig.Open(options, request, error) || !rig.FetchSongs(request.songId, error))
+        return std::nullopt;
+    PvpRunResult result;
+    result.before = ReadWallet();
+    if (auto* panel = dynamic_cast<PvpUIPnl*>(ManagerUI::GetInstance()->GetPanelByName(PvpUIPnl::kPanelName)))
+        panel->songOverride = request.songId;
+    if (!rig.PressModeButton(false, error))
+        return std::nullopt;
+    if (auto* search = engine::Engine::Current().FindObjectOfType<FindOpponentUI>())
+        result.searchSeconds = search->GetSearchSeconds();
+    if (!rig.WaitForPlay(error) || !rig.Play("EndPvpUI", error))
+        return std::nullopt;
+    EndPvpUI* panel = rig.ResultPanel("EndPvpUI");
+    if (!panel || !panel->IsSettled()) {
+        error = "the match's result panel did not show";
+        return std::nullopt;
+    }
+    result.songId = PlayedSongId();
+    result.player = panel->mainPlayer;
+    result.opponent = panel->enemy;
+    result.after = ReadWallet();
+    return result;
+}
+
+std::optional<LeagueRunResult> RunLeague(const GlobalOptions& options, const VersusRequest& request,
+                                         std::string& error) {
+    VersusRig rig;
+    if (!rig.Open(options, request, error) || !rig.FetchSongs(std::nullopt, error))
+        return std::nullopt;
+    ChampionLeagueData* league = ChampionLeagueData::GetInstance();
+    if (!league) {
+        error = "the league is missing";
+        return std::nullopt;
+    }
+    LeagueRunResult result;
+    result.before = ReadWallet();
+    if (league->IsProcessing()) {
+        error = "a league is already in progress in this data folder";
+        return std::nullopt;
+    }
+    if (!rig.PressModeButton(true, error))
+        return std::nullopt;
+    result.playerSlot = league->GetLeague().idSlotPlayer;
+    for (const ChampionInfo& champ : league->GetChampions())
+        result.entrants.push_back(champ.Name);
+
+    while (league->IsProcessing()) {
+        const ChampionInfo* player = league->GetMainChamp();
+        if (!player || !player->isPlaying || player->winStreak >= ChampionLeague::kRounds)
+            break;
+        if (!rig.WaitForPlay(error))
+            return std::nullopt;
+        // The round's pairs as the match starts.
+        std::map<int32_t, std::vector<const ChampionInfo*>> pairs;
+        std::vector<ChampionInfo> before = league->GetChampions();
+        for (const ChampionInfo& champ : before)
+            if (champ.isPlaying)
+                pairs[champ.idPairMatch].push_back(&champ);
+        if (!rig.Play("EndChampionUI", error))
+            return std::nullopt;
+        EndPvpUI* panel = rig.ResultPanel("EndChampionUI");
+        if (!panel || !panel->IsSettled()) {
+            error = "the league match's result panel did not show";
+            return std::nullopt;
+        }
+        LeagueRoundResult round;
+        round.name = league->RoundName();
+        round.songId = PlayedSongId();
+        round.player = panel->mainPlayer;
+        round.opponent = panel->enemy;
+        for (const auto& [id, entrants] : pairs) {
+            if (entrants.size() != 2)
+                continue;
+            LeagueMatchResult match;
+            match.first = entrants[0]->Name;
+            match.second = entrants[1]->Name;
+            match.isPlayers = entrants[0]->isMainPlayer || entrants[1]->isMainPlayer;
+            for (const ChampionInfo* entrant : entrants)
+                if (const ChampionInfo* now = league->GetChampBySlot(entrant->idSlot); now && now->isPlaying)
+                    match.winner = now->Name;
+            if (match.winner.empty() && match.isPlayers)
+                match.winner = entrants[0]->isMainPlayer ? entrants[1]->Name : entrants[0]->Name;
+            round.matches.push_back(match);
+        }
+        result.rounds.push_back(std::move(round));
+        // Back home: the result panel counts down, the board reopens.
+        const double until = rig.Now() + kBetweenPlaysLimit;
+        while (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() != "Home" && rig.Now() < until)
+            rig.Step(1);
+        rig.Step(2);
+    }
+
+    // A won league ends with the winner popup, which the player closes.
+    const ChampionInfo* player = league->GetMainChamp();
+    if (player && player->isPlaying && player->winStreak >= ChampionLeague::kRounds) {
+        result.playerWon = true;
+        result.winner = player->Name;
+        ShowupWinnerCL* popup = nullptr;
+        const double until = rig.Now() + kBetweenPlaysLimit;
+        while (rig.Now() < until) {
+            popup = engine::Engine::Current().FindObjectOfType<ShowupWinnerCL>();
+            if (popup)
+                break;
+            rig.Step(1);
+        }
+        if (!popup) {
+            error = "the winner popup did not show";
+            return std::nullopt;
+        }
+        popup->Close();
+        if (auto* panel = engine::Engine::Current().FindObjectOfType<ChampionLeagueUIPanel>())
+            panel->FinishCL();
+        rig.Step(2);
+    }
+    result.after = ReadWallet();
+    return result;
+}
+
+}  // namespace app
