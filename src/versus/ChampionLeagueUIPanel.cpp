@@ -4,6 +4,7 @@
 #include "core/PrefsKey.h"
 #include "core/screens/AlertUIPanel.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/Coroutines.h"
 #include "text/StringDictionary.h"
 #include "versus/ChampionLeagueData.h"
 #include "versus/MainBoardUI.h"
@@ -13,11 +14,17 @@ using E = GameEventManager;
 
 void ChampionLeagueUIPanel::OnEnable() {
     E::BGMusicPVP.Invoke(true);
+    // The board is a child, switched on after the panel's own OnEnable; it is driven once it is.
+    engine::StartCoroutine(*this, OpenWhenShown());
+}
+
+engine::Routine ChampionLeagueUIPanel::OpenWhenShown() {
+    co_await engine::NextFrame();
     ChampionLeagueData* league = ChampionLeagueData::GetInstance();
     if (league && league->IsProcessing()) {
         if (MainBoard)
             MainBoard->OnReturn();
-        return;
+        co_return;
     }
     if (MainBoard)
         MainBoard->ClearData();

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/screens/PanelCore.h"
+#include "engine/routine/Routine.h"
 
 class MainBoardUI;
 
@@ -24,4 +25,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    engine::Routine OpenWhenShown();
 };

@@ -20,6 +20,12 @@
 
 void PvpUIPnl::OnEnable() {
     PanelCore::OnEnable();
+    // The panel's children are switched on after its own OnEnable; the search starts once they are.
+    engine::StartCoroutine(*this, SelectWhenShown());
+}
+
+engine::Routine PvpUIPnl::SelectWhenShown() {
+    co_await engine::NextFrame();
     OnSelectPvp(versus::kStandardBet);
 }
 

@@ -37,5 +37,6 @@ protected:
 
 private:
     const SongItemInfo* ChooseSong() const;
+    engine::Routine SelectWhenShown();
     engine::Routine StartAfter(double seconds, const SongItemInfo* song);
 };

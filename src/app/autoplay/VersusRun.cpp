@@ -25,7 +25,9 @@
 #include "versus/PvpUIPnl.h"
 #include "versus/ShowupWinnerCL.h"
 
+#include <chrono>
 #include <map>
+#include <thread>
 #include <memory>
 
 namespace app {
@@ -33,6 +35,8 @@ namespace {
 
 // Game time the screens may take between two plays (search, reveal, board, match-up, loading).
 constexpr double kBetweenPlaysLimit = 120.0;
+// Wall-clock limit of a song's decode before its match.
+constexpr std::chrono::seconds kDecodeLimit{120};
 
 VersusWallet ReadWallet() {
     VersusWallet wallet;
@@ -59,8 +63,10 @@ public:
         if (ComboManager* combos = ComboManager::GetInstance())
             combos->SetSeed(request.seed);
         DataManager::GetInstance()->SetRandomSource(std::make_unique<SeededRandom>(request.seed));
+        // A stream of its own: the catalogue's draws (the song) and the match's must not move together.
         versus::SetRandom(std::make_unique<SeededRandom>(request.seed ^ 0x5eedULL));
         style_ = request.style;
+        DismissStartupDialogs();
         return true;
     }
 
@@ -93,6 +99,17 @@ public:
             return false;
         }
         return true;
+    }
+
+    // Closes what the home screen's start-up prompts showed, with OK, as a player would.
+    void DismissStartupDialogs() {
+        for (int i = 0; i < 10; ++i) {
+            AlertUIPanel* alert = AlertUIPanel::GetInstance();
+            if (!alert || !alert->IsShown())
+                return;
+            alert->OnClickOK();
+            Step(2);
+        }
     }
 
     // Presses a mode button of the song list as a player does; an alert it raises is the error.
@@ -128,12 +145,27 @@ public:
     // Frames pass until the play scene starts loading the song; false after the limit.
     bool WaitForPlay(std::string& error) {
         const double until = Now() + kBetweenPlaysLimit;
+        const auto wallStart = std::chrono::steady_clock::now();
         while (Now() < until) {
             if (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() == "InGame")
                 return true;
+            // The song's decode runs on its own thread; the game's time waits for it, as for the analysis.
+            SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+            if (downloads && downloads->IsLoadingSong()) {
+                if (std::chrono::steady_clock::now() - wallStart > kDecodeLimit) {
+                    error = "the match's song did not load";
+                    return false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                GetEngine().StepFrames(clock_, 1, 0.0);
+                continue;
+            }
             Step(1);
         }
         error = "no match started";
+        if (SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+            downloads && !downloads->GetLastLoadError().empty())
+            error += ": " + downloads->GetLastLoadError();
         return false;
     }
 
