@@ -187,6 +187,17 @@ TEST_F(GameUiTest, HomeQuitsALeagueMatchOnlyBeforeItsEnd) {
 }
 
 TEST_F(GameUiTest, ReplayNeedsALife) {
+    // The play being replayed: an imported song (no catalogue song in this rig), in its own scene.
+    auto audio = std::make_shared<engine::AudioClip>();
+    audio->samples.assign(2000, 0.1f);
+    ASSERT_EQ(session->StartPlay(PlayRequest::OwnMusic("file:///a.mp3", "A", CustomLevel::Hard, audio)),
+              PlayStart::Started);
+    Advance(0.5);
+    ui = app::BuildGameUi();
+    engine.StepFrames(clock, 1);
+    loaded.clear();
+    plays.clear();
+
     lives->SetLive(0);
     ui.gameUI->OnClickReplay();
     AlertInGame* alert = ui.gameUI->alertInGame;
@@ -203,9 +214,13 @@ TEST_F(GameUiTest, ReplayNeedsALife) {
     lives->SetLive(2);
     ui.gameUI->OnClickReplay();
     EXPECT_EQ(lives->GetLive(), 1);
-    EXPECT_EQ(plays, std::vector<int32_t>{GameManager::kLocalSongId});  // no catalogue song in this rig
+    EXPECT_EQ(plays, std::vector<int32_t>{GameManager::kLocalSongId});
     Advance(0.5);
     EXPECT_EQ(loaded, std::vector<std::string>{"InGame"});
+    // The same play again: mode, difficulty and audio.
+    EXPECT_EQ(session->gameType, ModePlay::LocalFile);
+    EXPECT_FLOAT_EQ(session->ScaleGameSpeed, 1.3f);
+    EXPECT_EQ(session->GetPlayClip(), audio);
 }
 
 TEST_F(GameUiTest, ReviveWithNoneLeftGoesToGameOverAndACashReviveCountsDownInRealTime) {

@@ -104,10 +104,9 @@ TEST(HomeFlow, UnlockDownloadPlayAndComeHome) {
             EXPECT_LT(std::stoi(progress[i - 1]), std::stoi(progress[i]));
         }
     }
-    EXPECT_EQ(session->PlayerLive->GetLive(), 4);
-
-    // The song starts a second later; the scene changes when its audio is loaded.
+    // The song starts a second later, taking its life once the audio is loaded; then the scene changes.
     ASSERT_TRUE(rig.FramesUntil([&] { return NoteController::GetInstance() != nullptr; }));
+    EXPECT_EQ(session->PlayerLive->GetLive(), 4);
     EXPECT_EQ(session->gameType, ModePlay::Normal);
     EXPECT_FALSE(session->IsEndless);
 

@@ -6,6 +6,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BackKey.h"
+#include "library/CatalogueFixture.h"
+#include "library/catalogue/DataManager.h"
+#include "play/Health.h"
 #include "text/StringDictionary.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +162,98 @@ TEST_F(GameManagerTest, AnImportedSongsStarsComeFromCreatedNodesLessMissesAtTheE
     E::SongEndedEvent.Invoke();
     EXPECT_EQ(session->starHandle->GetStarCount(), 3);  // 9 of 10
     EXPECT_EQ(scored, "/music/song.mp3:" + std::to_string(session->pointHandle->GetPoint()));
+}
+
+}  // namespace
+
+namespace {
+
+// The session over a small catalogue, with its lives pool, as the home scene makes it.
+class StartPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = engine::PlayerPrefs::SetStore(store.get());
+        auto catalogue = std::make_shared<const GameDataScriptable>(catalogue_test::MakeValidCatalogue());
+        engine::GameObject::Create("DataManager")->AddComponent<DataManager>(catalogue, "1.0");
+        engine::GameObject* object = engine::GameObject::Create("GameManager");
+        lives = object->AddComponent<Health>();
+        session = object->AddComponent<GameManager>();
+        engine.StepFrames(clock, 1);
+        auto audio = std::make_shared<engine::AudioClip>();
+        audio->samples.assign(2000, 0.1f);
+        clip = audio;
+    }
+    void TearDown() override { engine::PlayerPrefs::SetStore(previous); }
+
+    std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::OpenInMemory();
+    engine::PrefsStore* previous = nullptr;
+    engine::ManualClock clock;
+    engine::Engine engine{clock};
+    Health* lives = nullptr;
+    GameManager* session = nullptr;
+    engine::AudioClipPtr clip;
+};
+
+TEST_F(StartPlayTest, EachStartSetsTheWholePlayStateWhateverCameBefore) {
+    const PlayRequest own = PlayRequest::OwnMusic("file:///music/a.mp3", "A", CustomLevel::Hard, clip);
+    const PlayRequest endless = PlayRequest::Endless(4, clip);
+    const PlayRequest normal = PlayRequest::Catalogue(5, clip);
+    struct Step {
+        const PlayRequest& request;
+        ModePlay mode;
+        bool endless;
+        float speed;
+        std::optional<int32_t> missesLeft;
+        std::string path;
+    };
+    const float songSpeed = DataManager::GetInstance()->GetSongInfoByID(5)->scaleSpeed;
+    const Step steps[] = {
+        {own, ModePlay::LocalFile, false, 1.3f, std::nullopt, "file:///music/a.mp3"},
+        {endless, ModePlay::Normal, true, 1.1f, 3, ""},
+        {own, ModePlay::LocalFile, false, 1.3f, std::nullopt, "file:///music/a.mp3"},
+        {endless, ModePlay::Normal, true, 1.1f, 3, ""},
+        {normal, ModePlay::Normal, false, songSpeed, std::nullopt, ""},
+    };
+    int step = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(step++);
+        lives->SetLive(5);
+        ASSERT_EQ(session->StartPlay(s.request), PlayStart::Started);
+        E::PlayerMissnodeEvent.Invoke();  // the budget of a run is its own
+        EXPECT_EQ(session->gameType, s.mode);
+        EXPECT_EQ(session->IsEndless, s.endless);
+        EXPECT_FLOAT_EQ(session->ScaleGameSpeed, s.speed);
+        EXPECT_EQ(session->endlessInfo ? std::optional(session->endlessInfo->totalMiss + 1) : std::nullopt,
+                  s.missesLeft);
+        EXPECT_EQ(session->PathCurrMyMusicSong, s.path);
+        EXPECT_EQ(session->GetPlayClip(), clip);
+        EXPECT_EQ(session->countMiss, 1);
+        EXPECT_EQ(lives->GetLive(), 4);
+    }
+}
+
+TEST_F(StartPlayTest, ARefusedStartTakesNothingAndChangesNothing) {
+    ASSERT_EQ(session->StartPlay(PlayRequest::Endless(4, clip)), PlayStart::Started);
+    lives->SetLive(0);
+    EXPECT_EQ(session->StartPlay(PlayRequest::Catalogue(5, clip)), PlayStart::NeedLife);
+    EXPECT_EQ(session->StartPlay(PlayRequest::Catalogue(5, nullptr)), PlayStart::NoAudio);
+    lives->SetLive(1);
+    PlayRequest match = PlayRequest::Catalogue(5, clip);
+    match.mode = ModePlay::PvP;
+    match.bet = 100;
+    session->AddGold(99);
+    EXPECT_EQ(session->StartPlay(match), PlayStart::NeedGold);
+    EXPECT_EQ(lives->GetLive(), 1);
+    EXPECT_EQ(session->GetCurrGold(), 99);
+    EXPECT_TRUE(session->IsEndless);  // still the endless run
+    EXPECT_EQ(session->GetPlayRequest().songId, 4);
+
+    session->AddGold(1);
+    EXPECT_EQ(session->StartPlay(match), PlayStart::Started);
+    EXPECT_EQ(session->GetCurrGold(), 0);
+    EXPECT_EQ(session->Bet, 100);
+    EXPECT_EQ(lives->GetLive(), 0);
+    EXPECT_FLOAT_EQ(session->ScaleGameSpeed, 0.8f);
 }
 
 }  // namespace

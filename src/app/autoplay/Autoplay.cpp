@@ -244,14 +244,7 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     } else {
         const int32_t id =
             request.kind == AutoplayRequest::Kind::CatalogueSong ? request.songId : kAdHocSongId;
-        session->PlayerLive->OnPlayGame();
-        session->IsEndless = false;
-        session->gameType = ModePlay::Normal;
-        GameEventManager::UpdateSongStarEvent.Invoke(0);
-        GameEventManager::PlaySongEvent.Invoke(id);
-        if (SongDownloadManager* downloads = SongDownloadManager::GetInstance())
-            downloads->SetCurrSong(clip);
-        session->LoadAsyncScene(kInGameScene);
+        session->StartPlay(PlayRequest::Catalogue(id, clip));
     }
 
     PlayLoopSetup setup;

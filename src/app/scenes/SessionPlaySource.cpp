@@ -1,7 +1,7 @@
 #include "app/scenes/SessionPlaySource.h"
 
+#include "core/GameManager.h"
 #include "library/catalogue/DataManager.h"
-#include "library/download/SongDownloadManager.h"
 #include "library/import/MusicImporter.h"
 
 namespace app {
@@ -20,8 +20,8 @@ const Song* SessionPlaySource::GetPlayingSong() {
 }
 
 engine::AudioClipPtr SessionPlaySource::GetSongClip() {
-    SongDownloadManager* downloads = SongDownloadManager::GetInstance();
-    return downloads ? downloads->GetCurrSong() : nullptr;
+    const GameManager* session = GameManager::GetInstance();
+    return session ? session->GetPlayClip() : nullptr;
 }
 
 engine::AudioClipPtr SessionPlaySource::GetImportedClip() {

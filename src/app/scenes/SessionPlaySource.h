@@ -8,7 +8,7 @@
 namespace app {
 
 // What a play scene plays, as the running game knows it: the catalogue's playing song (its chart,
-// from the data manager) with the clip the song download manager loaded, or the clip of the
+// from the data manager) with the clip the session's play started with, or the clip of the
 // imported song. One per process; the play scene's note controller asks it once at start.
 class SessionPlaySource final : public PlaySource {
 public:
