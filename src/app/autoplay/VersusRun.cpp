@@ -232,7 +232,7 @@ std::optional<PvpRunResult> RunPvpMatch(const GlobalOptions& options, const Vers
 }
 
 std::optional<LeagueRunResult> RunLeague(const GlobalOptions& options, const VersusRequest& request,
-                                         std::string& error) {
+                                         std::string& error, const LeagueHooks& hooks) {
     VersusRig rig;
     if (!rig.Open(options, request, error) || !rig.FetchSongs(std::nullopt, error))
         return std::nullopt;
@@ -243,11 +243,8 @@ std::optional<LeagueRunResult> RunLeague(const GlobalOptions& options, const Ver
     }
     LeagueRunResult result;
     result.before = ReadWallet();
-    if (league->IsProcessing()) {
-        error = "a league is already in progress in this data folder";
-        return std::nullopt;
-    }
-    if (!rig.PressModeButton(true, error))
+    result.resumed = league->IsProcessing();
+    if (!result.resumed && !rig.PressModeButton(true, error))
         return std::nullopt;
     result.playerSlot = league->GetLeague().idSlotPlayer;
     for (const ChampionInfo& champ : league->GetChampions())
@@ -291,12 +288,14 @@ std::optional<LeagueRunResult> RunLeague(const GlobalOptions& options, const Ver
                 match.winner = entrants[0]->isMainPlayer ? entrants[1]->Name : entrants[0]->Name;
             round.matches.push_back(match);
         }
-        result.rounds.push_back(std::move(round));
         // Back home: the result panel counts down, the board reopens.
         const double until = rig.Now() + kBetweenPlaysLimit;
         while (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() != "Home" && rig.Now() < until)
             rig.Step(1);
         rig.Step(2);
+        if (hooks.afterRound)
+            hooks.afterRound(round);
+        result.rounds.push_back(std::move(round));
     }
 
     // A won league ends with the winner popup, which the player closes.

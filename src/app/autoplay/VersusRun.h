@@ -4,6 +4,7 @@
 #include "versus/PlayerPvPInfo.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@ struct VersusRequest {
     std::optional<int32_t> songId;  // PvP only: play this catalogue song instead of a random PvP song
     AutoplayStyle style;
     uint64_t seed = 1;  // every draw of the match, the patterns and the song choice
+};
+
+struct LeagueRoundResult;
+// What a tool adds to a league run: a say after each of the player's rounds, once the player is back
+// on the board (the round is settled and stored by then).
+struct LeagueHooks {
+    std::function<void(const LeagueRoundResult&)> afterRound;
 };
 
 struct VersusWallet {
@@ -49,6 +57,7 @@ struct LeagueRoundResult {
 };
 
 struct LeagueRunResult {
+    bool resumed = false;  // the data folder held a league in progress, which the run played on
     int32_t playerSlot = 0;
     std::vector<std::string> entrants;  // by slot
     std::vector<LeagueRoundResult> rounds;
@@ -60,7 +69,8 @@ struct LeagueRunResult {
 
 std::optional<PvpRunResult> RunPvpMatch(const GlobalOptions& options, const VersusRequest& request,
                                         std::string& error);
+// Plays a new league, or the one in progress in the data folder (the home screen reopens its board).
 std::optional<LeagueRunResult> RunLeague(const GlobalOptions& options, const VersusRequest& request,
-                                         std::string& error);
+                                         std::string& error, const LeagueHooks& hooks = {});
 
 }  // namespace app

@@ -2,8 +2,9 @@
 //
 // Plays a whole Champion League through the game: the song list's league button (its checks, its
 // two lives), the board, each of the player's matches by autoplay, the way back to the board, and
-// the winner popup. Prints the bracket round by round, the winner, and the cash and lives before and
-// after. The same seed gives the same league.
+// the winner popup. A league in progress in the data folder (the game was closed during it) is played
+// on from where it stands. Prints the bracket round by round, the winner, and the cash and lives
+// before and after. The same seed gives the same league.
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -47,7 +48,8 @@ void Print(const LeagueRunResult& result, bool json) {
                               {"opponent", SideJson(round.opponent)},
                               {"matches", std::move(matches)}});
         }
-        nlohmann::ordered_json out = {{"playerSlot", result.playerSlot},
+        nlohmann::ordered_json out = {{"resumed", result.resumed},
+                                      {"playerSlot", result.playerSlot},
                                       {"entrants", result.entrants},
                                       {"rounds", std::move(rounds)},
                                       {"winner", result.winner},

@@ -53,6 +53,7 @@ private:
     void ShowMarker(engine::GameObject* marker);
     void RefreshDisplay();
 
+    std::unique_ptr<RandomSource> random_;  // the match's own draws, from the play's opponent seed
     std::optional<OpponentPlay> play_;
     engine::GameObject* shownMarker_ = nullptr;
     double markerUntil_ = 0.0;

@@ -12,8 +12,9 @@ class Text;
 }
 
 // The PvP panel ("PvpUIPnl"), opened by the song list once its entry checks have passed: each time
-// it shows it stakes the standard bet and runs the opponent search; when the search ends it takes
-// the bet and a life, picks a random PvP song and starts the match. Main thread only.
+// it stakes the standard bet and runs the opponent search; when the search ends it picks a random
+// PvP song and starts the match, whose start takes the bet and a life once the song's audio is
+// ready (nothing is taken for a match that cannot start). Main thread only.
 class PvpUIPnl final : public PanelCore {
 public:
     static constexpr const char* kPanelName = "PvpUIPnl";
@@ -28,7 +29,6 @@ public:
     void OnSelectPvp(int32_t cash);
     void OnInsertSuccess() { OnSelectPvp(100); }
     void GoPvp();
-    void OnLoadSuccess();
     static bool CheckCash(int32_t cash);
     static bool CheckNameChangeAvaiable();
 

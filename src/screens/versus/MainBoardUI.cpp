@@ -138,7 +138,6 @@ void MainBoardUI::ShowupChampMatch() {
 }
 
 void MainBoardUI::StartMatch() {
-    E::OnNormalLoadFileFinish.SetSoleListener(this, &MainBoardUI::OnLoadSuccess);
     E::OnClickPlay.Invoke();
     StartCoroutine(StartMatchAfter(kStartMatchDelay));
 }
@@ -154,12 +153,7 @@ engine::Routine MainBoardUI::StartMatchAfter(double seconds) {
             session->showAlert("", StringDictionary::STRING_113(), "white", nullptr);
         co_return;
     }
-    versus::StartMatch(ModePlay::Champion, *song, *this);
-}
-
-void MainBoardUI::OnLoadSuccess() {
-    if (GameManager* session = GameManager::GetInstance())
-        session->LoadAsyncScene("InGame");
+    versus::StartMatch(ModePlay::Champion, *song, {0, 0}, *this);
 }
 
 void MainBoardUI::OnChampWin(const int32_t& idSlot) {

@@ -59,7 +59,6 @@ public:
     void ShowupChampMatch();
     void OnEndFindOpponent();
     void StartMatch();
-    void OnLoadSuccess();
     void OnChampWin(const int32_t& idSlot);
 
     // The reveal time of the entrant in slot `slot` when the player holds `playerSlot`.

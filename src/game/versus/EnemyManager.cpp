@@ -50,7 +50,11 @@ void EnemyManager::Start() {
         }
         results = history->GetResultsPVP();
     }
-    RandomSource& random = versus::GetRandom();
+    // A match started with an opponent seed draws from it alone, so the seed gives the same opponent.
+    const uint64_t seed = session->GetPlayRequest().opponentSeed;
+    if (seed != 0)
+        random_ = std::make_unique<SeededRandom>(seed);
+    RandomSource& random = random_ ? *random_ : versus::GetRandom();
     const versus::OpponentChoice choice = versus::ChooseOpponent(results, best, average, random);
     play_.emplace(EnemyAI(choice.isWin, choice.record, random), random);
     if (goDisplay)

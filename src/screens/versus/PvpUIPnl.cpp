@@ -11,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "library/catalogue/DataManager.h"
-#include "play/Health.h"
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
 #include "versus/FindOpponentUI.h"
@@ -62,26 +61,18 @@ void PvpUIPnl::GoPvp() {
         Hide();
         return;
     }
-    GameEventManager::OnNormalLoadFileFinish.SetSoleListener(this, &PvpUIPnl::OnLoadSuccess);
-    session->AddGold(-session->Bet);
-    engine::PlayerPrefs::Save();
-    if (session->PlayerLive)
-        session->PlayerLive->OnPlayGame();
     GameEventManager::OnClickPlay.Invoke();
     engine::StartCoroutine(*this, StartAfter(1.0, song));
 }
 
 engine::Routine PvpUIPnl::StartAfter(double seconds, const SongItemInfo* song) {
     co_await engine::WaitForSeconds(seconds);
-    versus::StartMatch(ModePlay::PvP, *song, *this);
+    GameManager* session = GameManager::GetInstance();
+    // The session takes the bet and the life as the play starts, once the song's audio is ready.
+    versus::StartMatch(ModePlay::PvP, *song, {1, session ? session->Bet : versus::kStandardBet}, *this);
     if (findOpponentUI)
         findOpponentUI->GetGameObject().SetActive(false);
     Hide();
-}
-
-void PvpUIPnl::OnLoadSuccess() {
-    if (GameManager* session = GameManager::GetInstance())
-        session->LoadAsyncScene("InGame");
 }
 
 bool PvpUIPnl::CheckCash(int32_t cash) {
