@@ -10,6 +10,14 @@
 #include "core/screens/ManagerUI.h"
 #include "engine/Engine.h"
 #include "engine/input/TouchInput.h"
+#include "engine/localization/Localization.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SceneRenderer.h"
+#include "core/PrefsKey.h"
+#include "platform/video/OffscreenVideo.h"
+#include "platform/video/PngFile.h"
+#include "versus/ChampionShowEnemy.h"
+#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -35,6 +43,8 @@ namespace {
 
 // Game time the screens may take between two plays (search, reveal, board, match-up, loading).
 constexpr double kBetweenPlaysLimit = 120.0;
+// The analysis frame of the play's picture (30 a second).
+constexpr int64_t kPlayShotFrame = 900;
 // Wall-clock limit of a song's decode before its match.
 constexpr std::chrono::seconds kDecodeLimit{120};
 
@@ -53,6 +63,23 @@ public:
     bool Open(const GlobalOptions& options, const VersusRequest& request, std::string& error) {
         if (!runtime_.Open(options, error))
             return false;
+        if (!request.language.empty()) {
+            // The text table names Arabic's column "ara".
+            const std::string column = request.language == "Arabic" ? "ara" : request.language;
+            if (!engine::Localization::GetInstance().SetCurrentLanguage(column)) {
+                error = "unknown language '" + request.language + "'";
+                return false;
+            }
+            engine::PlayerPrefs::SetInt(PrefsKey::LANGUAGE_FIRST_SETUP, 0);
+        }
+        if (!request.shotsDir.empty()) {
+            video_ = platform::OffscreenVideo::Create(1280, 720, error);
+            if (!video_)
+                return false;
+            runtime_.AttachVideo(video_->GetBackend());
+            runtime_.GetRenderer()->enabled = false;
+            shotsDir_ = request.shotsDir;
+        }
         engine::TouchInput::Get().SetSource(&fingers_);
         runtime_.LoadFirstScene();
         Step(2);
@@ -73,6 +100,25 @@ public:
     ~VersusRig() { versus::SetRandom(nullptr); }
 
     engine::Engine& GetEngine() { return runtime_.GetEngine(); }
+
+    // Draws the next frame and writes it as `name`.png, when pictures were asked for.
+    void Shoot(const std::string& name) {
+        if (!video_)
+            return;
+        runtime_.GetRenderer()->enabled = true;
+        Step(1);
+        runtime_.GetRenderer()->enabled = false;
+        std::string error;
+        if (!platform::WritePng(std::filesystem::path(shotsDir_) / (name + ".png"), video_->GetBackend().ReadPixels(),
+                                error))
+            engine::Log::Error("Cannot write the picture " + name + ": " + error);
+    }
+    // Frames pass for `seconds` of game time.
+    void Wait(double seconds) {
+        const double until = Now() + seconds;
+        while (Now() < until)
+            Step(1);
+    }
     void Step(int frames) { GetEngine().StepFrames(clock_, frames, kFrameSeconds); }
     double Now() const { return clock_.NowSeconds(); }
 
@@ -169,8 +215,24 @@ public:
         return false;
     }
 
-    bool Play(const std::string& resultPanel, std::string& error) {
+    bool Play(const std::string& resultPanel, const std::string& shotName, std::string& error) {
         PlayLoopSetup setup;
+        if (video_) {
+            // One picture of the play with the opponent beside the HUD, some way into the song.
+            setup.hooks.stopAfterFrame = [this, shotName, shot = false](int64_t frame) mutable {
+                if (!shot && frame >= kPlayShotFrame - 2)
+                    runtime_.GetRenderer()->enabled = true;
+                if (!shot && frame >= kPlayShotFrame) {
+                    shot = true;
+                    runtime_.GetRenderer()->enabled = false;
+                    std::string failure;
+                    if (!platform::WritePng(std::filesystem::path(shotsDir_) / (shotName + ".png"),
+                                            video_->GetBackend().ReadPixels(), failure))
+                        engine::Log::Error("Cannot write the picture " + shotName + ": " + failure);
+                }
+                return false;
+            };
+        }
         setup.engine = &GetEngine();
         setup.clock = &clock_;
         setup.fingers = &fingers_;
@@ -193,7 +255,9 @@ public:
 private:
     engine::ManualClock clock_;
     engine::ScriptedFingers fingers_;
+    std::unique_ptr<platform::OffscreenVideo> video_;  // outlives the runtime, whose renderer draws on it
     GameRuntime runtime_{clock_, platform::AudioBackend::Headless};
+    std::string shotsDir_;
     AutoplayStyle style_;
 };
 
@@ -215,9 +279,16 @@ std::optional<PvpRunResult> RunPvpMatch(const GlobalOptions& options, const Vers
         panel->songOverride = request.songId;
     if (!rig.PressModeButton(false, error))
         return std::nullopt;
+    rig.Step(1);
     if (auto* search = engine::Engine::Current().FindObjectOfType<FindOpponentUI>())
         result.searchSeconds = search->GetSearchSeconds();
-    if (!rig.WaitForPlay(error) || !rig.Play("EndPvpUI", error))
+    if (!request.shotsDir.empty()) {
+        rig.Wait(2.5);
+        rig.Shoot("pvp-search");
+        rig.Wait(result.searchSeconds - 2.5 + 0.5);
+        rig.Shoot("pvp-reveal");
+    }
+    if (!rig.WaitForPlay(error) || !rig.Play("EndPvpUI", "pvp-play", error))
         return std::nullopt;
     EndPvpUI* panel = rig.ResultPanel("EndPvpUI");
     if (!panel || !panel->IsSettled()) {
@@ -228,6 +299,10 @@ std::optional<PvpRunResult> RunPvpMatch(const GlobalOptions& options, const Vers
     result.player = panel->mainPlayer;
     result.opponent = panel->enemy;
     result.after = ReadWallet();
+    if (!request.shotsDir.empty()) {
+        rig.Wait(1.0);
+        rig.Shoot(result.player.isWin ? "pvp-result-win" : "pvp-result-loss");
+    }
     return result;
 }
 
@@ -249,11 +324,28 @@ std::optional<LeagueRunResult> RunLeague(const GlobalOptions& options, const Ver
     result.playerSlot = league->GetLeague().idSlotPlayer;
     for (const ChampionInfo& champ : league->GetChampions())
         result.entrants.push_back(champ.Name);
+    const bool shots = !request.shotsDir.empty();
+    if (shots && !result.resumed) {
+        rig.Wait(3.0);
+        rig.Shoot("league-board-joining");
+    }
 
     while (league->IsProcessing()) {
         const ChampionInfo* player = league->GetMainChamp();
         if (!player || !player->isPlaying || player->winStreak >= ChampionLeague::kRounds)
             break;
+        const int32_t roundNumber = league->GetLeague().roundCount + 1;
+        if (shots) {
+            // The board before the match-up, then the match-up popup.
+            const double until = rig.Now() + kBetweenPlaysLimit;
+            auto* popup = league ? engine::Engine::Current().FindObjectOfType<ChampionShowEnemy>() : nullptr;
+            while (!popup && rig.Now() < until) {
+                rig.Step(1);
+                popup = engine::Engine::Current().FindObjectOfType<ChampionShowEnemy>();
+            }
+            rig.Wait(1.0);
+            rig.Shoot("league-matchup-round" + std::to_string(roundNumber));
+        }
         if (!rig.WaitForPlay(error))
             return std::nullopt;
         // The round's pairs as the match starts.
@@ -262,7 +354,7 @@ std::optional<LeagueRunResult> RunLeague(const GlobalOptions& options, const Ver
         for (const ChampionInfo& champ : before)
             if (champ.isPlaying)
                 pairs[champ.idPairMatch].push_back(&champ);
-        if (!rig.Play("EndChampionUI", error))
+        if (!rig.Play("EndChampionUI", "league-play-round" + std::to_string(roundNumber), error))
             return std::nullopt;
         EndPvpUI* panel = rig.ResultPanel("EndChampionUI");
         if (!panel || !panel->IsSettled()) {
@@ -288,11 +380,19 @@ std::optional<LeagueRunResult> RunLeague(const GlobalOptions& options, const Ver
                 match.winner = entrants[0]->isMainPlayer ? entrants[1]->Name : entrants[0]->Name;
             round.matches.push_back(match);
         }
+        if (shots) {
+            rig.Wait(1.0);
+            rig.Shoot("league-result-round" + std::to_string(roundNumber));
+        }
         // Back home: the result panel counts down, the board reopens.
         const double until = rig.Now() + kBetweenPlaysLimit;
         while (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() != "Home" && rig.Now() < until)
             rig.Step(1);
         rig.Step(2);
+        if (shots && league->IsProcessing()) {
+            rig.Wait(2.0);
+            rig.Shoot("league-board-after-round" + std::to_string(roundNumber));
+        }
         if (hooks.afterRound)
             hooks.afterRound(round);
         result.rounds.push_back(std::move(round));
@@ -314,6 +414,10 @@ std::optional<LeagueRunResult> RunLeague(const GlobalOptions& options, const Ver
         if (!popup) {
             error = "the winner popup did not show";
             return std::nullopt;
+        }
+        if (shots) {
+            rig.Wait(0.5);
+            rig.Shoot("league-winner");
         }
         popup->Close();
         if (auto* panel = engine::Engine::Current().FindObjectOfType<ChampionLeagueUIPanel>())

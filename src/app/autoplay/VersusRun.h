@@ -18,6 +18,10 @@ struct VersusRequest {
     std::optional<int32_t> songId;  // PvP only: play this catalogue song instead of a random PvP song
     AutoplayStyle style;
     uint64_t seed = 1;  // every draw of the match, the patterns and the song choice
+    // Where to write pictures of the screens on the way (search, play, results, the board at each
+    // round, the match-up and winner popups), as NAME.png; empty: none are drawn.
+    std::string shotsDir;
+    std::string language;  // the interface's language for the run (empty: the data folder's own)
 };
 
 struct LeagueRoundResult;

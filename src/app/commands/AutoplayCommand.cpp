@@ -1,6 +1,7 @@
 // tarvelle autoplay (--song ID | --chart FILE --audio FILE | --file AUDIO --level LEVEL)
 //                   [--miss-every N] [--great-every N] [--seed S] [--json]
 // tarvelle autoplay --mode pvp [--song ID] [--miss-every N] [--great-every N] [--seed S] [--json]
+//                   [--shots DIR] [--language NAME]
 //
 // Plays a song through the game with scripted fingers and prints how the session counted it. The
 // play is settled as any play is: lives, profile and history are written to the data folder. A PvP
@@ -37,6 +38,8 @@ struct AutoplayOptions {
     uint64_t seed = 1;
     bool json = false;
     std::string mode = "normal";
+    std::string shots;
+    std::string language;
 };
 
 int Fail(const std::string& message, int code) {
@@ -92,6 +95,8 @@ int RunPvpCommand(const GlobalOptions& global, const AutoplayOptions& options, c
         request.songId = options.song;
     request.style = {options.missEvery, options.greatEvery};
     request.seed = options.seed;
+    request.shotsDir = options.shots;
+    request.language = options.language;
     engine::Log::SetQuiet(true);
     std::string error;
     std::optional<PvpRunResult> result;
@@ -180,6 +185,9 @@ void AddAutoplayCommand(CLI::App& app, const GlobalOptions& global, CommandActio
     command->add_flag("--json", options->json, "Print one JSON object");
     command->add_option("--mode", options->mode, "normal (default) or pvp: a match against a simulated opponent")
         ->type_name("MODE");
+    command->add_option("--shots", options->shots, "PvP: write pictures of the screens on the way into this folder")
+        ->type_name("DIR");
+    command->add_option("--language", options->language, "PvP: language of the interface (English, Arabic, ...)");
     actions.emplace_back(
         command, [&global, options, command] { return RunAutoplayCommand(global, *options, *command); });
 }

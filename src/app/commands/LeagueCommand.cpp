@@ -1,4 +1,4 @@
-// tarvelle league [--seed S] [--miss-every N] [--great-every N] [--json]
+// tarvelle league [--seed S] [--miss-every N] [--great-every N] [--json] [--shots DIR] [--language NAME]
 //
 // Plays a whole Champion League through the game: the song list's league button (its checks, its
 // two lives), the board, each of the player's matches by autoplay, the way back to the board, and
@@ -26,6 +26,8 @@ struct LeagueOptions {
     int32_t greatEvery = 0;
     uint64_t seed = 1;
     bool json = false;
+    std::string shots;
+    std::string language;
 };
 
 int Fail(const std::string& message, int code) {
@@ -75,6 +77,8 @@ int RunLeagueCommand(const GlobalOptions& global, const LeagueOptions& options) 
     VersusRequest request;
     request.style = {options.missEvery, options.greatEvery};
     request.seed = options.seed;
+    request.shotsDir = options.shots;
+    request.language = options.language;
     engine::Log::SetQuiet(true);
     std::string error;
     std::optional<LeagueRunResult> result;
@@ -98,6 +102,9 @@ void AddLeagueCommand(CLI::App& app, const GlobalOptions& global, CommandActions
         ->type_name("N");
     command->add_option("--seed", options->seed, "Seed of every draw of the league (default 1)")->type_name("S");
     command->add_flag("--json", options->json, "Print one JSON object");
+    command->add_option("--shots", options->shots, "Write pictures of the screens on the way into this folder")
+        ->type_name("DIR");
+    command->add_option("--language", options->language, "Language of the interface (English, Arabic, Japanese, ...)");
     actions.emplace_back(command, [&global, options] { return RunLeagueCommand(global, *options); });
 }
 

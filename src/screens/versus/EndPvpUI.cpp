@@ -12,7 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "library/catalogue/DataManager.h"
 #include "versus/ChampionLeagueData.h"
+#include "versus/NameLibrary.h"
 #include "versus/EnemyManager.h"
 #include "versus/MatchRules.h"
 #include "versus/PlayerPvPUI.h"
@@ -72,10 +75,21 @@ void EndPvpUI::Init() {
         mainPlayerUI->Init(mainPlayer);
     if (enemyUI)
         enemyUI->Init(enemy);
+    ShowPictures();
     if (autoContinue)
         FinishChampionMatch(isWin);
     else
         SaveDataPVP(isWin);
+}
+
+// The records carry no pictures; the sides show the player's avatar and the one the opponent had.
+void EndPvpUI::ShowPictures() {
+    DataManager* data = DataManager::GetInstance();
+    const AvatarItemInfo* avatar = data ? data->GetAvatar() : nullptr;
+    if (mainPlayerUI && mainPlayerUI->imgIcon && avatar)
+        mainPlayerUI->imgIcon->sprite = avatar->icon;
+    if (enemyUI && enemyUI->imgIcon && !NameLibrary::BotIcon.empty())
+        enemyUI->imgIcon->sprite = NameLibrary::BotIcon;
 }
 
 void EndPvpUI::SendEventEndMatchChampion(bool isWin) {

@@ -44,6 +44,7 @@ public:
 private:
     int32_t MatchBet() const;
     void ShowupCrown(bool isWin);
+    void ShowPictures();
     void SaveDataPVP(bool isWin);
     void SendEventEndMatchChampion(bool isWin);
     void FinishChampionMatch(bool isWin);

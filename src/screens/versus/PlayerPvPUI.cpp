@@ -1,12 +1,15 @@
 #include "versus/PlayerPvPUI.h"
 
+#include "art/Palette.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "text/GameExtend.h"
 
 void PlayerPvPUI::Init(const PlayerPvPInfo& info) {
-    if (txtResult)
+    if (txtResult) {
         txtResult->text = info.isWin ? "WIN" : "LOSE";
+        txtResult->color = info.isWin ? art::palette::kGood : art::palette::kBad;
+    }
     if (txtName)
         txtName->text = info.name;
     if (txtPoint)

@@ -45,7 +45,8 @@ constexpr float kOwnMusicHeader = 96.0f;
 // asks for more play, as its stake comes back more often.
 constexpr int32_t kPvpStars = 20;
 constexpr int32_t kLeagueStars = 12;
-constexpr engine::Vector2 kRequirementBadge{84.0f, 40.0f};
+constexpr engine::Vector2 kRequirementBadge{70.0f, 36.0f};
+constexpr float kLabelShiftForBadge = 30.0f;
 
 Color LevelColour(SongLevel level) {
     switch (level) {
@@ -257,8 +258,13 @@ MusicListUI* BuildMusicListPanel(GameObject* screens) {
                                           Box::Anchored({1, 0.5f}, kRequirementBadge, {-10, 0}));
         art::MakeImage(badge, "Back", Box::Fill(), {0, 0, 0, 0.3f}, art::sprite::kButton);
         art::MakeImage(badge, "Star", Box::Anchored({0, 0.5f}, {24, 24}, {8, 0}), palette::kGold, art::sprite::kStar);
-        art::MakeLabel(badge, "Stars", Box::Anchored({1, 0.5f}, {48, 34}, {-8, 0}), std::to_string(stars),
+        art::MakeLabel(badge, "Stars", Box::Anchored({1, 0.5f}, {40, 34}, {-8, 0}), std::to_string(stars),
                        fontsize::kSmall, palette::kGold, ui::TextAnchor::MiddleRight);
+        // The caption and its icon move left to leave the badge room.
+        for (engine::GameObject* part : {button->label ? &button->label->GetGameObject() : nullptr,
+                                         button->icon ? &button->icon->GetGameObject() : nullptr})
+            if (ui::RectTransform* rect = part ? art::GetRect(part) : nullptr)
+                rect->layout.anchoredPosition.x -= kLabelShiftForBadge;
     }
 
     // The three lists in the same place; the tabs show one at a time.
