@@ -3,8 +3,11 @@
 // <build>/pictures/file-browser.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "app/scenes/FileBrowserBuilder.h"
 #include "art/GameSprites.h"
@@ -14,19 +17,28 @@
 #include "engine/input/KeyInput.h"
 #include "engine/input/ScriptedFingers.h"
 #include "engine/input/TouchInput.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "core/GameManager.h"
+#include "engine/audio/ClipLoading.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "library/import/HandleJson.h"
 #include "library/import/ImportHookup.h"
+#include "library/import/MusicImporter.h"
 #include "library/import/LocalItemUI.h"
 #include "library/import/browser/FileBrowserUI.h"
 #include "library/songlist/MusicListUI.h"
+#include "platform/audio/ClipLoader.h"
+#include "platform/audio/ClipWriter.h"
 #include "platform/text/FontTextRenderer.h"
 #include "platform/video/OffscreenVideo.h"
 #include "platform/video/PngFile.h"
 #include "testkit/TempFolder.h"
+#include "testkit/TestAudio.h"
 #include "text/GameExtend.h"
 
 namespace {
@@ -61,6 +73,7 @@ protected:
         browser = FileBrowserUI::GetInstance();
     }
     ~FileBrowserViewTest() override {
+        engine::Localization::GetInstance().SetCurrentLanguage("English");
         engine::TouchInput::Get().SetSource(nullptr);
         engine::TextRenderer::Install(nullptr);
     }
@@ -98,6 +111,31 @@ protected:
     FileBrowserUI* browser = nullptr;
     std::vector<std::string> replies;
 };
+
+// Each opening shows the dialog's captions in the language of the moment.
+TEST_F(FileBrowserViewTest, TheDialogsCaptionsAreInTheCurrentLanguage) {
+    struct Case {
+        const char* language;
+        std::array<const char*, 7> captions;  // title, load, cancel, sort, the three filters
+    };
+    for (const Case& c : {Case{"German", {"Datei laden", "Laden", "Abbrechen", "Sortieren: Name", "Bilder", "Audio",
+                                          "Alle Dateien"}},
+                          Case{"Japanese", {"ファイルを読み込む", "読み込む", "キャンセル", "並べ替え: 名前", "画像",
+                                            "オーディオ", "すべてのファイル"}},
+                          Case{"English", {"Load File", "Load", "Cancel", "Sort: Name", "Images", "Audio",
+                                           "All Files"}}}) {
+        SCOPED_TRACE(c.language);
+        engine::Localization::GetInstance().SetCurrentLanguage(c.language);
+        Open();
+        const std::array<std::string, 7> shown = {browser->txtTitle->text,       browser->txtLoad->text,
+                                                  browser->txtCancel->text,      browser->txtSort->text,
+                                                  browser->filterLabels[0]->text, browser->filterLabels[1]->text,
+                                                  browser->filterLabels[2]->text};
+        for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], c.captions[i]) << i;
+        browser->OnClickCancel();
+        Frame();
+    }
+}
 
 TEST_F(FileBrowserViewTest, ShowsTheFolderWithTheAudioFilterAndTheSelectedRow) {
     ASSERT_TRUE(browser);
@@ -205,6 +243,69 @@ TEST_F(FileBrowserViewTest, TheSongListsPickerRaisesThePickAndAPaidPickCancelled
     EXPECT_EQ(played, (std::vector<std::string>{"file:///m/t.mp3", std::string("Tune\0\0", 6)}));
     GameEventManager::PlayMyMusicEvent.RemoveListenersOf(&listener);
     GameEventManager::PlayMyMusicEvent2.RemoveListenersOf(&listener);
+}
+
+// A paid pick is charged once the importer records the file: one that does not play, a title that
+// is already listed and a cancelled pick cost nothing.
+TEST_F(FileBrowserViewTest, APaidPickIsChargedOnlyForARecordedFile) {
+    auto prefs = engine::PrefsStore::OpenInMemory();
+    engine::PrefsStore* previousPrefs = engine::PlayerPrefs::SetStore(prefs.get());
+    HandleJson::listLocal.clear();
+    engine::ClipLoading::SetDecoder([](const std::filesystem::path& file, std::string& error) {
+        platform::ClipLoadResult loaded = platform::LoadClip(file);
+        error = loaded.error;
+        return loaded.clip;
+    });
+    ASSERT_EQ(platform::WriteClip(testkit::Tone(2.0), music / "tone.wav", platform::ClipFormat::Wav16), "");
+    GameManager* session = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    auto* importer = engine::GameObject::Create("MusicImporter")->AddComponent<MusicImporter>();
+    importer->showAlert = [](const MusicImporter::Alert&) {};
+    engine::GameObject* listObject = engine::GameObject::Create("MusicListUIPnl");
+    listObject->SetActive(false);
+    auto* list = listObject->AddComponent<MusicListUI>();
+    ConnectImport(*list, nullptr);
+    browser->startFolder = music.Path();
+    Frame();
+
+    struct Case {
+        const char* name;
+        const char* file;  // nullptr: the dialog is cancelled
+        int32_t goldAfter;
+        size_t songsAfter;
+    };
+    const Case cases[] = {
+        {"not audio", "notes.txt", 1000, 0},
+        {"cancelled", nullptr, 1000, 0},
+        {"a song that plays", "tone.wav", 800, 1},
+        {"the same song again: a duplicate", "tone.wav", 800, 1},
+    };
+    session->AddGold(1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->OnClickUploadCash();
+        ASSERT_TRUE(browser->IsShown());
+        if (c.file) {
+            browser->OnClickFilter(2);  // all files
+            const std::vector<FileEntry>& rows = browser->GetModel()->GetEntries();
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                                          [&](const FileEntry& e) { return e.name == c.file; });
+            ASSERT_NE(row, rows.end());
+            browser->OnClickRow(size_t(row - rows.begin()));
+            browser->OnClickLoad();
+        } else {
+            browser->OnClickCancel();
+        }
+        for (int i = 0; i < 5000 && importer->IsChecking(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frame();
+        }
+        EXPECT_FALSE(list->isMoneyUpload);
+        EXPECT_EQ(session->GetCurrGold(), c.goldAfter);
+        EXPECT_EQ(HandleJson::GetListLocalSong().size(), c.songsAfter);
+    }
+    engine::ClipLoading::SetDecoder(nullptr);
+    HandleJson::listLocal.clear();
+    engine::PlayerPrefs::SetStore(previousPrefs);
 }
 
 }  // namespace

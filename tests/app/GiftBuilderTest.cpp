@@ -14,12 +14,15 @@
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/CatalogueFixture.h"
+#include "library/catalogue/DataManager.h"
 #include "platform/text/FontTextRenderer.h"
 #include "platform/video/OffscreenVideo.h"
 #include "platform/video/PngFile.h"
 #include "play/gift/GiftStorage.h"
 #include "play/gift/ItemReward.h"
 #include "play/gift/ProcessGiftUI.h"
+#include "play/hud/AlertInGame.h"
 #include "testkit/PlayRig.h"
 
 #include <gtest/gtest.h>
@@ -104,9 +107,66 @@ TEST_F(GiftBuilderTest, TheProgressPanelShowsThePointsAndOffersTheGiftWhenFull) 
     E::OnSliceNodeGift.Invoke(640);  // the tenth point: the offer shows at once
     EXPECT_EQ(gift.count->text, "10/10");
     EXPECT_TRUE(gift.process->goRewardPnl->IsActiveSelf());
+}
 
-    gift.process->GetGift();  // no catalogue here: the points are spent all the same
-    EXPECT_EQ(session->giftStorage->GetCurrPoint(), 0);
+// A full count always buys something: a locked item while one is left, else the gift's cash, which
+// the message box announces. Nothing is taken without a gift.
+TEST_F(GiftBuilderTest, AClaimGivesALockedItemOrTheGiftsCashOnceEveryItemIsOwned) {
+    struct Case {
+        const char* name;
+        bool catalogue;
+        bool everyItemOwned;
+        bool itemGiven;
+    };
+    const Case cases[] = {
+        {"a locked item is left", true, false, true},
+        {"every item owned", true, true, false},
+        {"no catalogue", false, false, false},
+    };
+    rig->Step();
+    engine::GameObject* canvas = engine::GameObject::Create("GameUI");
+    const app::GiftProgressObjects gift = app::BuildGiftProgress(canvas);
+    engine::GameObject* box = engine::GameObject::Create("AlertInGame");
+    auto* alert = box->AddComponent<AlertInGame>();
+    alert->txtContent = box->AddComponent<engine::ui::Text>();
+    box->SetActive(false);
+    gift.process->alertInGame = alert;
+    std::vector<int32_t> itemsGiven;
+    E::OnGotGiftProcess.AddListener(&recorder, [&itemsGiven](int32_t id) { itemsGiven.push_back(id); });
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataManager* data = nullptr;
+        if (c.catalogue) {
+            data =
+                engine::GameObject::Create("DataManager")
+                    ->AddComponent<DataManager>(
+                        std::make_shared<const GameDataScriptable>(catalogue_test::MakeValidCatalogue()), "");
+            rig->Step();
+            if (c.everyItemOwned)
+                while (const EquipItemInfo* item = data->GetRandomItemLock()) data->UnlockItemById(item->id);
+        }
+        itemsGiven.clear();
+        box->SetActive(false);
+        session->playerInfo->SetGold(50);
+        session->giftStorage->SetCurrPoint(10);
+        gift.process->UpdateProgress();
+        ASSERT_TRUE(gift.process->goRewardPnl->IsActiveSelf());
+
+        gift.process->GetGift();
+        EXPECT_EQ(session->giftStorage->GetCurrPoint(), 0);
+        EXPECT_FALSE(gift.process->goRewardPnl->IsActiveSelf());
+        EXPECT_EQ(itemsGiven.size(), c.itemGiven ? 1u : 0u);
+        EXPECT_EQ(session->GetCurrGold(), c.itemGiven ? 50 : 50 + gift.process->giftCash);
+        EXPECT_EQ(box->IsActiveSelf(), !c.itemGiven);
+        if (!c.itemGiven)
+            EXPECT_EQ(alert->txtContent->text, "GREAT ! You had collect 1000 Gold");
+        if (data) {
+            engine::Destroy(&data->GetGameObject());
+            rig->Step();
+        }
+    }
+    E::OnGotGiftProcess.RemoveListenersOf(&recorder);
 }
 
 // A look at the gem as it shows at the end of a song, with the progress panel offering a gift; the

@@ -59,11 +59,13 @@ TEST(HomeScene, StartsEverySingletonOnceAndKeepsThemAcrossScenes) {
     EXPECT_EQ(GameManager::GetInstance(), session);
     EXPECT_EQ(runtime.GetEngine().GetObjects().size(), objects);
 
-    // The session announced itself to the analytics service.
+    // The session set up the analytics sessions, then announced itself.
     std::ifstream analytics(data / "analytics.jsonl");
-    std::string first;
+    std::string first, second;
     std::getline(analytics, first);
-    EXPECT_NE(first.find("\"EventLogin\""), std::string::npos) << first;
+    std::getline(analytics, second);
+    EXPECT_NE(first.find("\"sessionSettings\""), std::string::npos) << first;
+    EXPECT_NE(second.find("\"EventLogin\""), std::string::npos) << second;
 }
 
 }  // namespace

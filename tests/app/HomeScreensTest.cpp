@@ -9,9 +9,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "library/catalogue/DataManager.h"
 #include "library/catalogue/SongItemInfo.h"
 #include "library/catalogue/SongQueries.h"
 #include "library/home/MusicInfoUI.h"
+#include "library/download/DownloadingUIPanel.h"
 #include "library/home/MusicMapUIPanel.h"
 #include "library/import/HandleJson.h"
 #include "library/songlist/ItemSongUI.h"
@@ -173,6 +175,25 @@ TEST(HomeScreens, AFreshPlayersBattleAndLeagueButtonsSayWhatIsMissing) {
         << rig.AlertText();
     ASSERT_TRUE(rig.AnswerAlert());
     EXPECT_EQ(GameManager::GetInstance()->PlayerLive->GetLive(), 5);
+}
+
+// The song list's update button opens the batch panel, which fetches the songs of the player's rank
+// that are not on the device yet, then closes.
+TEST(HomeScreens, TheSongListsUpdateButtonFetchesTheSongsOfThePlayersRank) {
+    HomeRig rig(SkipTutorial);
+    const auto wanted = DataManager::GetInstance()->GetListDownloadByRank();
+    ASSERT_FALSE(wanted.empty());
+    ASSERT_TRUE(rig.Tap("HomePlay"));
+    rig.Seconds(0.5);
+    ASSERT_TRUE(rig.Tap("Update"));
+    engine::GameObject* panel = rig.Find(DownloadingUIPanel::kPanelName);
+    ASSERT_NE(panel, nullptr) << "the update button opened no panel";
+    rig.Frames(2);
+    rig.SavePicture("tarvelle-songlist-update");
+    EXPECT_TRUE(rig.FramesUntil([&] { return !panel->IsActiveInHierarchy(); }));
+    EXPECT_FALSE(rig.IsAlertShown()) << rig.AlertText();
+    for (const SongItemInfo* song : wanted) EXPECT_TRUE(song->IsDownloaded()) << song->title;
+    EXPECT_TRUE(DataManager::GetInstance()->GetListDownloadByRank().empty());
 }
 
 TEST(HomeScreens, ListeningToALockedSongFetchesItThenPreviewsItFadedFromTenSeconds) {

@@ -95,6 +95,34 @@ TEST(ScreenshotTest, APlayFrameShowsItsNodesWhereTheCameraProjectsThem) {
     EXPECT_GT(busy, (640 / 4) * (360 / 4) / 50);
 }
 
+// A fresh data folder's home screen offers the tutorial in the message dialog; the picture of the
+// play shows the play only, the same as a returning player's.
+TEST(ScreenshotTest, APlayOfAFreshDataFolderShowsNothingOfTheHomeScreen) {
+    ChartSong song;
+    std::optional<engine::RgbaImage> pictures[2];
+    for (const bool returning : {false, true}) {
+        testkit::TempFolder data;
+        app::GlobalOptions options;
+        options.dataDir = data.Path().string();
+        app::ScreenshotRequest request;
+        request.play = song.Play();
+        request.frame = 150;
+        request.width = 320;
+        request.height = 180;
+        request.returningPlayer = returning;
+        std::string error;
+        pictures[returning] = app::TakeScreenshot(options, request, error);
+        ASSERT_TRUE(pictures[returning]) << error;
+    }
+    int differing = 0, samples = 0;
+    for (int y = 0; y < 180; y += 2)
+        for (int x = 0; x < 320; x += 2, ++samples) {
+            const Rgb a = PixelAt(*pictures[0], x, y), b = PixelAt(*pictures[1], x, y);
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24 ? 1 : 0;
+        }
+    EXPECT_LT(differing * 100, samples) << differing << " of " << samples << " pixels differ";
+}
+
 TEST(ScreenshotTest, TheBackdropFillsScreensFromFourByThreeToPhoneWidth) {
     ChartSong song;
     const engine::Color night = art::palette::kNight;

@@ -3,11 +3,15 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/input/TouchInput.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabLibrary.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BackKey.h"
 #include "library/CatalogueFixture.h"
 #include "library/catalogue/DataManager.h"
+#include "library/catalogue/GameDataScriptable.h"
 #include "play/Health.h"
 #include "text/StringDictionary.h"
 
@@ -59,6 +63,12 @@ TEST_F(GameManagerTest, EachNodeIndexCountsOnceWhicheverJudgementComesFirst) {
     E::NodeCreateEvent.Invoke(5, 200);
     E::NodeCreateEvent.Invoke(4, 230);
     EXPECT_EQ(session->totalNode, 2);
+}
+
+// The engine takes one finger at a time until the session, when it starts, turns multi-touch on, so
+// plays are cut with two fingers.
+TEST_F(GameManagerTest, StartingTurnsMultiTouchOn) {
+    EXPECT_TRUE(engine::TouchInput::Get().IsMultiTouchEnabled());
 }
 
 TEST_F(GameManagerTest, BreakingAStreakAbove20PlaysTheComboBreakSound) {
@@ -149,19 +159,106 @@ TEST_F(GameManagerTest, SpeedScaleFollowsTheModeAndTheChosenLevel) {
     }
 }
 
-TEST_F(GameManagerTest, AnImportedSongsStarsComeFromCreatedNodesLessMissesAtTheEnd) {
+// An imported song's stars count waves against waves, as a catalogue chart does: nodes of a wave
+// share an index, and a wave with a cut counts as sliced however many of its nodes were missed.
+TEST_F(GameManagerTest, AnImportedSongsStarsCountSlicedWavesAgainstCreatedWaves) {
+    struct Case {
+        const char* name;
+        int waves;
+        int nodesPerWave;
+        int wavesCut;  // the first ones, one node each; every other node is missed
+        int32_t stars;
+    };
+    const Case cases[] = {
+        {"9 of 10 one-node waves", 10, 1, 9, 3},
+        {"15 of 20 three-node waves", 20, 3, 15, 1},
+        {"every wave cut, half its nodes missed", 10, 2, 10, 3},
+        {"nothing created", 0, 1, 0, 3},
+    };
     session->gameType = ModePlay::LocalFile;
     session->PathCurrMyMusicSong = "/music/song.mp3";
     std::string scored;
     session->localScoreSink = [&](int32_t points, int32_t, const std::string& path) {
         scored = path + ":" + std::to_string(points);
     };
-    for (int i = 0; i < 10; ++i) E::NodeCreateEvent.Invoke(4, 100 + 30 * i);
-    Slices(9);
-    E::PlayerMissnodeEvent.Invoke();
-    E::SongEndedEvent.Invoke();
-    EXPECT_EQ(session->starHandle->GetStarCount(), 3);  // 9 of 10
-    EXPECT_EQ(scored, "/music/song.mp3:" + std::to_string(session->pointHandle->GetPoint()));
+    int32_t index = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session->OnPlaySong(GameManager::kLocalSongId);
+        for (int wave = 0; wave < c.waves; ++wave, index += 30) {
+            for (int lane = 0; lane < c.nodesPerWave; ++lane) E::NodeCreateEvent.Invoke(lane, index);
+            const bool cut = wave < c.wavesCut;
+            if (cut) E::PlayerSlicePerfectEvent.Invoke(index);
+            for (int miss = cut ? 1 : 0; miss < c.nodesPerWave; ++miss) E::PlayerMissnodeEvent.Invoke();
+        }
+        E::SongEndedEvent.Invoke();
+        EXPECT_EQ(session->starHandle->GetStarCount(), c.stars);
+        EXPECT_EQ(scored, "/music/song.mp3:" + std::to_string(session->pointHandle->GetPoint()));
+    }
+}
+
+// The tutorial's start places the equipped theme's decoration as a play's set-up does: one at a
+// time, at the theme place, gone once the home scene has loaded.
+TEST_F(GameManagerTest, TheTutorialsStartPlacesTheEquippedThemeInPlaceOfTheLastOne) {
+    auto catalogue = std::make_shared<GameDataScriptable>();
+    catalogue->themes.emplace_back().prefabTheme = "themes/test";
+    engine::GameObject::Create("DataManager")->AddComponent<DataManager>()->SetGameData(catalogue);
+    engine::PrefabLibrary::Register(engine::Prefab("themes/test", [](engine::GameObject&) {}));
+    engine::GameObject* place = engine::GameObject::Create("ThemePlace");
+    engine::DontDestroyOnLoad(place);  // so only the decoration can go with the scene load
+    place->GetTransform().SetPosition({1, 2, 3});
+    session->themePlace = &place->GetTransform();
+
+    E::TutorialStart.Invoke();
+    engine::GameObject* first = session->GetTheme();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetName(), "themes/test");
+    EXPECT_EQ(first->GetTransform().GetParent(), &place->GetTransform());
+    EXPECT_EQ(first->GetTransform().GetPosition(), engine::Vector3(1, 2, 3));
+    E::TutorialStart.Invoke();
+    engine.StepFrames(clock, 1);
+    EXPECT_NE(session->GetTheme(), nullptr);
+    EXPECT_EQ(place->GetTransform().GetChildCount(), 1u);
+
+    engine.GetSceneManager().RegisterScene("Home", [](engine::Scene&) {});
+    engine.GetSceneManager().LoadSceneNow("Home");
+    engine.StepFrames(clock, 1);
+    EXPECT_EQ(session->GetTheme(), nullptr);
+    EXPECT_EQ(place->GetTransform().GetChildCount(), 0u);
+    engine::PrefabLibrary::Clear();
+}
+
+// At start-up the analytics service is told how to count sessions before the first event.
+TEST(GameManagerStartTest, AnalyticsSessionsAreSetUpBeforeTheLoginEvent) {
+    class Recorder final : public engine::AnalyticsService {
+    public:
+        void ConfigureSessions(const engine::AnalyticsSessionSettings& given) override {
+            calls.push_back("sessions");
+            settings = given;
+        }
+        bool IsReady() const override { return true; }
+        std::string GetStatus() const override { return "ready"; }
+        void LogEvent(std::string_view name, std::string_view, std::string_view) override {
+            calls.emplace_back(name);
+        }
+        std::vector<std::string> calls;
+        engine::AnalyticsSessionSettings settings{.collectionEnabled = false};
+    } analytics;
+    std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::OpenInMemory();
+    engine::PrefsStore* previous = engine::PlayerPrefs::SetStore(store.get());
+    engine::Services::SetAnalytics(&analytics);
+    {
+        engine::ManualClock clock;
+        engine::Engine engine{clock};
+        engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        engine.StepFrames(clock, 1);
+    }
+    engine::Services::SetAnalytics(nullptr);
+    engine::PlayerPrefs::SetStore(previous);
+    EXPECT_EQ(analytics.calls, (std::vector<std::string>{"sessions", "EventLogin"}));
+    EXPECT_EQ(analytics.settings, (engine::AnalyticsSessionSettings{.collectionEnabled = true,
+                                                                    .minimumSessionSeconds = 10,
+                                                                    .sessionTimeoutSeconds = 1800}));
 }
 
 }  // namespace

@@ -51,27 +51,45 @@ TEST(SongExperienceJsonTest, UnreadableTextIsRejected) {
               -3);
 }
 
-TEST(SongExperienceListTest, EachSongKeepsItsLatestPlayButCombosOfZeroAccumulate) {
+TEST(SongExperienceListTest, EachSongKeepsItsLatestPlayAndAtMostOnePlayOfComboZero) {
     struct Case {
         const char* name;
         std::vector<SongExperienceData> plays;
         std::vector<std::pair<int32_t, int32_t>> left;  // (song, best combo) in list order
+        bool lastChanged = true;                        // what recording the last play answered
     };
     const std::vector<Case> cases = {
         {"50, 30, 40: the last", {Play(1, 50), Play(1, 30), Play(1, 40)}, {{1, 40}}},
-        {"two plays of combo 0 stay", {Play(1, 0), Play(1, 0)}, {{1, 0}, {1, 0}}},
-        {"zeros are never replaced", {Play(1, 0), Play(1, 50), Play(1, 60)}, {{1, 0}, {1, 60}}},
+        {"plays of combo 0 keep the last", {Play(1, 0, 7), Play(1, 0, 8), Play(1, 0, 9)}, {{1, 0}}},
+        {"a zero stays beside the latest", {Play(1, 0), Play(1, 50), Play(1, 60)}, {{1, 0}, {1, 60}}},
+        {"a zero replaces both", {Play(1, 0), Play(1, 50), Play(1, 0, 3)}, {{1, 0}}},
         {"a play of combo 0 replaces too", {Play(1, 50), Play(1, 0)}, {{1, 0}}},
-        {"other songs untouched", {Play(1, 50), Play(2, 20), Play(1, 30)}, {{2, 20}, {1, 30}}},
+        {"other songs untouched", {Play(1, 50), Play(2, 0), Play(2, 0), Play(1, 30)}, {{2, 0}, {1, 30}}},
+        {"the same play again changes nothing", {Play(1, 50), Play(1, 50)}, {{1, 50}}, false},
+        {"the same zero again changes nothing", {Play(1, 0), Play(1, 0)}, {{1, 0}}, false},
+        {"the same play, not last, moves", {Play(1, 50), Play(2, 5), Play(1, 50)}, {{2, 5}, {1, 50}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<SongExperienceData> songs;
-        for (const SongExperienceData& play : c.plays) AddOrReplaceSongExperience(songs, play);
+        bool changed = false;
+        for (const SongExperienceData& play : c.plays) changed = AddOrReplaceSongExperience(songs, play);
+        EXPECT_EQ(changed, c.lastChanged);
         std::vector<std::pair<int32_t, int32_t>> left;
         for (const SongExperienceData& s : songs) left.emplace_back(s.idSong, s.countMaxCombo);
         EXPECT_EQ(left, c.left);
+        EXPECT_EQ(songs.back(), c.plays.back());
     }
+}
+
+// An earlier version's pile of combo-0 plays: each song keeps its last, in place.
+TEST(SongExperienceListTest, AStoredPileOfComboZeroPlaysKeepsEachSongsLast) {
+    std::vector<SongExperienceData> songs = {Play(1, 0, 1), Play(2, 0, 1), Play(1, 0, 2),
+                                             Play(1, 40),   Play(2, 0, 2), Play(3, 9)};
+    EXPECT_TRUE(KeepOneZeroComboPlayPerSong(songs));
+    EXPECT_EQ(songs,
+              (std::vector<SongExperienceData>{Play(1, 0, 2), Play(1, 40), Play(2, 0, 2), Play(3, 9)}));
+    EXPECT_FALSE(KeepOneZeroComboPlayPerSong(songs));
 }
 
 TEST(SongExperienceListTest, HighestAndAverage) {
@@ -151,6 +169,24 @@ TEST_F(PlayerExperienceDataTest, LoadsAtStartAndSavesTheWholeHistoryAfterEachPla
         R"("countGreat":97,"timeLine":0},{"idSong":5,"level":1,"totalNode":100,"countMaxCombo":0,)"
         R"("countMiss":100,"countPerfect":0,"countGreat":0,"timeLine":0}])");
     EXPECT_EQ(history->GetAvegerExperienceMode(SongLevel::Easy)->countMiss, 100);
+}
+
+// A stored pile of combo-0 plays reads as one per song and is written back with the next change;
+// a play that leaves the history as it was writes nothing.
+TEST_F(PlayerExperienceDataTest, RepeatedComboZeroPlaysKeepOneAndAnUnchangedHistoryIsNotWritten) {
+    std::vector<SongExperienceData> pile(50, Play(5, 0, 100));
+    pile.push_back(Play(12, 87));
+    const std::string stored = SongExperiencesToJson(pile);
+    store->SetString(PlayerExperienceData::EXPERIENCE_DATA, stored);
+    PlayerExperienceData* history = StartHistory();
+    EXPECT_EQ(history->GetSongs(), (std::vector<SongExperienceData>{Play(5, 0, 100), Play(12, 87)}));
+    EXPECT_EQ(Stored(), stored);  // nothing written by reading
+
+    history->AddOrReplaceSongExperience(12, SongLevel::Normal, 300, 87, 0, 200, 100);  // the same play
+    EXPECT_EQ(Stored(), stored);
+    history->AddOrReplaceSongExperience(5, SongLevel::Normal, 300, 0, 100, 200, 100);
+    EXPECT_EQ(SongExperiencesFromJson(Stored(), nullptr),
+              (std::vector<SongExperienceData>{Play(12, 87), Play(5, 0, 100)}));
 }
 
 TEST_F(PlayerExperienceDataTest, UnreadableHistoryIsLoggedTakenAsEmptyAndKeptUntilAPlayIsRecorded) {

@@ -12,6 +12,7 @@
 #include "engine/audio/ClipLoading.h"
 #include "library/catalogue/SongItemInfo.h"
 #include "library/DownloadTestRig.h"
+#include "library/songlist/ScreenActions.h"
 #include "platform/audio/ClipLoader.h"
 #include "platform/net/CurlCloudStorage.h"
 #include "testkit/LoopbackServer.h"
@@ -126,6 +127,26 @@ TEST(SongDownloadManagerTest, LosingTheNetworkMidwayFailsAtOnceAndAbandonsTheTra
     ASSERT_TRUE(rig.StepUntil([&] { return rig.MusicNames().empty(); })) << "the partial file stayed";
     rig.StepFrames(30);
     EXPECT_EQ(rig.Events(), kFailed);
+}
+
+// One unreachable download must not leave the song list thinking the network is gone: the answer
+// is remembered a few seconds, and after that the next download asks the store again.
+TEST(SongDownloadManagerTest, AnUnreachableStoreIsAskedAgainByTheNextDownload) {
+    testkit::TempFolder root;
+    const std::filesystem::path bucket = root / "bucket";  // not there yet: unreachable
+    DownloadRig rig(QuickStorage(platform::MakeFileUrl(bucket)));
+    DownloadAndSettle(rig, "Music", "song.mp3");
+    EXPECT_EQ(rig.Events(), kFailed);
+    EXPECT_FALSE(songlist::HasNetwork()) << "the answer just heard is forgotten at once";
+
+    std::filesystem::create_directories(bucket / "Music");
+    std::ofstream(bucket / "Music" / "song.mp3", std::ios::binary) << testkit::SongBytes(3000);
+    rig.StepFrames(static_cast<int>(SongDownloadManager::kReachabilityMemorySeconds * 60.0) + 1);
+    ASSERT_TRUE(songlist::HasNetwork()) << "the old answer still holds back every download";
+    rig.Events().clear();
+    DownloadAndSettle(rig, "Music", "song.mp3");
+    EXPECT_EQ(rig.Events(), kSucceeded);
+    EXPECT_TRUE(songlist::HasNetwork());
 }
 
 TEST(SongDownloadManagerTest, ASecondDownloadStartedAnywayTakesOverAndTheFirstIsNeverReported) {

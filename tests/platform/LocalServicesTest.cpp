@@ -41,6 +41,24 @@ TEST_F(LocalServicesTest, AnalyticsAppendsOneJsonLinePerEventEvenForBadText) {
     EXPECT_EQ(lines[2]["name"], "third");
 }
 
+TEST_F(LocalServicesTest, AnalyticsKeepsTheSessionSettingsAndNoEventsWhileCollectionIsOff) {
+    testkit::TempFolder data;
+    platform::LocalAnalytics analytics(data.Path());
+    analytics.ConfigureSessions({.collectionEnabled = false});
+    analytics.LogEvent("dropped", "dropped", "dropped");
+    analytics.ConfigureSessions({.collectionEnabled = true, .minimumSessionSeconds = 10, .sessionTimeoutSeconds = 1800});
+    analytics.LogEvent("kept", "kept", "kept");
+
+    std::ifstream file(data / platform::LocalAnalytics::kFileName);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["sessionSettings"]["collectionEnabled"], false);
+    EXPECT_EQ(lines[1]["sessionSettings"],
+              (nlohmann::json{{"collectionEnabled", true}, {"minimumSessionSeconds", 10.0}, {"sessionTimeoutSeconds", 1800.0}}));
+    EXPECT_EQ(lines[2]["name"], "kept");
+}
+
 TEST_F(LocalServicesTest, LeaderboardKeepsTheLastReportAndPermissionsFollowTheSetting) {
     platform::LocalLeaderboard board;
     EXPECT_EQ(board.GetReportedScore("High Score"), 0);

@@ -15,22 +15,72 @@
 
 namespace {
 
-// Clock values used below: the 15th, and the turn from the 31st to the 1st.
-constexpr int64_t T1200 = 15 * 86400 + 12 * 3600;  // 15th, 12:00:00
-constexpr int64_t kMinute = 60;
+using engine::CalendarSeconds;
 
-TEST(LiveRefillTest, ClockValueCountsSecondsWithinTheMonth) {
+// Times are seconds since 1970 UTC: noon on 15 January 2027, and the turns of a month and a year.
+const int64_t T1200 = CalendarSeconds(2027, 1, 15, 12, 0, 0);
+constexpr int64_t kMinute = 60;
+constexpr int64_t kHour = 60 * kMinute;
+const int64_t kMonthEndStart = CalendarSeconds(2027, 1, 31, 23, 55, 0);
+const int64_t kMonthStartNow = CalendarSeconds(2027, 2, 1, 0, 5, 0);
+const int64_t kYearEndStart = CalendarSeconds(2026, 12, 31, 23, 55, 0);
+const int64_t kYearStartNow = CalendarSeconds(2027, 1, 1, 0, 5, 0);
+
+TEST(LiveRefillTest, MonthClockValueCountsSecondsWithinTheMonth) {
     EXPECT_EQ(GetTimeBySetting(1, 0, 0, 0), 86400);
-    EXPECT_EQ(GetTimeBySetting(15, 12, 0, 0), T1200);
+    EXPECT_EQ(GetTimeBySetting(15, 12, 0, 0), 15 * 86400 + 12 * 3600);
     EXPECT_EQ(GetTimeBySetting(31, 23, 59, 59), 2764799);
-    EXPECT_EQ(GetTimeBySetting(engine::LocalClockTime{2, 1, 2, 3}), 2 * 86400 + 3723);
 }
 
-TEST(LiveRefillTest, StoredStartMustBeAClockValue) {
-    EXPECT_EQ(ParseClockValue("86400"), 86400);
-    EXPECT_EQ(ParseClockValue("2764799"), 2764799);
-    for (const char* bad : {"", "abc", "86400x", " 86400", "-86400", "12", "2764800", "99999999999999999999"})
-        EXPECT_EQ(ParseClockValue(bad), std::nullopt) << bad;
+// What earlier versions stored: a month clock value, read as the latest moment not after now with
+// that day of the month and time of day, in local time.
+TEST(LiveRefillTest, AMonthClockValueIsTheLatestMomentWithThatDayAndTime) {
+    struct Case {
+        const char* name;
+        int64_t now;         // UTC
+        int64_t localAhead;  // local time's lead over UTC
+        int64_t clockValue;
+        int64_t expected;  // UTC
+    };
+    const Case cases[] = {
+        {"earlier this month", T1200, 0, GetTimeBySetting(15, 11, 35, 0), T1200 - 25 * kMinute},
+        {"the same second", T1200, 0, GetTimeBySetting(15, 12, 0, 0), T1200},
+        {"later in the day: last month", T1200, 0, GetTimeBySetting(15, 12, 0, 1),
+         CalendarSeconds(2026, 12, 15, 12, 0, 1)},
+        {"across the turn of the month", kMonthStartNow, 0, GetTimeBySetting(31, 23, 55, 0), kMonthEndStart},
+        {"across the turn of the year", kYearStartNow, 0, GetTimeBySetting(31, 23, 55, 0), kYearEndStart},
+        {"the 31st seen from 1 March: January", CalendarSeconds(2027, 3, 1, 9, 0, 0), 0,
+         GetTimeBySetting(31, 8, 0, 0), CalendarSeconds(2027, 1, 31, 8, 0, 0)},
+        {"the 29th seen from 1 March 2028: a leap year", CalendarSeconds(2028, 3, 1, 9, 0, 0), 0,
+         GetTimeBySetting(29, 8, 0, 0), CalendarSeconds(2028, 2, 29, 8, 0, 0)},
+        // Local time two hours ahead: 13:00 local on the 15th is 11:00 UTC.
+        {"local time ahead of UTC", T1200, 2 * kHour, GetTimeBySetting(15, 13, 0, 0), T1200 - kHour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ManualWallClock wall;
+        wall.SetUtc(c.now);
+        wall.SetLocalOffset(c.localAhead);
+        EXPECT_EQ(FromMonthClockValue(c.clockValue, c.now, wall), c.expected);
+        const std::optional<StoredLifeStart> parsed =
+            ParseLifeStart(std::to_string(c.clockValue), c.now, wall);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->utc, c.expected);
+        EXPECT_TRUE(parsed->fromMonthClock);
+    }
+}
+
+TEST(LiveRefillTest, StoredStartIsUtcSecondsOrAnEarlierVersionsMonthClockValue) {
+    engine::ManualWallClock wall;
+    wall.SetUtc(T1200);
+    const std::optional<StoredLifeStart> utc = ParseLifeStart(std::to_string(T1200 - kHour), T1200, wall);
+    ASSERT_TRUE(utc);
+    EXPECT_EQ(utc->utc, T1200 - kHour);
+    EXPECT_FALSE(utc->fromMonthClock);
+    // A start after now is kept as it is: the clock was set back since.
+    EXPECT_EQ(ParseLifeStart(std::to_string(T1200 + kHour), T1200, wall)->utc, T1200 + kHour);
+    for (const char* bad : {"", "abc", "86400x", " 86400", "-86400", "12", "86399", "99999999999999999999"})
+        EXPECT_EQ(ParseLifeStart(bad, T1200, wall), std::nullopt) << bad;
 }
 
 TEST(LiveRefillTest, AddLivesCapsAtTheMaximumOnly) {
@@ -59,9 +109,6 @@ void ExpectRefill(const LiveRefill& r, const RefillCase& c) {
     EXPECT_EQ(r.secondsToNext, c.secondsToNext);
 }
 
-constexpr int64_t kMonthEndStart = 31 * 86400 + 23 * 3600 + 55 * kMinute;  // 31st, 23:55
-constexpr int64_t kMonthStartNow = 1 * 86400 + 5 * kMinute;                // 1st, 00:05
-
 TEST(LiveRefillTest, CatchUpAtStart) {
     const std::vector<RefillCase> cases = {
         // Two periods due; the five minutes already run are kept.
@@ -79,7 +126,7 @@ TEST(LiveRefillTest, CatchUpAtStart) {
         {"part of a period", 3, T1200, T1200 + 9 * kMinute + 59, 0, 3, {}, {}},
         {"no time passed", 3, T1200, T1200, 0, 3, T1200, {}},
         {"clock set back", 3, T1200, T1200 - 60 * kMinute, 0, 3, T1200 - 60 * kMinute, {}},
-        {"turn of the month", 3, kMonthEndStart, kMonthStartNow, 0, 3, kMonthStartNow, {}},
+        {"turn of the year", 3, kYearEndStart, kYearStartNow, 1, 4, kYearEndStart + 10 * kMinute, {}},
     };
     for (const RefillCase& c : cases) ExpectRefill(CatchUpLives({c.live, 5, c.start, c.now, 10}), c);
 }
@@ -92,7 +139,8 @@ TEST(LiveRefillTest, CountdownStep) {
         // Full: the start stays, the next check ends the countdown.
         {"fills up", 4, T1200, T1200 + 25 * kMinute, 2, 5, {}, 5 * kMinute},
         {"clock set back", 3, T1200, T1200 - 1, 0, 3, T1200 - 1, {}},
-        {"turn of the month", 3, kMonthEndStart, kMonthStartNow, 0, 3, kMonthStartNow, {}},
+        {"turn of the month", 3, kMonthEndStart, kMonthStartNow, 1, 4, kMonthEndStart + 10 * kMinute,
+         10 * kMinute},
     };
     for (const RefillCase& c : cases) ExpectRefill(CountDownLives({c.live, 5, c.start, c.now, 10}), c);
 }
@@ -135,10 +183,7 @@ protected:
         if (start)
             store->SetString(PrefsKey::LIFE_START_TIME_COUNTER, std::to_string(*start));
     }
-    void SetWall(int64_t clockValue) {
-        wall.Set(static_cast<int32_t>(clockValue / 86400), static_cast<int32_t>(clockValue % 86400 / 3600),
-                 static_cast<int32_t>(clockValue % 3600 / 60), static_cast<int32_t>(clockValue % 60));
-    }
+    void SetWall(int64_t utc) { wall.SetUtc(utc); }
     // Frames of a quarter second, an exact binary fraction, so game time lands on whole seconds.
     void Step(int frames) { engine.StepFrames(clock, frames, 0.25); }
     int64_t StoredStart() const { return std::stoll(store->GetString(PrefsKey::LIFE_START_TIME_COUNTER)); }
@@ -234,15 +279,20 @@ TEST_F(HealthTest, ChecksOnlyAtHomeAndOncePerSecondOfGameTime) {
     EXPECT_EQ(times, std::vector<std::string>{"10 : 00"});
 }
 
-TEST_F(HealthTest, AClockThatRunsBackwardsRestartsInsteadOfGranting) {
+// A countdown runs on across the turn of a month or a year; a clock set back grants nothing and
+// takes nothing, and the countdown starts again from the time it shows.
+TEST_F(HealthTest, TheCountdownRunsAcrossMonthsAndYearsAndAClockSetBackOnlyRestartsIt) {
     struct Case {
         const char* name;
         int64_t start;
         int64_t later;
+        int32_t livesLater;
+        int64_t startLater;
     };
-    const std::vector<Case> cases = {
-        {"turn of the month", kMonthEndStart, kMonthStartNow},
-        {"device clock set back an hour", T1200, T1200 - 60 * kMinute},
+    const Case cases[] = {
+        {"turn of the month", kMonthEndStart, kMonthStartNow, 4, kMonthStartNow},
+        {"turn of the year", kYearEndStart, kYearStartNow, 4, kYearStartNow},
+        {"device clock set back an hour", T1200, T1200 - kHour, 3, T1200 - kHour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,15 +304,47 @@ TEST_F(HealthTest, AClockThatRunsBackwardsRestartsInsteadOfGranting) {
         ASSERT_EQ(StoredStart(), c.start);
 
         SetWall(c.later);
-        ClearHeard();
         Step(4);
-        EXPECT_EQ(health->GetLive(), 3);
-        EXPECT_EQ(StoredStart(), c.later);
-        EXPECT_TRUE(times.empty());
+        EXPECT_EQ(health->GetLive(), c.livesLater);
+        EXPECT_EQ(StoredStart(), c.startLater);
 
-        SetWall(c.later + 10 * kMinute);  // ten minutes from the restart
+        SetWall(c.later + 10 * kMinute);  // ten minutes on: one more life either way
         Step(4);
-        EXPECT_EQ(health->GetLive(), 4);
+        EXPECT_EQ(health->GetLive(), c.livesLater + 1);
+        engine::Destroy(&health->GetGameObject());
+        Step(1);
+    }
+}
+
+// Data of an earlier version: the start is a month clock value, read in local time and rewritten
+// once as UTC, so a return on an earlier day of the month grants what the days away earned.
+TEST_F(HealthTest, AStartStoredAsAMonthClockValueIsConvertedOnce) {
+    struct Case {
+        const char* name;
+        int64_t nowLocal;  // the device's local time, as seconds since 1970
+        int64_t clockValue;
+        int32_t lives;
+        int32_t livesAfter;
+        int64_t storedAfterLocal;
+    };
+    const Case cases[] = {
+        {"ten minutes across the turn of the month", kMonthStartNow, GetTimeBySetting(31, 23, 55, 0), 3, 4,
+         kMonthEndStart + 10 * kMinute},
+        {"back on the 2nd after the 28th: full", CalendarSeconds(2027, 2, 2, 9, 0, 0),
+         GetTimeBySetting(28, 20, 0, 0), 0, 5, CalendarSeconds(2027, 2, 2, 9, 0, 0)},
+        {"25 minutes earlier the same day", T1200, GetTimeBySetting(15, 11, 35, 0), 2, 4,
+         T1200 - 5 * kMinute},
+    };
+    constexpr int64_t kAhead = kHour;  // the device's local time is an hour ahead of UTC
+    wall.SetLocalOffset(kAhead);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->DeleteAll();
+        Store(c.lives, c.clockValue);
+        SetWall(c.nowLocal - kAhead);
+        Health* health = StartHealth();
+        EXPECT_EQ(health->GetLive(), c.livesAfter);
+        EXPECT_EQ(StoredStart(), c.storedAfterLocal - kAhead);
         engine::Destroy(&health->GetGameObject());
         Step(1);
     }

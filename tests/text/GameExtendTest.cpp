@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
 #include "text/GameExtend.h"
 
 namespace {
@@ -155,6 +161,45 @@ TEST(GameExtend, OutputDoesNotDependOnTheLocale) {
     std::locale::global(previous);
 
     EXPECT_EQ(underLocale, invariant);
+}
+
+// A 300-unit-high list view; the content hangs from its top. Each case scrolls a fresh view, before
+// its first layout pass or after it, and reads how far the content was raised.
+TEST(GameExtend, ScrollToTopAndBottomPutTheListAtItsEnds) {
+    struct Case {
+        const char* name;
+        float contentHeight;
+        void (*scroll)(engine::ui::ScrollRect&);
+        bool beforeLayout;
+        float raised;
+    };
+    const Case cases[] = {
+        {"bottom", 1000, GameExtend::ScrollToBottom, false, 700},
+        {"top from the bottom", 1000, GameExtend::ScrollToTop, false, 0},
+        {"bottom before the first layout", 1000, GameExtend::ScrollToBottom, true, 700},
+        {"a short list stays at the top", 200, GameExtend::ScrollToBottom, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ManualClock clock;
+        engine::Engine engine{clock};
+        engine::ui::UiSystem::Get().SetScreenSize({1280, 720});
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::ui::Canvas>();
+        engine::GameObject* viewport = engine::GameObject::Create("Viewport", &canvas->GetTransform());
+        viewport->AddComponent<engine::ui::RectTransform>()->layout = {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 300}};
+        auto* scroll = viewport->AddComponent<engine::ui::ScrollRect>();
+        scroll->content = engine::GameObject::Create("Content", &viewport->GetTransform())
+                              ->AddComponent<engine::ui::RectTransform>();
+        scroll->content->layout = {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, c.contentHeight}};
+        if (!c.beforeLayout) {
+            engine.StepFrames(clock, 1);
+            GameExtend::ScrollToBottom(*scroll);  // so that the top case comes from the other end
+        }
+        c.scroll(*scroll);
+        engine.StepFrames(clock, 2);
+        EXPECT_FLOAT_EQ(scroll->content->layout.anchoredPosition.y, c.raised);
+    }
 }
 
 }  // namespace

@@ -11,12 +11,7 @@ namespace app {
 
 // Keeps `label` in the current language with the caption `text`.
 inline void Localize(engine::ui::Text* label, ScreenText text) {
-    if (!label)
-        return;
-    auto* localized = label->GetGameObject().AddComponent<LocalizedLabel>();
-    localized->target = label;
-    localized->source = [text] { return GetScreenText(text); };
-    localized->Refresh();
+    ::Localize(label, [text] { return GetScreenText(text); });
 }
 
 // A house-style button whose label is the caption `text` in the current language.

@@ -92,7 +92,8 @@ void BuildLoadingPanel(const HomeUiLayers& layers) {
 }
 
 void BuildAlertPanel(const HomeUiLayers& layers) {
-    art::PopupParts popup = art::MakePopup(layers.dialogs, "AlertUIPanel", {760, 420}, "Alert");
+    art::PopupParts popup = art::MakePopup(layers.dialogs, "AlertUIPanel", {760, 420},
+                                           GetScreenText(ScreenText::AlertTitle));
     engine::GameObject* card = popup.card;
     auto* alert = popup.root->AddComponent<AlertUIPanel>();
     alert->PopItem = card;
@@ -242,7 +243,7 @@ void BuildInsertNamePanel(const HomeUiLayers& layers) {
 }
 
 void BuildDownloadingPanel(const HomeUiLayers& layers) {
-    art::PopupParts popup = art::MakePopup(layers.popups, "DownloadingUIPnl", {720, 320}, "");
+    art::PopupParts popup = art::MakePopup(layers.popups, DownloadingUIPanel::kPanelName, {720, 320}, "");
     Localize(popup.title, ScreenText::Downloading);
     engine::GameObject* card = popup.card;
     auto* panel = popup.root->AddComponent<DownloadingUIPanel>();

@@ -5,6 +5,7 @@ namespace {
 
 class AbsentAnalytics final : public AnalyticsService {
 public:
+    void ConfigureSessions(const AnalyticsSessionSettings&) override {}
     bool IsReady() const override { return false; }
     std::string GetStatus() const override { return "no analytics service"; }
     void LogEvent(std::string_view, std::string_view, std::string_view) override {}

@@ -9,9 +9,19 @@ namespace engine {
 // working and honest (platform/services); tests may install their own. With none installed, each
 // answers as a service that is not ready.
 
+// How the analytics service counts sessions, given once at start-up.
+struct AnalyticsSessionSettings {
+    bool collectionEnabled = true;
+    double minimumSessionSeconds = 10.0;    // a visit shorter than this is not a session
+    double sessionTimeoutSeconds = 1800.0;  // this long without activity ends a session
+    bool operator==(const AnalyticsSessionSettings&) const = default;
+};
+
 class AnalyticsService {
 public:
     virtual ~AnalyticsService() = default;
+    // While collection is disabled, events are not kept.
+    virtual void ConfigureSessions(const AnalyticsSessionSettings& settings) = 0;
     // Whether the service has confirmed its dependencies; events sent before are dropped.
     virtual bool IsReady() const = 0;
     virtual std::string GetStatus() const = 0;

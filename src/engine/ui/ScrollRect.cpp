@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -38,6 +39,38 @@ void ScrollRect::UpdateBounds() {
     motion.SetBounds(min, max);
 }
 
+bool ScrollRect::HasViewport() const {
+    const auto* viewport = GetGameObject().GetComponent<RectTransform>();
+    if (!viewport)
+        return false;
+    const Vector2 size = viewport->GetRect().GetSize();
+    return size.x > 0.0f && size.y > 0.0f;
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 position) {
+    if (!content)
+        return;
+    if (!HasViewport())
+        UiSystem::Get().Layout();  // a view built this frame has not been measured yet
+    if (!HasViewport()) {
+        pendingNormalized_ = position;  // not shown yet: placed once it has been laid out
+        return;
+    }
+    pendingNormalized_.reset();
+    UpdateBounds();
+    ApplyNormalizedPosition(position);
+}
+
+// The bounds are current. The lowest content position shows the top (and the right end), the
+// highest the bottom (and the left end); an axis that does not scroll has one position.
+void ScrollRect::ApplyNormalizedPosition(Vector2 position) {
+    const Vector2 min = motion.GetMin();
+    const Vector2 max = motion.GetMax();
+    motion.Stop();
+    motion.SetPosition({max.x + (min.x - max.x) * position.x, max.y + (min.y - max.y) * position.y});
+    content->layout.anchoredPosition = motion.GetPosition();
+}
+
 void ScrollRect::OnBeginDrag(const PointerEvent&) {
     UpdateBounds();
     motion.BeginDrag();
@@ -67,6 +100,10 @@ void ScrollRect::LateUpdate() {
     if (!content)
         return;
     UpdateBounds();
+    if (pendingNormalized_ && HasViewport()) {
+        ApplyNormalizedPosition(*pendingNormalized_);
+        pendingNormalized_.reset();
+    }
     motion.Step(Time::GetUnscaledDeltaTime());
     content->layout.anchoredPosition = motion.GetPosition();
 }

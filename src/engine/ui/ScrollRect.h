@@ -3,6 +3,8 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/ScrollMotion.h"
 
+#include <optional>
+
 namespace engine::ui {
 
 class RectTransform;
@@ -18,6 +20,12 @@ public:
     bool vertical = true;
     ScrollMotion motion;
 
+    // Moves the content to a place given per allowed axis from 0 to 1: x 0 shows the left end, 1 the
+    // right end; y 0 the bottom, 1 the top. Content smaller than the viewport stays where it is held.
+    // A viewport that is not laid out yet is measured first; one that is not shown takes the place
+    // once it has been laid out.
+    void SetNormalizedPosition(Vector2 position);
+
     bool TakesDrag() const override { return true; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -29,6 +37,10 @@ protected:
 
 private:
     void UpdateBounds();
+    bool HasViewport() const;
+    void ApplyNormalizedPosition(Vector2 position);
+
+    std::optional<Vector2> pendingNormalized_;
 };
 
 }  // namespace engine::ui

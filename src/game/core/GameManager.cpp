@@ -8,8 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/input/TouchInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BackKey.h"
 #include "library/catalogue/DataManager.h"
@@ -28,6 +30,10 @@ namespace {
 constexpr int32_t kMissComboSoundStreak = 20;
 // Lives a started tutorial grants.
 constexpr int32_t kTutorialLives = 10;
+// Analytics sessions: at least 10 seconds long, ended by 30 minutes without activity.
+constexpr double kMinimumSessionSeconds = 10.0;
+constexpr double kSessionTimeoutSeconds = 30.0 * 60.0;
+constexpr const char* kHomeScene = "Home";
 
 int32_t TodayDayOfMonth() {
     std::time_t now = std::time(nullptr);
@@ -40,6 +46,9 @@ int32_t TodayDayOfMonth() {
 
 void GameManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
+    engine::Engine::Current().GetSceneManager().AddSceneLoadedListener(*this, [this](engine::Scene& scene) {
+        if (scene.GetName() == kHomeScene) RemoveTheme();
+    });
     if (!PlayerLive) PlayerLive = GetGameObject().GetComponent<Health>();
     if (!ChampionLeagueInfo) ChampionLeagueInfo = GetGameObject().GetComponent<ChampionLeagueData>();
     std::vector<int32_t> ids;
@@ -51,10 +60,14 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    engine::TouchInput::Get().SetMultiTouchEnabled(true);  // plays are cut with two fingers
     gameType = ModePlay::Normal;
     IsEndless = false;
     giftStorage = std::make_unique<GiftStorage>();
     engine::Services::SocialNetwork().Initialise();
+    engine::Services::Analytics().ConfigureSessions({.collectionEnabled = true,
+                                                     .minimumSessionSeconds = kMinimumSessionSeconds,
+                                                     .sessionTimeoutSeconds = kSessionTimeoutSeconds});
     LogAnalyticsEvent("EventLogin");
     OnUpdatePoint();
 }
@@ -264,17 +277,10 @@ void GameManager::OnPlaySong(int32_t idSong) {
         endlessInfo->totalMiss = playRequest_.missBudget;
     }
 
-    // The theme's decoration, if its template exists.
-    if (themePlace && data) {
-        for (size_t i = 0; i < themePlace->GetChildCount(); ++i) engine::Destroy(&themePlace->GetChild(i)->GetGameObject());
-        if (const ThemeInfo* theme = data->GetTheme()) {
-            const engine::Prefab& decoration = engine::PrefabLibrary::Find(theme->prefabTheme);
-            if (decoration.IsValid()) decoration.Instantiate(themePlace->GetPosition(), {}, themePlace);
-        }
-    }
+    PlaceTheme();
 
     numberGoldRewardSlice = totalNode = maxCombo = countMiss = countPerfect = countGreat = 0;
-    lastSliceIndex = comboStreak = 0;
+    lastSliceIndex = comboStreak = countSliceWave = 0;
     if (giftStorage) giftStorage->PlayNewSong();
 }
 
@@ -315,6 +321,7 @@ void GameManager::OnPlayerSlideNode(int32_t index, bool isPerfect) {
     if (index == lastSliceIndex) return;
     lastSliceIndex = index;
     comboStreak += 1;
+    countSliceWave += 1;
     if (gameType == ModePlay::Normal && starHandle) starHandle->AddCount(1);
     if (pointHandle) pointHandle->NewCombo(comboStreak, isPerfect);
 }
@@ -357,8 +364,10 @@ void GameManager::OnSongEnd() {
             break;
         }
         case ModePlay::LocalFile:
+            // Waves against waves, as a catalogue chart counts: a miss is a node, and one wave may
+            // miss several.
             starHandle = std::make_unique<StarCalculate>(totalNode);
-            starHandle->AddCount(totalNode - countMiss);
+            starHandle->AddCount(std::min(countSliceWave, totalNode));
             if (localScoreSink) localScoreSink(points, 0, PathCurrMyMusicSong);
             GameEventManager::UpdatePointLocalSongEvent.Invoke(PathCurrMyMusicSong);
             break;
@@ -398,7 +407,34 @@ void GameManager::OnUpdatePoint() {
     if (playerInfo) UpdateLeaderBoard(playerInfo->GetTotalPoint());
 }
 
-void GameManager::OnTutStart() { AddLive(kTutorialLives); }
+void GameManager::OnTutStart() {
+    AddLive(kTutorialLives);
+    PlaceTheme();
+}
+
+// The equipped theme's decoration at themePlace, unrotated, replacing the one placed before. A theme
+// whose template is not there places nothing.
+void GameManager::PlaceTheme() {
+    RemoveTheme();
+    DataManager* data = DataManager::GetInstance();
+    if (!themePlace || !data) return;
+    const ThemeInfo* theme = data->GetTheme();
+    if (!theme) return;
+    const engine::Prefab& decoration = engine::PrefabLibrary::Find(theme->prefabTheme);
+    if (!decoration.IsValid()) return;
+    goTheme = decoration.Instantiate(themePlace->GetPosition(), {}, themePlace);
+    goThemeHandle_ = goTheme ? goTheme->GetHandle() : engine::ObjectHandle{};
+}
+
+void GameManager::RemoveTheme() {
+    if (engine::GameObject* theme = GetTheme()) engine::Destroy(theme);
+    goTheme = nullptr;
+    goThemeHandle_ = {};
+}
+
+engine::GameObject* GameManager::GetTheme() const {
+    return goThemeHandle_.IsAlive() && !goTheme->IsDestroying() ? goTheme : nullptr;
+}
 
 void GameManager::OnImportSuccess() { PlayGameLocalSong(); }
 

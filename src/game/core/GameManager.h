@@ -60,8 +60,13 @@ public:
     int32_t countPerfect = 0;
     int32_t countGreat = 0;
     int32_t numberGoldRewardSlice = 0;
-    int32_t totalNode = 0;
+    int32_t totalNode = 0;       // waves created: nodes of one wave share an index and count once
+    int32_t countSliceWave = 0;  // waves sliced, counted the same way; an imported song's stars
     int32_t lastIdNode = 0;
+
+    // The equipped theme's decoration now under themePlace; none until a play or the tutorial
+    // places one, and none again once the home scene has loaded.
+    engine::GameObject* GetTheme() const;
     int32_t idLastPerfect = 0;
 
     // Queries.
@@ -130,8 +135,12 @@ protected:
 private:
     long backPresses_ = 0;  // presses of the back key already passed on
     PlayRequest playRequest_;
+    engine::GameObject* goTheme = nullptr;  // valid while goThemeHandle_ is alive
+    engine::ObjectHandle goThemeHandle_;
 
     const GameDataScriptable* GetData() const;
+    void PlaceTheme();
+    void RemoveTheme();
     void BreakCombo();
     void OnPlayerSlideNode(int32_t index, bool isPerfect);
     void RecordPlayHistory(int32_t nodeCount);

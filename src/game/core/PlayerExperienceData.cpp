@@ -28,6 +28,10 @@ void PlayerExperienceData::EnsureLoaded() {
     std::string error;
     if (auto parsed = SongExperiencesFromJson(text, &error)) {
         songs = std::move(*parsed);
+        // Written back with the next recorded play, not now: the stored text reads the same.
+        if (KeepOneZeroComboPlayPerSong(songs))
+            Log::Info("Play history: repeated plays of best combo 0 left out, " + std::to_string(songs.size()) +
+                      " records kept");
     } else {
         // The text is quoted only in part: a damaged history can be long.
         constexpr std::size_t kQuoted = 200;
@@ -48,9 +52,9 @@ void PlayerExperienceData::AddOrReplaceSongExperience(int32_t idSong, SongLevel 
                                                       int32_t countMaxCombo, int32_t countMiss,
                                                       int32_t countPerfect, int32_t countGreat) {
     EnsureLoaded();
-    ::AddOrReplaceSongExperience(songs, {idSong, static_cast<int32_t>(level), totalNode, countMaxCombo,
-                                         countMiss, countPerfect, countGreat, 0});
-    Save();
+    if (::AddOrReplaceSongExperience(songs, {idSong, static_cast<int32_t>(level), totalNode, countMaxCombo,
+                                             countMiss, countPerfect, countGreat, 0}))
+        Save();
 }
 
 std::optional<SongExperienceData> PlayerExperienceData::GetHighestExperienceByID(int32_t id) {

@@ -11,8 +11,9 @@
 
 // The play history: how the player actually plays each song, and the last PvP results, from which
 // the simulated opponent is shaped. A persistent singleton. The history is held in memory, loaded
-// from the stored settings once, when the component starts, and written whole after every recorded
-// play; the PvP results are read from the store afresh. The list logic is in SongExperienceData.h.
+// from the stored settings once, when the component starts, and written whole after a recorded play
+// that changed it; the PvP results are read from the store afresh. The list logic is in
+// SongExperienceData.h.
 //
 // A stored history that cannot be read is logged and taken as empty; the unreadable text stays in
 // the store until the next recorded play writes a valid history over it. Main thread only.
@@ -25,7 +26,7 @@ public:
     static PlayerExperienceData* GetInstance() { return instance; }
 
     // Records a play (the song's previous record is replaced, see AddOrReplaceSongExperience) and
-    // saves the whole history.
+    // saves the whole history unless the play left it as it was.
     void AddOrReplaceSongExperience(int32_t idSong, SongLevel level, int32_t totalNode, int32_t countMaxCombo,
                                     int32_t countMiss, int32_t countPerfect, int32_t countGreat);
     std::optional<SongExperienceData> GetHighestExperienceByID(int32_t id);

@@ -45,8 +45,12 @@ int64_t Health::GetTimeBySetting(int32_t day, int32_t hour, int32_t min, int32_t
     return ::GetTimeBySetting(day, hour, min, seconds);
 }
 
+const engine::WallClock& Health::GetWallClock() const {
+    return wallClock_ ? *wallClock_ : engine::WallClock::System();
+}
+
 int64_t Health::GetClockNow() const {
-    return ::GetTimeBySetting((wallClock_ ? *wallClock_ : engine::WallClock::System()).Now());
+    return GetWallClock().UtcNow();
 }
 
 void Health::SetStartTimeCounter(int64_t timeMoment) {
@@ -60,12 +64,21 @@ int64_t Health::GetStartTimeCounter(int64_t now) const {
     if (!PlayerPrefs::HasKey(PrefsKey::LIFE_START_TIME_COUNTER))
         return now;
     const std::string text = PlayerPrefs::GetString(PrefsKey::LIFE_START_TIME_COUNTER);
-    if (std::optional<int64_t> start = ParseClockValue(text))
-        return *start;
+    if (std::optional<StoredLifeStart> start = ParseLifeStart(text, now, GetWallClock()))
+        return start->utc;
     // Only SetStartTimeCounter writes the key; anything else there is damage. Counting from now
     // restarts the countdown, the same as a clock that ran backwards.
     engine::Log::Warning("Health: unreadable life countdown start '" + text + "', restarting it");
     return now;
+}
+
+void Health::ConvertMonthClockStart() {
+    const std::string text = PlayerPrefs::GetString(PrefsKey::LIFE_START_TIME_COUNTER);
+    const std::optional<StoredLifeStart> start = ParseLifeStart(text, GetClockNow(), GetWallClock());
+    if (start && start->fromMonthClock) {
+        engine::Log::Info("Health: life countdown start converted to UTC " + std::to_string(start->utc));
+        SetStartTimeCounter(start->utc);
+    }
 }
 
 LiveClock Health::ReadLiveClock() const {
@@ -95,6 +108,7 @@ void Health::CalculateLive() {
 }
 
 void Health::Start() {
+    ConvertMonthClockStart();
     isCounter = true;
     StartCalculateLive();
     activeUpdate = true;

@@ -9,8 +9,9 @@
 
 // The player's lives: a stored count of plays the player may start, at most maxLive, refilled by one
 // every minutesDelta minutes of wall-clock time while below the maximum. The component lives on the
-// game session's object for the whole run; its countdown lives in the stored settings (LIFE,
-// LIFE_START_TIME_COUNTER), so lives earned while the game was closed are granted at the next start.
+// game session's object for the whole run; its countdown lives in the stored settings (LIFE, and
+// LIFE_START_TIME_COUNTER as decimal seconds since 1970 UTC), so lives earned while the game was
+// closed are granted at the next start, across any turn of a month or year.
 //
 // The refill check runs only while the active scene is "Home", at most once per timeUpdate seconds of
 // game time. The lives panels follow through CounterLifeEvent, ActiveCounterTimerEvent and
@@ -43,14 +44,15 @@ public:
 
     void StartCalculateLive();
     void CalculateLive();
-    // Stores `timeMoment` (0: the clock value now) as the countdown start and saves.
+    // Stores `timeMoment` (seconds since 1970 UTC; 0: now) as the countdown start and saves.
     void SetStartTimeCounter(int64_t timeMoment);
+    // The month clock value of earlier versions' stored start (LiveRefill.h).
     static int64_t GetTimeBySetting(int32_t day, int32_t hour, int32_t min, int32_t seconds);
 
     // The lives text, e.g. "3/5".
     std::string GetLivesText() const;
-    // The lives and the countdown start as they stand, with the clock value now (for displays that
-    // show the time to the next life between checks).
+    // The lives and the countdown start as they stand, with the time now (for displays that show the
+    // time to the next life between checks).
     LiveClock ReadLiveClock() const;
 
 protected:
@@ -58,9 +60,12 @@ protected:
     void Update() override;
 
 private:
-    int64_t GetClockNow() const;
+    const engine::WallClock& GetWallClock() const;
+    int64_t GetClockNow() const;  // seconds since 1970 UTC
     // The stored start; now when absent or unreadable.
     int64_t GetStartTimeCounter(int64_t now) const;
+    // A start stored by an earlier version as a month clock value is rewritten once as UTC.
+    void ConvertMonthClockStart();
     void ApplyRefill(const LiveRefill& step);
     void RefillCheck();
 

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 namespace {
 
@@ -79,17 +81,42 @@ std::optional<std::vector<SongExperienceData>> SongExperiencesFromJson(std::stri
     return songs;
 }
 
-void AddOrReplaceSongExperience(std::vector<SongExperienceData>& songs, const SongExperienceData& record) {
+bool AddOrReplaceSongExperience(std::vector<SongExperienceData>& songs, const SongExperienceData& record) {
     auto best = songs.end();
+    auto zero = songs.end();
     for (auto it = songs.begin(); it != songs.end(); ++it) {
-        if (it->idSong != record.idSong || it->countMaxCombo <= 0)
+        if (it->idSong != record.idSong)
             continue;
-        if (best == songs.end() || it->countMaxCombo > best->countMaxCombo)
+        if (it->countMaxCombo <= 0) {
+            if (record.countMaxCombo <= 0 && zero == songs.end())
+                zero = it;
+        } else if (best == songs.end() || it->countMaxCombo > best->countMaxCombo) {
             best = it;
+        }
     }
-    if (best != songs.end())
-        songs.erase(best);
+    // The record replacing an equal one at the end, alone, leaves the list as it is.
+    const auto replaced = best != songs.end() ? best : zero;
+    if ((best == songs.end()) != (zero == songs.end()) && replaced == songs.end() - 1 && *replaced == record)
+        return false;
+    // Erased back to front, so the other iterator stays valid.
+    for (auto it : {std::max(best, zero), std::min(best, zero)})
+        if (it != songs.end())
+            songs.erase(it);
     songs.push_back(record);
+    return true;
+}
+
+bool KeepOneZeroComboPlayPerSong(std::vector<SongExperienceData>& songs) {
+    std::unordered_set<int32_t> seen;
+    std::vector<SongExperienceData> kept;
+    kept.reserve(songs.size());
+    for (auto it = songs.rbegin(); it != songs.rend(); ++it)
+        if (it->countMaxCombo > 0 || seen.insert(it->idSong).second)
+            kept.push_back(*it);
+    if (kept.size() == songs.size())
+        return false;
+    songs.assign(kept.rbegin(), kept.rend());
+    return true;
 }
 
 std::optional<SongExperienceData> GetHighestExperienceByID(std::span<const SongExperienceData> songs,

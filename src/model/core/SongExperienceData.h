@@ -32,9 +32,13 @@ std::optional<std::vector<SongExperienceData>> SongExperiencesFromJson(std::stri
                                                                        std::string* error);
 
 // Records a play: the song's record with the greatest countMaxCombo above 0 (the first of equals) is
-// removed, and `record` is appended. So each song keeps its latest play, except that records whose
-// best combo is 0 are never removed.
-void AddOrReplaceSongExperience(std::vector<SongExperienceData>& songs, const SongExperienceData& record);
+// removed, and so is its record of best combo 0 when `record` has best combo 0 as well; then `record`
+// is appended. So each song keeps its latest play, and at most one play of best combo 0 besides it.
+// Returns false when the list is as it was (the record replaced an equal record at the end).
+bool AddOrReplaceSongExperience(std::vector<SongExperienceData>& songs, const SongExperienceData& record);
+// Histories of earlier versions kept every play of best combo 0: of those, each song keeps its last.
+// Returns whether any record was removed.
+bool KeepOneZeroComboPlayPerSong(std::vector<SongExperienceData>& songs);
 
 // Among the records of song `id`, the one with the greatest countMaxCombo (the first of equals);
 // nullopt when the song has none.

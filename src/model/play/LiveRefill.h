@@ -7,18 +7,28 @@
 
 // The arithmetic of the lives refill, apart from the component that stores and shows it.
 //
-// Times are "clock values": seconds counted within the current month of local time, day of the month
-// × 86400 + hour × 3600 + minute × 60 + second (so the 1st starts at 86400). They are not dates: at
-// the turn of a month the clock value falls, and a countdown that sees time run backwards restarts.
+// Times are seconds since 1970-01-01 00:00:00 UTC, so a countdown runs on across the turn of a day,
+// a month or a year, and through daylight saving. Only a device clock that is set back makes time
+// run backwards; that grants nothing and restarts the countdown, and takes no lives.
 
+// A "month clock value", the form earlier versions stored the countdown start in: seconds within the
+// month of local time, day of the month × 86400 + hour × 3600 + minute × 60 + second (the 1st starts
+// at 86400, the 31st ends at 2764799).
 int64_t GetTimeBySetting(int32_t day, int32_t hour, int32_t min, int32_t seconds);
-inline int64_t GetTimeBySetting(const engine::LocalClockTime& t) {
-    return GetTimeBySetting(t.day, t.hour, t.minute, t.second);
-}
 
-// The stored countdown start: decimal text of a clock value. nullopt for text that is not a decimal
-// 64-bit integer, or a value no clock reading can have (before the 1st or past the 31st).
-std::optional<int64_t> ParseClockValue(std::string_view text);
+// The stored countdown start, read from its decimal text: seconds since 1970 UTC, or a month clock
+// value of an earlier version (`fromMonthClock` set), taken as the latest moment not after `utcNow`
+// whose local day of the month and time of day give that value. nullopt for text that is not a
+// decimal 64-bit integer, or a value that is neither (negative, or within the first day of 1970).
+struct StoredLifeStart {
+    int64_t utc = 0;
+    bool fromMonthClock = false;
+};
+std::optional<StoredLifeStart> ParseLifeStart(std::string_view text, int64_t utcNow,
+                                              const engine::WallClock& clock);
+// The month clock value `clockValue` as the latest moment not after `utcNow` that has it, in the
+// local time of `clock`; `utcNow` itself when no month of the last three has that day.
+int64_t FromMonthClockValue(int64_t clockValue, int64_t utcNow, const engine::WallClock& clock);
 
 // `live` + `moreLive`, but never above `maxLive` and with no lower bound; saturates at the range of
 // int32 instead of wrapping.
@@ -28,8 +38,8 @@ int32_t AddLivesCapped(int32_t live, int64_t moreLive, int32_t maxLive);
 struct LiveClock {
     int32_t live = 0;
     int32_t maxLive = 5;
-    int64_t start = 0;          // clock value at which the running countdown started
-    int64_t now = 0;            // clock value now
+    int64_t start = 0;          // when the running countdown started, seconds since 1970 UTC
+    int64_t now = 0;            // the time now, seconds since 1970 UTC
     int64_t minutesDelta = 10;  // minutes per life; values below 1 are taken as 1
 };
 

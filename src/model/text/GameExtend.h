@@ -3,8 +3,13 @@
 #include <string>
 #include <string_view>
 
+namespace engine::ui {
+class ScrollRect;
+}
+
 // The game's one way of printing countdowns, money and points. Pure functions; the output never
 // depends on the process locale (digits are ASCII, the thousands separator is always ",").
+// Besides, the two ways the screens put a list view at one of its ends.
 class GameExtend {
 public:
     // Seconds as hours ":" minutes ":" seconds, each at least two digits: 3725 → "01:02:05",
@@ -30,4 +35,8 @@ public:
     // The same from decimal text of a 32-bit integer; other text comes back unchanged (with a warning
     // in the log).
     static std::string ToMiniMoney(std::string_view money);
+
+    // The list view at its top (normalized position 0, 1) or its bottom (0, 0).
+    static void ScrollToTop(engine::ui::ScrollRect& scrollRect);
+    static void ScrollToBottom(engine::ui::ScrollRect& scrollRect);
 };

@@ -33,9 +33,22 @@ std::string LocalAnalytics::GetStatus() const {
     return file_.is_open() ? "ready" : "cannot write " + path_.string();
 }
 
+void LocalAnalytics::ConfigureSessions(const engine::AnalyticsSessionSettings& settings) {
+    collectionEnabled_ = settings.collectionEnabled;
+    WriteLine({{"sessionSettings",
+                {{"collectionEnabled", settings.collectionEnabled},
+                 {"minimumSessionSeconds", settings.minimumSessionSeconds},
+                 {"sessionTimeoutSeconds", settings.sessionTimeoutSeconds}}},
+               {"time", NowUtc()}});
+}
+
 void LocalAnalytics::LogEvent(std::string_view name, std::string_view parameterName, std::string_view parameterValue) {
+    if (!collectionEnabled_) return;
+    WriteLine({{"name", name}, {"parameter", parameterName}, {"value", parameterValue}, {"time", NowUtc()}});
+}
+
+void LocalAnalytics::WriteLine(const nlohmann::json& line) {
     if (!file_) return;
-    nlohmann::json line = {{"name", name}, {"parameter", parameterName}, {"value", parameterValue}, {"time", NowUtc()}};
     // Text from outside (a song title) may not be UTF-8; replace what is not, rather than drop the event.
     file_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     file_.flush();

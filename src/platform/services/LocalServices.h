@@ -3,14 +3,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
 // Analytics kept on the machine: each event is one JSON line {"name", "parameter", "value", "time"}
 // appended to analytics.jsonl in the data folder, flushed at once so a crash loses nothing logged.
+// The session settings are a line of their own, {"sessionSettings": {...}, "time"}, so a reader
+// knows how the sessions after it are to be counted; no events are kept while collection is off.
 class LocalAnalytics final : public engine::AnalyticsService {
 public:
     explicit LocalAnalytics(const std::filesystem::path& dataFolder);
+    void ConfigureSessions(const engine::AnalyticsSessionSettings& settings) override;
     bool IsReady() const override { return file_.is_open(); }
     std::string GetStatus() const override;
     void LogEvent(std::string_view name, std::string_view parameterName, std::string_view parameterValue) override;
@@ -18,8 +22,11 @@ public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
 private:
+    void WriteLine(const nlohmann::json& line);
+
     std::filesystem::path path_;
     std::ofstream file_;
+    bool collectionEnabled_ = true;
 };
 
 // A leaderboard on the machine: the last reported total of each board, in the stored settings under

@@ -59,8 +59,8 @@ public:
 
 class LivesPanelsRig {
 public:
-    // 15th of the month, 12:00:00 as a lives clock value.
-    static constexpr int64_t kNoon = 15 * 86400 + 12 * 3600;
+    // 15 January 2027, 12:00:00 UTC, where the rig's wall clock stands (local time is UTC here).
+    static inline const int64_t kNoon = engine::CalendarSeconds(2027, 1, 15, 12, 0, 0);
     static constexpr int32_t kSongs = 40;  // enough records for 110 stars
 
     LivesPanelsRig() {

@@ -94,6 +94,10 @@ TEST_F(HomeUiTest, TheLoadingPopupChangesSceneTwoSecondsAfterItShows) {
     auto* loading = dynamic_cast<LoadingUIPanel*>(Panel("LoadingUIPnl"));
     ASSERT_NE(loading, nullptr);
     engine::GameObject& interface = ManagerUI::GetInstance()->GetGameObject();
+    AlertUIPanel* alert = AlertUIPanel::GetInstance();
+    ASSERT_TRUE(alert->IsShown());  // a fresh data folder: the home panel offers the tutorial
+    bool replied = false;
+    alert->action = [&](bool) { replied = true; };
 
     GameManager::GetInstance()->LoadAsyncScene(app::kInGameScene);
     EXPECT_TRUE(loading->IsShown());
@@ -109,6 +113,8 @@ TEST_F(HomeUiTest, TheLoadingPopupChangesSceneTwoSecondsAfterItShows) {
     EXPECT_EQ(ActiveScene(), app::kInGameScene);
     EXPECT_FALSE(loading->IsShown());
     EXPECT_FALSE(interface.IsActiveSelf());  // the play hides the home interface
+    EXPECT_FALSE(alert->IsShown()) << "the home screen's message stayed over the play";
+    EXPECT_FALSE(replied);
 
     // Home again, from the play: the same interface comes back, built once.
     const size_t objects = runtime->GetEngine().GetObjects().size();
@@ -120,6 +126,7 @@ TEST_F(HomeUiTest, TheLoadingPopupChangesSceneTwoSecondsAfterItShows) {
     EXPECT_FALSE(loading->IsShown());
     EXPECT_TRUE(interface.IsActiveSelf());
     EXPECT_EQ(&ManagerUI::GetInstance()->GetGameObject(), &interface);
+    EXPECT_TRUE(alert->IsShown());  // the home panel's start-up prompt, shown as Home loaded, stays
     EXPECT_LE(runtime->GetEngine().GetObjects().size(),
               objects + 64);  // the home scene's own, no second interface
 }
@@ -150,6 +157,52 @@ TEST_F(HomeUiTest, TheDownloadPanelFetchesEachSongOnceThenHides) {
     for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(downloads->CheckSongDownload(songs[i].songInfo.fileName)) << i;
     EXPECT_EQ(texts, (std::vector<std::string>{"Update Resource 0/3", "Update Resource 1/3",
                                                "Update Resource 2/3"}));
+}
+
+// Every caption of the message dialog and the difficulty chooser follows the language.
+TEST_F(HomeUiTest, TheDialogsCaptionsAreInTheCurrentLanguage) {
+    AlertUIPanel* alert = AlertUIPanel::GetInstance();
+    engine::GameObject* dialog = &alert->GetGameObject();
+    const auto text = [&](engine::GameObject* root, const char* part, const char* label = "Label") {
+        return Child(Child(root, part), label)->GetComponent<engine::ui::Text>()->text;
+    };
+    const auto caption = [&](const char* part) { return text(dialog, part); };
+    engine::GameObject* chooser = nullptr;
+    for (const auto& object : runtime->GetEngine().GetObjects())
+        if (object->GetName() == "SelectorCustomLevel")
+            chooser = object.get();
+    ASSERT_NE(chooser, nullptr);
+    chooser->SetActive(true);
+    struct Case {
+        const char* language;
+        const char* alertTitle;
+        const char* unlockTitle;
+        const char* ok;
+        const char* cancel;
+        const char* difficulty;
+        const char* easy;
+    };
+    for (const Case& c : {Case{"English", "Alert", "Unlock", "OK", "Cancel", "Difficulty", "Easy"},
+                          Case{"German", "Hinweis", "Freischalten", "OK", "Abbrechen", "Schwierigkeit", "Leicht"},
+                          Case{"Japanese", "お知らせ", "ロック解除", "OK", "キャンセル", "難易度", "かんたん"},
+                          Case{"ara", "تنبيه", "فتح", "موافق", "إلغاء", "الصعوبة", "سهل"},
+                          Case{"Russian", "Внимание", "Открыть", "ОК", "Отмена", "Сложность", "Легко"}}) {
+        SCOPED_TRACE(c.language);
+        engine::Localization::GetInstance().SetCurrentLanguage(c.language);
+        Frames(1);
+        EXPECT_EQ(Child(chooser, "Title")->GetComponent<engine::ui::Text>()->text, c.difficulty);
+        EXPECT_EQ(text(chooser, "Easy"), c.easy);
+        alert->ShowText("Need More Life .", nullptr, true, "white");
+        EXPECT_EQ(alert->txtTitle->text, c.alertTitle);
+        EXPECT_EQ(caption("OK"), c.ok);
+        EXPECT_EQ(caption("Cancel"), c.cancel);
+        alert->ShowAlertUnlock("Moonlight Sonata", nullptr, "icon/music", false, "white");
+        EXPECT_EQ(alert->txtTitle->text, c.unlockTitle);
+        EXPECT_EQ(caption("OnlyOK"), c.ok);
+        alert->ShowText("Sale", "Buy it?", nullptr, false, "white");
+        EXPECT_EQ(alert->txtTitle->text, "Sale");  // a title given by the caller stands
+        alert->OnClickOK();
+    }
 }
 
 TEST_F(HomeUiTest, DialogsDrawnInEnglishAndArabic) {

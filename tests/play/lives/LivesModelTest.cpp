@@ -1,3 +1,4 @@
+#include "engine/time/WallClock.h"
 #include "play/lives/LifeCountdown.h"
 #include "play/lives/LivesOffer.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr int64_t T1200 = 15 * 86400 + 12 * 3600;  // 15th, 12:00:00
+const int64_t T1200 = engine::CalendarSeconds(2027, 1, 15, 12, 0, 0);  // seconds since 1970 UTC
 constexpr int64_t kMinute = 60;
 
 TEST(LivesOfferTest, CashAndVideoDecisions) {
@@ -46,7 +47,7 @@ TEST(LifeCountdownTest, SecondsToTheNextLife) {
         {"full", 5, T1200, T1200 + 3 * kMinute, true, std::nullopt, ""},
         {"above the maximum", 7, T1200, T1200, true, std::nullopt, ""},
         {"not counting yet: a stale start", 4, T1200 - 90 * kMinute, T1200, false, 600, "10 : 00"},
-        {"clock ran backwards", 1, 31 * 86400, 86400 + 5 * kMinute, true, 600, "10 : 00"},
+        {"clock set back", 1, T1200, T1200 - 5 * kMinute, true, 600, "10 : 00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

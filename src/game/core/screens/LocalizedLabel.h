@@ -21,3 +21,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+// Keeps `label` (may be null) in the current language with the caption `source` gives.
+void Localize(engine::ui::Text* label, std::function<std::string()> source);

@@ -13,6 +13,7 @@ uint64_t DownloadHandOver::BeginRequest() {
     progress_.reset();
     taskDownloading.reset();
     reachable_.reset();
+    reachabilityTaken_ = true;
     probing_ = false;
     probedOnce_ = false;
     return request_;
@@ -89,6 +90,13 @@ std::optional<bool> DownloadHandOver::GetReachability() const {
     return reachable_;
 }
 
+std::optional<bool> DownloadHandOver::TakeReachabilityAnswer() {
+    std::lock_guard lock(mutex_);
+    if (std::exchange(reachabilityTaken_, true))
+        return std::nullopt;
+    return reachable_;
+}
+
 void DownloadHandOver::MarkInProgress(uint64_t request) {
     std::lock_guard lock(mutex_);
     if (IsCurrent(request))
@@ -123,4 +131,5 @@ void DownloadHandOver::SetReachability(uint64_t request, bool reachable) {
         return;
     probing_ = false;
     reachable_ = reachable;
+    reachabilityTaken_ = false;
 }

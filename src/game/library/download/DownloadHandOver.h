@@ -49,6 +49,9 @@ public:
     uint64_t BeginReachabilityCheck(double nowSeconds, double intervalSeconds);
     // The store's latest answer for the current request; unknown (nullopt) until one has come.
     std::optional<bool> GetReachability() const;
+    // That answer once, the first time it is asked for after it came (also after the request was
+    // reported), so the manager can remember when the store last answered.
+    std::optional<bool> TakeReachabilityAnswer();
 
     // Any thread: the store's answers.
     void MarkInProgress(uint64_t request);
@@ -71,6 +74,7 @@ private:
     std::optional<Progress> progress_;
     std::shared_ptr<engine::StorageTask> taskDownloading;
     std::optional<bool> reachable_;
+    bool reachabilityTaken_ = true;
     bool probing_ = false;
     double lastProbeSeconds_ = 0.0;
     bool probedOnce_ = false;

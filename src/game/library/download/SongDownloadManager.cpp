@@ -148,7 +148,18 @@ void SongDownloadManager::DownloadSong(const std::string& folder, const std::str
     });
 }
 
+bool SongDownloadManager::IsStoreReachable() const {
+    if (!storeReachable_ || engine::Time::GetUnscaledTime() - storeAnsweredAt_ >= kReachabilityMemorySeconds)
+        return true;
+    return *storeReachable_;
+}
+
 void SongDownloadManager::Update() {
+    // Taken before the download check: an answer may come after its download was reported.
+    if (const std::optional<bool> answer = handOver_->TakeReachabilityAnswer()) {
+        storeReachable_ = answer;
+        storeAnsweredAt_ = engine::Time::GetUnscaledTime();
+    }
     if (!handOver_->IsDownloading())
         return;
     if (storage != nullptr && downloadObject_.IsValid()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -35,6 +36,9 @@ public:
     static constexpr double kLoadTimeLimitSeconds = 20.0;
     // While a download runs, the store's reachability is checked this often (real seconds).
     static constexpr double kReachabilityIntervalSeconds = 1.0;
+    // The store's latest reachability answer stands this long (real seconds); after that the
+    // network counts as there until the next download has asked the store again.
+    static constexpr double kReachabilityMemorySeconds = 3.0;
     static constexpr const char* kLocalFolderName = "GameMusic";
 
     static SongDownloadManager* GetInstance() { return instance; }
@@ -61,9 +65,10 @@ public:
     engine::AudioClipPtr GetCurrSong() const { return currSong; }
     void SetCurrSong(engine::AudioClipPtr clip) { currSong = std::move(clip); }
 
-    // The latest reachability check of the store says it can be reached (true until one has
-    // answered for the current download). The batch panel asks it every frame.
-    bool IsStoreReachable() const { return handOver_->GetReachability().value_or(true); }
+    // The store's latest reachability answer, while it is at most kReachabilityMemorySeconds old;
+    // true when none has come or it is older, so the next download asks the store again. The song
+    // list asks it before each download, the batch panel every frame.
+    bool IsStoreReachable() const;
 
     // Why the last reported download or load failed (one line), for tools and messages.
     std::string GetLastDownloadError() const { return handOver_->GetLastError(); }
@@ -98,6 +103,8 @@ private:
 
     ProgressAction progressAction_;
     engine::StorageReference downloadObject_;  // the object being downloaded, for reachability checks
+    std::optional<bool> storeReachable_;         // the store's latest answer, of any download
+    double storeAnsweredAt_ = 0.0;               // when it was heard (unscaled seconds)
     double loadTimeLimitSeconds_ = kLoadTimeLimitSeconds;
     std::string lastLoadError_;
     bool subscribed_ = false;

@@ -1,5 +1,6 @@
 #include "library/import/MusicImporter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -68,10 +69,23 @@ void MusicImporter::Show(Alert alert) {
 
 void MusicImporter::OnFileSelected(const std::string& uri) {
     ++checking_;
-    engine::StartCoroutine(*this, CheckAndSaveRoutine(uri));
+    std::function<void(const ImportOutcome&)> then;
+    if (const auto it =
+            std::find_if(awaiting_.begin(), awaiting_.end(), [&](const auto& a) { return a.first == uri; });
+        it != awaiting_.end()) {
+        then = std::move(it->second);
+        awaiting_.erase(it);
+    }
+    engine::StartCoroutine(*this, CheckAndSaveRoutine(uri, std::move(then)));
 }
 
-engine::Routine MusicImporter::CheckAndSaveRoutine(std::string uri) {
+void MusicImporter::WhenSettled(const std::string& uri, std::function<void(const ImportOutcome&)> then) {
+    std::erase_if(awaiting_, [&](const auto& a) { return a.first == uri; });
+    awaiting_.emplace_back(uri, std::move(then));
+}
+
+engine::Routine MusicImporter::CheckAndSaveRoutine(std::string uri,
+                                                   std::function<void(const ImportOutcome&)> then) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::path(uri), error)) {
         lastOutcome_ = SaveLocalSong(uri);  // records nothing; the list is refreshed all the same
@@ -82,6 +96,8 @@ engine::Routine MusicImporter::CheckAndSaveRoutine(std::string uri) {
         lastOutcome_ = pending->GetClip() ? SaveLocalSong(uri) : NotAudio(uri, pending->GetError());
     }
     --checking_;
+    if (then)
+        then(lastOutcome_);
     if (!lastOutcome_.IsRecorded())
         Show({.message = DescribeOutcome(lastOutcome_)});
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -43,6 +44,10 @@ public:
     // FileSelectedEvent: checks that the file plays, then SaveLocalSong; a message when nothing was
     // recorded (not audio, a duplicate title, no such file).
     void OnFileSelected(const std::string& uri);
+    // `then` hears the outcome of the next FileSelectedEvent for `uri` (a paid pick charges only
+    // for a recorded file). Ask before the event is raised; a pending one for the same uri is
+    // replaced.
+    void WhenSettled(const std::string& uri, std::function<void(const ImportOutcome&)> then);
     // Names the file from its tag and records it (point 0, star 0) unless its title is taken, then
     // raises OnChangeLocalSongList (a refused duplicate too). Does not decode the file: callers
     // check it plays first.
@@ -67,11 +72,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine CheckAndSaveRoutine(std::string uri);
+    engine::Routine CheckAndSaveRoutine(std::string uri, std::function<void(const ImportOutcome&)> then);
     engine::Routine LoadRoutine(std::string url);
     void Show(Alert alert);
 
     ImportOutcome lastOutcome_;
+    std::vector<std::pair<std::string, std::function<void(const ImportOutcome&)>>> awaiting_;
     int checking_ = 0;
     bool subscribed_ = false;
 };

@@ -12,6 +12,8 @@
 #include "library/catalogue/DataManager.h"
 #include "library/catalogue/ShopItemInfo.h"
 #include "play/gift/GiftStorage.h"
+#include "play/hud/AlertInGame.h"
+#include "text/StringDictionary.h"
 
 #include <string>
 
@@ -59,17 +61,27 @@ void ProcessGiftUI::GetGift() {
     }
     if (AdsManager* ads = AdsManager::GetInstance())
         ads->HideRectBanner();
-    DataManager* data = DataManager::GetInstance();
-    const EquipItemInfo* item = data ? data->GetRandomItemLock() : nullptr;
-    if (!item) {
-        engine::Log::Error("This player has unlock full item");
-        return;
-    }
     if (goRewardPnl)
         goRewardPnl->SetActive(false);
-    data->UnlockItemById(item->id);
-    GameEventManager::OnGotGiftProcess.Invoke(item->id);
+    DataManager* data = DataManager::GetInstance();
+    if (const EquipItemInfo* item = data ? data->GetRandomItemLock() : nullptr) {
+        data->UnlockItemById(item->id);
+        GameEventManager::OnGotGiftProcess.Invoke(item->id);
+    } else {
+        PayCashGift();
+    }
     UpdateProgress();
+}
+
+void ProcessGiftUI::PayCashGift() {
+    engine::Log::Info("This player has unlock full item: the gift pays " + std::to_string(giftCash) +
+                      " cash");
+    if (GameManager* session = GameManager::GetInstance())
+        session->AddGold(giftCash);
+    if (alertInGame)
+        alertInGame->ShowText(
+            StringDictionary::STRING_104() + std::to_string(giftCash) + StringDictionary::STRING_102(),
+            nullptr, false);
 }
 
 void ProcessGiftUI::OnGotPointGift(const int32_t&) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -10,12 +12,14 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
+class AlertInGame;
 class GiftStorage;
 
 // The gift progress panel of the play scene: a bar filled to the gift points over the maximum and,
 // once the count is full, the gift offer with a pulsing gift button. The button spends the points on
 // a random locked item of the catalogue, unlocks it and raises OnGotGiftProcess(item id), on which
-// the play screen offers to equip it. The bar follows new points while the panel is shown.
+// the play screen offers to equip it. Once every item is unlocked the points buy `giftCash` cash
+// instead, so a claim always gives something. The bar follows new points while the panel is shown.
 class ProcessGiftUI final : public engine::Component {
 public:
     engine::ui::Image* imgProcess = nullptr;            // the bar; its horizontal scale is the progress
@@ -24,6 +28,8 @@ public:
     float maxWidth = 0.0f;                              // the bar's width when the panel woke
     GiftStorage* giftStatus = nullptr;                  // the session's storage
     engine::ui::Text* txtCount = nullptr;               // optional: the count as "3/10"
+    int32_t giftCash = 1000;                            // paid when no item is left to unlock
+    AlertInGame* alertInGame = nullptr;                 // optional: says what the cash gift paid
 
     // Binds the session's storage and shows the progress.
     void Init();
@@ -37,5 +43,6 @@ protected:
     void OnDisable() override;
 
 private:
+    void PayCashGift();
     void OnGotPointGift(const int32_t& index);
 };

@@ -22,6 +22,23 @@ enum class ScreenText {
     Collect,
     Downloading,
     NewSongUnlocked,
+    AlertTitle,
+    UnlockTitle,
+    Difficulty,
+    LevelEasy,
+    LevelNormal,
+    LevelHard,
+    LevelLegend,
+    FileDialogTitle,
+    LoadButton,
+    FilterImages,
+    FilterAudio,
+    FilterAllFiles,
+    SortByName,
+    SortByNewest,
+    SortByLargest,
+    FolderEntry,
+    NoMatchingFiles,
 };
 
 std::string GetScreenText(ScreenText text);

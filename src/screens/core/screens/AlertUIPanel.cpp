@@ -2,7 +2,10 @@
 
 #include "core/GameManager.h"
 #include "core/screens/ColorMarkup.h"
+#include "core/screens/ScreenTexts.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -56,7 +59,16 @@ void AlertUIPanel::Awake() {
                 reply(true);
         };
     }
+    engine::Engine::Current().GetSceneManager().AddSceneLoadedListener(
+        *this, [this](engine::Scene& scene) { OnSceneLoaded(scene); });
     Hide();
+}
+
+// A message belongs to the scene it was shown in: the dialog outlives scenes, its message does not.
+// The reply of a message taken away is never called, as with a message replaced by another.
+void AlertUIPanel::OnSceneLoaded(const engine::Scene& scene) {
+    if (IsShown() && scene.GetId() != shownInScene_)
+        Hide();
 }
 
 void AlertUIPanel::OnEnable() {
@@ -70,7 +82,7 @@ void AlertUIPanel::OnEnable() {
 
 void AlertUIPanel::ShowText(const std::string& content, std::function<void(bool)> reply, bool isCancel,
                             const std::string& color) {
-    Present(Layout::MessageOnly, "Alert", content, std::move(reply), isCancel, color);
+    Present(Layout::MessageOnly, GetScreenText(ScreenText::AlertTitle), content, std::move(reply), isCancel, color);
 }
 
 void AlertUIPanel::ShowText(const std::string& title, const std::string& content,
@@ -82,7 +94,7 @@ void AlertUIPanel::ShowAlertUnlock(const std::string& content, std::function<voi
                                    const std::string& iconSprite, bool isCancel, const std::string& color) {
     if (icon)
         icon->sprite = iconSprite;
-    Present(Layout::OneIcon, "Unlock", content, std::move(reply), isCancel, color);
+    Present(Layout::OneIcon, GetScreenText(ScreenText::UnlockTitle), content, std::move(reply), isCancel, color);
 }
 
 void AlertUIPanel::ShowAlertUnlock(const std::string& content, std::function<void(bool)> reply,
@@ -92,7 +104,7 @@ void AlertUIPanel::ShowAlertUnlock(const std::string& content, std::function<voi
         icon1->sprite = iconSprite1;
     if (icon2)
         icon2->sprite = iconSprite2;
-    Present(Layout::TwoIcons, "Unlock", content, std::move(reply), isCancel, color);
+    Present(Layout::TwoIcons, GetScreenText(ScreenText::UnlockTitle), content, std::move(reply), isCancel, color);
 }
 
 void AlertUIPanel::Present(Layout layout, const std::string& title, const std::string& content,
@@ -103,6 +115,7 @@ void AlertUIPanel::Present(Layout layout, const std::string& title, const std::s
     SetShown(icon1, layout == Layout::TwoIcons);
     SetShown(icon2, layout == Layout::TwoIcons);
     PanelCore::Show();
+    shownInScene_ = engine::Engine::Current().GetSceneManager().GetActiveScene().GetId();
 
     contentMarkup_ = std::string(preColor) + color + preColor2 + content + endColor;
     const ColorMarkup message = ParseColorMarkup(contentMarkup_);

@@ -6,7 +6,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Scene;
+}  // namespace engine
 namespace engine::ui {
 class Button;
 class Image;
@@ -16,7 +17,8 @@ class Text;
 // The game's one modal message dialog, used by every screen for notices, confirmations and
 // "unlocked" announcements. There is one dialog: a show while a message is on screen replaces its
 // text, layout and action at once (nothing is queued), and the replaced action is never called.
-// The dialog hides itself between messages; `action` stays until the next show.
+// The dialog hides itself between messages; `action` stays until the next show. A message goes with
+// the scene it was shown in. Titles are in the current language ("Alert", "Unlock" in English).
 class AlertUIPanel : public PanelCore {
 public:
     static inline AlertUIPanel* instance = nullptr;
@@ -71,8 +73,10 @@ protected:
 
 private:
     enum class Layout { MessageOnly, OneIcon, TwoIcons };
+    void OnSceneLoaded(const engine::Scene& scene);
     void Present(Layout layout, const std::string& title, const std::string& content,
                  std::function<void(bool)> reply, bool isCancel, const std::string& color);
 
     std::string contentMarkup_;
+    int shownInScene_ = 0;  // id of the scene the message on screen was shown in
 };

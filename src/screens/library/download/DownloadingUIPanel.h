@@ -9,12 +9,14 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
-// The "Update Resource" panel: while shown it fetches the songs of the player's rank one after
-// another (DownloadBatch does the work, and hears DownloadFinishEvent itself) and shows how far it
-// got. It reaches the download manager,
-// the catalogue and the message dialog through their instances.
+// The "Update Resource" panel, opened by the song list's update button: while shown it fetches the
+// songs of the player's rank one after another (DownloadBatch does the work, and hears
+// DownloadFinishEvent itself) and shows how far it got. It reaches the download manager, the
+// catalogue and the message dialog through their instances.
 class DownloadingUIPanel : public PanelCore, public DownloadBatchHost {
 public:
+    static constexpr const char* kPanelName = "DownloadingUIPnl";
+
     engine::ui::Text* txt = nullptr;
     engine::ui::Image* progressBar = nullptr;  // optional: songs done out of the list
 

@@ -3,6 +3,8 @@
 #include "art/Palette.h"
 #include "art/SpriteNames.h"
 #include "art/Widgets.h"
+#include "core/screens/LocalizedLabel.h"
+#include "core/screens/ScreenTexts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -174,20 +176,24 @@ MusicMapUIPanel* BuildHomePanel(GameObject* screens, MusicInfoUI* info) {
 
 // The difficulty chooser shown before an imported song plays: one button per level.
 SelectorCustomLevel* BuildLevelChooser(GameObject* parent) {
-    art::PopupParts popup = art::MakePopup(parent, "SelectorCustomLevel", {640, 400}, "Difficulty");
+    art::PopupParts popup = art::MakePopup(parent, "SelectorCustomLevel", {640, 400}, "");
+    Localize(popup.title, [] { return GetScreenText(ScreenText::Difficulty); });
     auto* chooser = popup.root->AddComponent<SelectorCustomLevel>();
     struct Level {
         const char* name;
+        ScreenText caption;
         int32_t value;  // what the button passes
         Color colour;
     };
-    const Level levels[] = {{"Easy", 1, palette::kGood},
-                            {"Normal", 2, palette::kAccent},
-                            {"Hard", 3, palette::kWarn},
-                            {"Legend", 4, palette::kHot}};
+    const Level levels[] = {{"Easy", ScreenText::LevelEasy, 1, palette::kGood},
+                            {"Normal", ScreenText::LevelNormal, 2, palette::kAccent},
+                            {"Hard", ScreenText::LevelHard, 3, palette::kWarn},
+                            {"Legend", ScreenText::LevelLegend, 4, palette::kHot}};
     for (int i = 0; i < 4; ++i) {
         const Box box = Box::Centered({250, 76}, {i % 2 == 0 ? -135.0f : 135.0f, i < 2 ? 0.0f : -96.0f});
-        art::ButtonParts button = art::MakeButton(popup.card, levels[i].name, box, levels[i].name);
+        const ScreenText caption = levels[i].caption;
+        art::ButtonParts button = art::MakeButton(popup.card, levels[i].name, box, GetScreenText(caption));
+        Localize(button.label, [caption] { return GetScreenText(caption); });
         button.background->color = levels[i].colour;
         const int32_t value = levels[i].value;
         button.button->onClick.AddListener(chooser, [chooser, value] { chooser->OnClickCustomLevel(value); });

@@ -12,12 +12,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "library/catalogue/DataManager.h"
+#include "library/download/DownloadingUIPanel.h"
 #include "library/import/HandleJson.h"
 #include "library/songlist/ItemSongUI.h"
 #include "library/songlist/ItemTitleUI.h"
 #include "library/songlist/ScreenActions.h"
 #include "library/songlist/SongListRules.h"
 #include "play/Health.h"
+#include "text/GameExtend.h"
 #include "text/StringDictionary.h"
 
 namespace {
@@ -151,8 +153,8 @@ void MusicListUI::SetupGameSong() {
         list.push_back(item);
     }
     LayoutRows(tfParent);
-    if (engine::ui::RectTransform* content = RectOf(tfParent))
-        content->layout.anchoredPosition = {0, 0};  // the top of the list
+    if (scrollRect != nullptr)
+        GameExtend::ScrollToTop(*scrollRect);
 }
 
 void MusicListUI::SetupPopularSong() {
@@ -309,6 +311,10 @@ void MusicListUI::OnClickPvP() {
     }
     GameManager::LogAnalyticsEvent("START_PVP");
     songlist::OpenPopup(kPvpPopup);
+}
+
+void MusicListUI::OnClickUpdateResource() {
+    songlist::OpenPopup(DownloadingUIPanel::kPanelName);
 }
 
 void MusicListUI::OnClickChampionsLeague() {

@@ -93,6 +93,8 @@ public:
     void PlayEndless();
     void OnClickPvP();
     void OnClickChampionsLeague();
+    // The update button: the panel that fetches the songs of the player's rank.
+    void OnClickUpdateResource();
     void OnClickUploadVideo();
     void OnClickUploadCash();
 

@@ -250,6 +250,9 @@ MusicListUI* BuildMusicListPanel(GameObject* screens) {
     art::ButtonParts league = art::MakeButton(root, "League", column(3), "League",
                                               art::ButtonStyle::Secondary, art::sprite::kTrophy);
     league.button->onClick.AddListener(panel, &MusicListUI::OnClickChampionsLeague);
+    art::ButtonParts update = art::MakeButton(root, "Update", column(4), "Update", art::ButtonStyle::Secondary,
+                                              art::sprite::kDownload);
+    update.button->onClick.AddListener(panel, &MusicListUI::OnClickUpdateResource);
     // What each mode asks for, on its button, so a player knows before pressing.
     panel->starRequirementPvp = kPvpStars;
     panel->starRequirementChampion = kLeagueStars;

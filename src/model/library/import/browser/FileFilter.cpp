@@ -1,5 +1,7 @@
 #include "library/import/browser/FileFilter.h"
 
+#include "core/screens/ScreenTexts.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -25,10 +27,13 @@ bool FileFilter::Matches(std::string_view fileName) const {
 
 FileDialogSettings MakeImportDialogSettings() {
     FileDialogSettings settings;
-    settings.filters = {{"Images", {".jpg", ".png"}}, {"Audio", {".mp3", ".wav"}}, {"All Files", {}}};
+    settings.filters = {{GetScreenText(ScreenText::FilterImages), {".jpg", ".png"}},
+                        {GetScreenText(ScreenText::FilterAudio), {".mp3", ".wav"}},
+                        {GetScreenText(ScreenText::FilterAllFiles), {}}};
     settings.defaultFilter = 1;  // the filter with ".mp3"
     settings.excluded = {".lnk", ".tmp", ".zip", ".rar", ".exe"};
-    settings.title = "Load File";
-    settings.loadButton = "Load";
+    settings.title = GetScreenText(ScreenText::FileDialogTitle);
+    settings.loadButton = GetScreenText(ScreenText::LoadButton);
+    settings.cancelButton = GetScreenText(ScreenText::Cancel);
     return settings;
 }

@@ -29,5 +29,6 @@ std::string GetLowerExtension(std::string_view fileName);
 bool HasExtensionIn(std::string_view fileName, const std::vector<std::string>& extensions);
 
 // The import's dialog: "Images" (.jpg, .png), "Audio" (.mp3, .wav) and "All Files", Audio chosen,
-// links, temporary files, archives and programs hidden; titled "Load File" with a "Load" button.
+// links, temporary files, archives and programs hidden; titled "Load File" with "Load" and "Cancel"
+// buttons. Names and texts are in the language current at the call.
 FileDialogSettings MakeImportDialogSettings();

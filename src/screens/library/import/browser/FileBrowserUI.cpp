@@ -9,6 +9,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/screens/ManagerUI.h"
+#include "core/screens/ScreenTexts.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -29,13 +30,13 @@ constexpr float kNameRight = 176.0f;  // room for the size column
 std::string DescribeSort(FileSort sort) {
     switch (sort) {
         case FileSort::Name:
-            return "Sort: Name";
+            return GetScreenText(ScreenText::SortByName);
         case FileSort::Newest:
-            return "Sort: Newest";
+            return GetScreenText(ScreenText::SortByNewest);
         case FileSort::Largest:
-            return "Sort: Largest";
+            return GetScreenText(ScreenText::SortByLargest);
     }
-    return "Sort: Name";
+    return GetScreenText(ScreenText::SortByName);
 }
 
 }  // namespace
@@ -243,7 +244,7 @@ void FileBrowserUI::Rebuild() {
                                                palette::kText, engine::ui::TextAnchor::MiddleLeft));
             rowSizes_.push_back(art::MakeLabel(
                 row, "Size", art::Box::Anchored({1.0f, 0.5f}, {150.0f, kRowHeight}, {-18.0f, 0.0f}),
-                entry.isFolder ? "Folder" : FormatFileSize(entry.size), art::fontsize::kSmall,
+                entry.isFolder ? GetScreenText(ScreenText::FolderEntry) : FormatFileSize(entry.size), art::fontsize::kSmall,
                 palette::kTextDim, engine::ui::TextAnchor::MiddleRight));
             rows_.push_back(row);
             rowBacks_.push_back(back);
@@ -256,7 +257,7 @@ void FileBrowserUI::Rebuild() {
         if (!model_->GetError().empty())
             notice = model_->GetError();
         else if (entries.empty())
-            notice = "Nothing here matches this filter";
+            notice = GetScreenText(ScreenText::NoMatchingFiles);
         else if (entries.size() > shown)
             notice = "Showing the first " + std::to_string(shown) + " of " + std::to_string(entries.size()) +
                      "; choose a filter to narrow them down";
@@ -305,17 +306,17 @@ void FileBrowserUI::ScrollToSelected() {
 
 // The pick step.
 
-bool AccessBrowser(std::function<void(bool picked)> onClosed) {
+bool AccessBrowser(std::function<void(const std::optional<std::filesystem::path>& picked)> onClosed) {
     FileBrowserUI* browser = FileBrowserUI::GetInstance();
     if (!browser)
         return false;
     GameManager::LogAnalyticsEvent("FileBrowser");
     browser->OpenDialog(MakeImportDialogSettings(),
                         [onClosed = std::move(onClosed)](std::optional<std::filesystem::path> picked) {
+                            if (onClosed)
+                                onClosed(picked);
                             if (picked)
                                 GameEventManager::FileSelectedEvent.Invoke(picked->string());
-                            if (onClosed)
-                                onClosed(picked.has_value());
                         });
     return true;
 }

@@ -95,8 +95,8 @@ private:
     bool keysHeard_ = false;
 };
 
-// The pick step of the own-music list: logs "FileBrowser", opens the browser with the import's
-// dialog, and when a file is picked raises FileSelectedEvent with its path; then `onClosed(true)`,
-// or `onClosed(false)` when the player cancelled. False (and nothing else) when the home
-// interface has no file browser.
-bool AccessBrowser(std::function<void(bool picked)> onClosed);
+// The pick step of the own-music list: logs "FileBrowser" and opens the browser with the import's
+// dialog. When it closes, `onClosed` hears the picked path (nullopt when the player cancelled), and
+// then a picked file is raised as FileSelectedEvent, so the caller can arrange what becomes of the
+// import first. False (and nothing else) when the home interface has no file browser.
+bool AccessBrowser(std::function<void(const std::optional<std::filesystem::path>& picked)> onClosed);
