@@ -290,9 +290,12 @@ void RunVersus(const VersusCase& c, bool league) {
     else
         EXPECT_NE(rig.AlertText().find(c.alert), std::string::npos) << rig.AlertText();
     EXPECT_EQ(lives->GetLive(), c.livesAfter);
-    // Neither list button charges; an opened league takes its stake when it starts.
-    const bool leagueStarted = league && c.alert.empty() && c.named;
-    EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0), c.gold - (leagueStarted ? 100 : 0));
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0), c.gold);  // neither mode charges here
+    // An opened league takes its stake as it starts, once its board is up.
+    if (league && c.alert.empty() && c.named) {
+        rig.Seconds(0.2);
+        EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0), c.gold - 100);
+    }
 }
 
 TEST(HomeScreens, BattleEntryChecksInOrder) {

@@ -31,7 +31,7 @@ engine::AudioClipPtr RenderRun(const char* name, float length, const std::array<
 engine::AudioClipPtr MakeMatchWin() {
     // A climbing major call that lands on a held octave.
     constexpr std::array<float, 6> kNotes = {67, 72, 76, 79, 84, 91};  // G4 C5 E5 G5 C6 G6
-    return RenderRun("winpvp", 1.6f, kNotes, 0.1f, 0.5f, 0.8f);
+    return RenderRun("winpvp", 1.5f, kNotes, 0.1f, 0.45f, 0.8f);
 }
 
 engine::AudioClipPtr MakeMatchLose() {

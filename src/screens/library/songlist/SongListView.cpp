@@ -46,7 +46,7 @@ constexpr float kOwnMusicHeader = 96.0f;
 constexpr int32_t kPvpStars = 20;
 constexpr int32_t kLeagueStars = 12;
 constexpr engine::Vector2 kRequirementBadge{70.0f, 36.0f};
-constexpr float kLabelShiftForBadge = 30.0f;
+constexpr float kLabelShiftForBadge = 24.0f;
 
 Color LevelColour(SongLevel level) {
     switch (level) {
@@ -263,11 +263,9 @@ MusicListUI* BuildMusicListPanel(GameObject* screens) {
         art::MakeImage(badge, "Star", Box::Anchored({0, 0.5f}, {24, 24}, {8, 0}), palette::kGold, art::sprite::kStar);
         art::MakeLabel(badge, "Stars", Box::Anchored({1, 0.5f}, {40, 34}, {-8, 0}), std::to_string(stars),
                        fontsize::kSmall, palette::kGold, ui::TextAnchor::MiddleRight);
-        // The caption and its icon move left to leave the badge room.
-        for (engine::GameObject* part : {button->label ? &button->label->GetGameObject() : nullptr,
-                                         button->icon ? &button->icon->GetGameObject() : nullptr})
-            if (ui::RectTransform* rect = part ? art::GetRect(part) : nullptr)
-                rect->layout.anchoredPosition.x -= kLabelShiftForBadge;
+        // The caption moves left to leave the badge room.
+        if (ui::RectTransform* rect = button->label ? art::GetRect(&button->label->GetGameObject()) : nullptr)
+            rect->layout.anchoredPosition.x -= kLabelShiftForBadge;
     }
 
     // The three lists in the same place; the tabs show one at a time.
