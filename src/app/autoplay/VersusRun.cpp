@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SceneRenderer.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "platform/video/OffscreenVideo.h"
 #include "platform/video/PngFile.h"
 #include "versus/ChampionShowEnemy.h"
@@ -193,7 +194,7 @@ public:
         const double until = Now() + kBetweenPlaysLimit;
         const auto wallStart = std::chrono::steady_clock::now();
         while (Now() < until) {
-            if (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() == "InGame")
+            if (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() == kInGameScene)
                 return true;
             // The song's decode runs on its own thread; the game's time waits for it, as for the analysis.
             SongDownloadManager* downloads = SongDownloadManager::GetInstance();
@@ -386,7 +387,7 @@ std::optional<LeagueRunResult> RunLeague(const GlobalOptions& options, const Ver
         }
         // Back home: the result panel counts down, the board reopens.
         const double until = rig.Now() + kBetweenPlaysLimit;
-        while (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() != "Home" && rig.Now() < until)
+        while (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() != kHomeScene && rig.Now() < until)
             rig.Step(1);
         rig.Step(2);
         if (shots && league->IsProcessing()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ScreenNames.h"
 #include "core/screens/PanelCore.h"
 #include "engine/routine/Routine.h"
 
@@ -9,7 +10,7 @@ class MainBoardUI;
 // date and leads on to the next match. The home screen's battle music plays while it shows.
 class ChampionLeagueUIPanel final : public PanelCore {
 public:
-    static constexpr const char* kPanelName = "ChampionsLeagueUIPnl";
+    static constexpr const char* kPanelName = panel::kLeague;
 
     MainBoardUI* MainBoard = nullptr;
 

@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "core/ads/AdsManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -141,7 +142,7 @@ engine::Routine EndPvpUI::LoadScene(bool isWin) {
             if (!isWin)
                 if (AdsManager* ads = AdsManager::GetInstance())
                     ads->ShowInterstital();
-            engine::Engine::Current().GetSceneManager().LoadSceneAsync("Home");
+            engine::Engine::Current().GetSceneManager().LoadSceneAsync(kHomeScene);
             co_return;
         }
         if (txtTimer)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ScreenNames.h"
 #include "core/screens/PanelCore.h"
 #include "engine/routine/Routine.h"
 
@@ -17,7 +18,7 @@ class Text;
 // ready (nothing is taken for a match that cannot start). Main thread only.
 class PvpUIPnl final : public PanelCore {
 public:
-    static constexpr const char* kPanelName = "PvpUIPnl";
+    static constexpr const char* kPanelName = panel::kPvp;
 
     // Scene values.
     FindOpponentUI* findOpponentUI = nullptr;
