@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Camera.h"
+#include "engine/time/WorkClock.h"
 #include "engine/scene/GameObject.h"
 #include "library/catalogue/DataManager.h"
 #include "library/download/SongDownloadManager.h"
@@ -32,7 +33,8 @@
 namespace app {
 namespace {
 
-// Real-time limits of the waits that depend on other threads: the download and the analysis.
+// Limits of the waits for work on other threads (the download, the decode and the analysis), on the
+// work clock: real time, however fast the frames run.
 constexpr double kDownloadLimitSeconds = 600.0;
 constexpr double kAnalysisLimitSeconds = 300.0;
 // Game time past the clip's end by which the song must have ended (the end report comes 1.25 s
@@ -87,9 +89,9 @@ std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, eng
     const std::string& fileName = song.songInfo.fileName;
     if (!downloads->CheckSongDownload(fileName)) {
         downloads->DownloadSong(song.songInfo.folder, fileName, song.id);
-        const WallClock::time_point start = WallClock::now();
+        const engine::WorkDeadline deadline(kDownloadLimitSeconds);
         while (!watch.downloadDone && !watch.downloadFailed) {
-            if (SecondsSince(start) > kDownloadLimitSeconds) {
+            if (deadline.HasPassed()) {
                 error = "the download of song " + std::to_string(song.id) + " took too long";
                 return std::nullopt;
             }

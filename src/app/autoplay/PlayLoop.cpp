@@ -10,6 +10,8 @@
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/WorkClock.h"
+#include "library/import/MusicImporter.h"
 
 #include <chrono>
 #include <optional>
@@ -23,12 +25,6 @@ constexpr double kAnalysisLimitSeconds = 300.0;
 // Game time past the clip's end by which the song must have ended (the end report comes 1.25 s
 // after the last frame; the playback starts a second after the analysis).
 constexpr double kEndSlackSeconds = 30.0;
-
-using WallClock = std::chrono::steady_clock;
-
-double SecondsSince(WallClock::time_point start) {
-    return std::chrono::duration<double>(WallClock::now() - start).count();
-}
 
 class SongEndWatch final : public engine::Object {
 public:
@@ -48,7 +44,7 @@ bool PlayLoadingSong(const PlayLoopSetup& setup, PlayLoopOutcome& outcome, std::
 
     // The play: fingers before each frame, until the session has heard the end of the song.
     AutoplayFingers player(fingers, setup.style);
-    const WallClock::time_point analysisStart = WallClock::now();
+    const engine::WorkDeadline analysisDeadline(kAnalysisLimitSeconds);
     std::optional<double> endBy;  // game time, set once the analysis is done
     bool stoppedEarly = false;
     while (!watch.songEnded && !stoppedEarly) {
@@ -61,16 +57,19 @@ bool PlayLoadingSong(const PlayLoopSetup& setup, PlayLoopOutcome& outcome, std::
                     return false;
                 }
             }
-            // The analysis runs on its own thread; the game's time waits for it.
-            if (SecondsSince(analysisStart) > kAnalysisLimitSeconds) {
+            // The decode of an imported song and the analysis run on their own threads; the game's
+            // time waits for them.
+            if (analysisDeadline.HasPassed()) {
                 error = "the song's analysis did not finish";
                 return false;
             }
-            // Until the play scene is there, the loading screen's own time passes; then frames
-            // without time pass meanwhile, so the play is the same however long the analysis takes.
-            if (conductor)
+            // Meanwhile frames without time pass, so the play is the same however long they take;
+            // in between (the hand-over, the loading screen) the game's own time passes.
+            const MusicImporter* importer = MusicImporter::GetInstance();
+            const bool working = conductor || (importer && importer->IsLoadingSong());
+            if (working)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
-            engine.StepFrames(clock, 1, conductor ? 0.0 : kFrameSeconds);
+            engine.StepFrames(clock, 1, working ? 0.0 : kFrameSeconds);
             continue;
         }
         if (!endBy)

@@ -20,6 +20,7 @@
 #include "versus/ChampionShowEnemy.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/WorkClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "library/catalogue/DataManager.h"
@@ -46,8 +47,8 @@ namespace {
 constexpr double kBetweenPlaysLimit = 120.0;
 // The analysis frame of the play's picture (30 a second).
 constexpr int64_t kPlayShotFrame = 900;
-// Wall-clock limit of a song's decode before its match.
-constexpr std::chrono::seconds kDecodeLimit{120};
+// Limit of a song's decode before its match, on the work clock (real time).
+constexpr double kDecodeLimitSeconds = 120.0;
 
 VersusWallet ReadWallet() {
     VersusWallet wallet;
@@ -192,14 +193,14 @@ public:
     // Frames pass until the play scene starts loading the song; false after the limit.
     bool WaitForPlay(std::string& error) {
         const double until = Now() + kBetweenPlaysLimit;
-        const auto wallStart = std::chrono::steady_clock::now();
+        const engine::WorkDeadline decodeDeadline(kDecodeLimitSeconds);
         while (Now() < until) {
             if (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() == kInGameScene)
                 return true;
             // The song's decode runs on its own thread; the game's time waits for it, as for the analysis.
             SongDownloadManager* downloads = SongDownloadManager::GetInstance();
             if (downloads && downloads->IsLoadingSong()) {
-                if (std::chrono::steady_clock::now() - wallStart > kDecodeLimit) {
+                if (decodeDeadline.HasPassed()) {
                     error = "the match's song did not load";
                     return false;
                 }

@@ -13,8 +13,9 @@
 #include "engine/Log.h"
 #include "engine/audio/ClipLoading.h"
 #include "engine/routine/Coroutines.h"
+#include "engine/routine/BusyScope.h"
 #include "engine/routine/RoutineWaits.h"
-#include "engine/time/Time.h"
+#include "engine/time/WorkClock.h"
 #include "library/import/HandleJson.h"
 #include "library/import/TagReader.h"
 #include "library/import/TagText.h"
@@ -164,13 +165,16 @@ void MusicImporter::OnPlayLocalSong(const std::string& path) {
 engine::Routine MusicImporter::LoadRoutine(std::string url) {
     const std::shared_ptr<const engine::PendingClip> pending =
         engine::ClipLoading::LoadAsync(GetLocalSongPath(url));
-    const double started = engine::Time::GetUnscaledTime();
-    while (!pending->IsReady()) {
-        if (engine::Time::GetUnscaledTime() - started >= kLoadTimeLimitSeconds) {
-            Show({.message = "The song took too long to load"});
-            co_return;
+    {
+        engine::BusyScope loading(loadingSongs_);
+        const engine::WorkDeadline deadline(kLoadTimeLimitSeconds);
+        while (!pending->IsReady()) {
+            if (deadline.HasPassed()) {
+                Show({.message = "The song took too long to load"});
+                co_return;
+            }
+            co_await engine::NextFrame();
         }
-        co_await engine::NextFrame();
     }
     if (!pending->GetClip()) {
         engine::Log::Error("Cannot load the imported song: " + pending->GetError());

@@ -1,5 +1,7 @@
 #include "library/home/MusicInfoUI.h"
 
+#include <chrono>
+
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
@@ -55,7 +57,7 @@ void MusicInfoUI::OnEnable() {
         GameEventManager::ActionEquimentItemEvent.AddListener(this, &MusicInfoUI::UpdateAvatar);
     }
     UpdateAvatar();
-    PlayClip(bgClip);
+    PlayLoop(Loop::Home);
     refreshed_ = false;
     RefreshBar();
 }
@@ -64,10 +66,12 @@ void MusicInfoUI::OnDisable() {
     GameEventManager::BGMusicPVP.RemoveListener(this, &MusicInfoUI::ChangeMusicBG);
     GameEventManager::OnLoadTestMusicFinish.RemoveListener(this, &MusicInfoUI::OnLoadTestMusicFinish);
     GameEventManager::OnRewardVideoSuccessEvent.RemoveAllListeners();
+    waitingLoop_ = Loop::None;
     audioSource->Stop();
 }
 
 void MusicInfoUI::Update() {
+    TakeMadeLoops();
     const double now = engine::Time::GetTime();
     if (refreshed_ && now - lastUpdateTime < timeUpdate)
         return;
@@ -110,6 +114,7 @@ void MusicInfoUI::UpdateAvatar() {
 // ---- Music
 
 void MusicInfoUI::PlayClip(const engine::AudioClipPtr& clip) {
+    waitingLoop_ = Loop::None;
     StopCoroutine(CountDownTestSong);
     audioSource->SetClip(clip);
     audioSource->SetVolume(1.0f);
@@ -117,15 +122,43 @@ void MusicInfoUI::PlayClip(const engine::AudioClipPtr& clip) {
         audioSource->Play();
 }
 
+void MusicInfoUI::PlayLoop(Loop loop) {
+    waitingLoop_ = Loop::None;
+    if (loop == Loop::Battle && !bgPvpClip && !bgPvpClipMaking_.valid() && makeBgPvpClip)
+        bgPvpClipMaking_ = makeBgPvpClip();
+    TakeMadeLoops();
+    const engine::AudioClipPtr& clip = loop == Loop::Battle ? bgPvpClip : bgClip;
+    PlayClip(clip);
+    const bool making = (loop == Loop::Battle ? bgPvpClipMaking_ : bgClipMaking).valid();
+    if (!clip && making)
+        waitingLoop_ = loop;
+}
+
+void MusicInfoUI::TakeMadeLoops() {
+    const auto take = [](std::shared_future<engine::AudioClipPtr>& making, engine::AudioClipPtr& clip) {
+        if (!making.valid() || making.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        clip = making.get();
+        making = {};
+        return true;
+    };
+    const bool home = take(bgClipMaking, bgClip);
+    const bool battle = take(bgPvpClipMaking_, bgPvpClip);
+    if ((home && waitingLoop_ == Loop::Home) || (battle && waitingLoop_ == Loop::Battle))
+        PlayLoop(waitingLoop_);
+}
+
 void MusicInfoUI::EnableBGMusic(bool enable) {
-    if (enable)
-        PlayClip(bgClip);
-    else
+    if (enable) {
+        PlayLoop(Loop::Home);
+    } else {
+        waitingLoop_ = Loop::None;
         audioSource->Stop();
+    }
 }
 
 void MusicInfoUI::ChangeMusicBG(const bool& isPvpProcessing) {
-    PlayClip(isPvpProcessing ? bgPvpClip : bgClip);
+    PlayLoop(isPvpProcessing ? Loop::Battle : Loop::Home);
 }
 
 void MusicInfoUI::OnLoadTestMusicFinish() {
@@ -134,6 +167,7 @@ void MusicInfoUI::OnLoadTestMusicFinish() {
     if (!clip)
         return;
     StopCoroutine(CountDownTestSong);
+    waitingLoop_ = Loop::None;
     audioSource->SetClip(clip);
     audioSource->SetPositionSeconds(kPreviewStartSeconds);
     StartCoroutine(AudioFade::FadeIn(audioSource.get(), fadeTime));
