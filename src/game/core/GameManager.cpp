@@ -18,11 +18,13 @@
 #include "library/catalogue/DataManager.h"
 #include "library/catalogue/GameDataScriptable.h"
 #include "play/Health.h"
+#include "rewards/daily/DailyCycle.h"
+#include "rewards/quests/QuestRules.h"
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
+#include "versus/ChampionLeagueData.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -34,13 +36,6 @@ constexpr int32_t kTutorialLives = 10;
 constexpr double kMinimumSessionSeconds = 10.0;
 constexpr double kSessionTimeoutSeconds = 30.0 * 60.0;
 
-int32_t TodayDayOfMonth() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-}
-
 }  // namespace
 
 void GameManager::Awake() {
@@ -49,6 +44,7 @@ void GameManager::Awake() {
         if (scene.GetName() == kHomeScene) RemoveTheme();
     });
     if (!PlayerLive) PlayerLive = GetGameObject().GetComponent<Health>();
+    if (!ChampionLeagueInfo) ChampionLeagueInfo = GetGameObject().GetComponent<ChampionLeagueData>();
     RebuildPlayerInfo();
     pointHandle = std::make_unique<PointCalculate>(false);
     starHandle = std::make_unique<StarCalculate>(0);
@@ -135,8 +131,11 @@ void GameManager::SetAvailableTutorial(bool available) {
     engine::PlayerPrefs::Save();
 }
 
-bool GameManager::IsAvailableReward() const {
-    return engine::PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN, 0) != TodayDayOfMonth();
+bool GameManager::IsAvailableReward() const { return daily::IsAvailableBonus(); }
+
+int32_t GameManager::QuestFinishCount() const {
+    const GameDataScriptable* data = GetData();
+    return data ? quests::CountCollectable(data->quests) : 0;
 }
 
 int32_t GameManager::AllStarCount() const {
@@ -157,6 +156,12 @@ std::string GameManager::GetPlayerPoint() const { return GameExtend::ToMoney(poi
 std::string GameManager::GetPlayerRate() const { return GameExtend::ToMoney(pointHandle ? pointHandle->GetRate() : 0); }
 
 int32_t GameManager::GetCurrGold() const { return playerInfo ? playerInfo->GetGold() : 0; }
+
+PlayerPvPInfo GameManager::GetPvpInfo() const {
+    return PlayerPvPInfo(engine::PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName"), std::string(),
+                         pointHandle ? pointHandle->GetPoint() : 0, std::max(maxCombo, comboStreak), countPerfect,
+                         countGreat, countMiss);
+}
 
 // Actions.
 

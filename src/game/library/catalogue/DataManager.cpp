@@ -253,10 +253,15 @@ const EquipItemInfo* DataManager::GetThemeLock() {
 }
 
 void DataManager::FirstLogin() {
+    // The home screen runs this on every visit while the tutorial is on offer: the starting item is
+    // worn only while nothing of its kind is, so what the player bought or chose stays on.
     auto own = [](const auto& items) {
         if (items.empty())
             return;
         items.front().SetUnlock(true);
+        for (const auto& item : items)
+            if (item.IsEquip())
+                return;
         items.front().SetEquip(true);
     };
     own(GameData->fingerTrails);

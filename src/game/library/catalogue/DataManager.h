@@ -96,8 +96,8 @@ public:
     // A random locked theme; theme entry 1 when every theme is owned.
     const EquipItemInfo* GetThemeLock();
 
-    // First-run set-up: owns and wears the starting finger trail, slash sound and theme, gives the
-    // first lucky spin and records the version. Raises nothing.
+    // First-run set-up: owns the starting finger trail, slash sound and theme and wears each where
+    // nothing of its kind is worn, gives the first lucky spin and records the version. Raises nothing.
     void FirstLogin();
 
 protected:
