@@ -7,6 +7,7 @@
 #include "chart/RandomSource.h"
 #include "chart/combo/ComboManager.h"
 #include "chart/playfield/AnalysisClock.h"
+#include "play/end/SliceOffsetCollector.h"
 #include "chart/playfield/IngameManager.h"
 #include "chart/song/Song.h"
 #include "core/GameEventManager.h"
@@ -278,13 +279,20 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         }
         const IngameManager* playfield = IngameManager::GetInstance();
         const AnalysisClock* heard = playfield ? playfield->GetAnalysisClock() : nullptr;
-        if (const engine::Camera* camera = engine::Camera::GetMain(); camera && heard)
-            player.BeforeFrame(heard->GetCurrentFrame(), engine, *camera);
-        engine.StepFrames(clock, 1, kFrameSeconds);
+        double step = kFrameSeconds;
+        if (const engine::Camera* camera = engine::Camera::GetMain(); camera && heard) {
+            player.BeforeFrame({heard->GetCurrentFrame(), heard->GetExactFrame(), heard->GetFrameMilliseconds()},
+                               engine, *camera);
+            step = player.NextStepSeconds(kFrameSeconds);
+        }
+        engine.StepFrames(clock, 1, step);
         if (hooks.stopAfterFrame && heard)
             stoppedEarly = hooks.stopAfterFrame(heard->GetCurrentFrame());
     }
     fingers.ReleaseAll();
+    CutOffsets cutOffsets;
+    if (const auto* collector = engine.FindObjectOfType<SliceOffsetCollector>())
+        cutOffsets = collector->GetCutOffsets();
     // After the song the reward item shows and is slashed; the result panel then pays the bonus.
     RewardSlasher slasher(fingers);
     if (watch.songEnded) {
@@ -321,6 +329,8 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     result.wallSeconds = SecondsSince(start);
     result.stoppedEarly = stoppedEarly;
     result.rewardSlashes = slasher.GetSlashCount();
+    result.cutCount = cutOffsets.GetCount();
+    result.medianOffsetMs = cutOffsets.GetMedianMs();
     return result;
 }
 

@@ -57,6 +57,10 @@ struct AutoplayResult {
     double wallSeconds = 0.0;  // from opening the data folder to the settled play
     bool stoppedEarly = false;  // a hook ended the run before the song did
     int32_t rewardSlashes = 0;  // slashes across the end-of-song reward item
+    // The judged cuts' timing as the result panel measures it: their count and median offset in
+    // milliseconds (none without cuts).
+    int32_t cutCount = 0;
+    std::optional<double> medianOffsetMs;
 };
 
 // The id an ad-hoc chart is played under: next to the imported song's reserved id, never a

@@ -22,6 +22,7 @@
 #include "play/end/GameOverUI.h"
 #include "play/end/PauseUI.h"
 #include "play/end/ReviveUI.h"
+#include "app/scenes/CutTimingRow.h"
 #include "play/end/SliceHistogramView.h"
 #include "play/end/SliceOffsetCollector.h"
 #include "play/gift/ProcessGiftUI.h"
@@ -648,6 +649,7 @@ GameUiObjects BuildGameUi() {
     BuildPausePanel(*hud, canvas, out);
     BuildEndPanel(*hud, canvas, out);
     out.endGameUI->collector = out.collector;
+    BuildCutTimingRow(&out.endGameUI->histogramView->GetGameObject(), out.collector);
     out.gameOverPanel = BuildGameOverPanel(*hud, canvas);
     out.reviveUI = BuildRevivePanel(*hud, canvas, out.gameOverPanel);
 
