@@ -141,9 +141,10 @@ TEST_P(AudioAnalyserTest, TheOutputsAudioOffsetMovesTheHeardPositionBack) {
 
     // Another output keeps its own: none stored reads 0.
     EXPECT_EQ(timing_offsets::GetAudioOffsetMs("another output"), 0);
-    analyser->SetAudioOffsetMs(-5000);  // far ahead of the start: never before 0 once rewound
-    analyser->SetAudioClip(ClickTrack(rate, 6.0, {1.0}));
+    analyser->SetAudioOffsetMs(5000);  // more than has played: the position never reads below 0
     EXPECT_EQ(analyser->GetHeardSamples(), 0);
+    analyser->SetAudioOffsetMs(-100);  // early sound: ahead of the source, never past the clip
+    EXPECT_EQ(analyser->GetHeardSamples(), unshifted + rate / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, AudioAnalyserTest, ::testing::Values(44100, 48000));

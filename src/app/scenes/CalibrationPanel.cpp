@@ -4,6 +4,7 @@
 #include "art/SpriteNames.h"
 #include "art/Widgets.h"
 #include "core/ScreenNames.h"
+#include "core/screens/CalibrationOffer.h"
 #include "core/screens/CalibrationUIPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -36,6 +37,8 @@ void BuildCalibrationPanel(const HomeUiLayers& layers) {
     start.button->onClick.AddListener(panel, &CalibrationUIPanel::OnClickStart);
     panel->btnStart = start.button;
     panel->txtStart = start.label;
+    // The once-per-output offer lives beside the popup, on the interface that survives scene loads.
+    layers.popups->AddComponent<CalibrationOffer>();
 }
 
 }  // namespace app

@@ -157,25 +157,25 @@ void BuildAlertPanel(const HomeUiLayers& layers) {
 }
 
 void BuildSettingPanel(const HomeUiLayers& layers) {
-    art::PopupParts popup = art::MakePopup(layers.popups, panel::kSettings, {1000, 800}, "");
+    art::PopupParts popup = art::MakePopup(layers.popups, panel::kSettings, {1000, 700}, "");
     Localize(popup.title, ScreenText::Settings);
     engine::GameObject* card = popup.card;
     auto* panel = popup.root->AddComponent<SettingUIPanel>();
     AddCloseButton(card, panel);
-    panel->musicSlider = MakeVolumeRow(card, "Music", -120, ScreenText::Music, art::sprite::kMusic);
-    panel->effectsSlider = MakeVolumeRow(card, "Effects", -190, ScreenText::Effects, art::sprite::kSettings);
+    panel->musicSlider = MakeVolumeRow(card, "Music", -100, ScreenText::Music, art::sprite::kMusic);
+    panel->effectsSlider = MakeVolumeRow(card, "Effects", -162, ScreenText::Effects, art::sprite::kSettings);
     panel->txtAudioOffset =
-        MakeOffsetRow(card, panel, "AudioOffset", -260, "Audio offset", &SettingUIPanel::StepAudioOffset);
+        MakeOffsetRow(card, panel, "AudioOffset", -224, "Audio offset", &SettingUIPanel::StepAudioOffset);
     panel->txtVisualOffset =
-        MakeOffsetRow(card, panel, "VisualOffset", -330, "Visual offset", &SettingUIPanel::StepVisualOffset);
+        MakeOffsetRow(card, panel, "VisualOffset", -286, "Visual offset", &SettingUIPanel::StepVisualOffset);
 
-    art::ButtonParts calibrate = art::MakeButton(card, "Calibrate", Box::Anchored({1, 1}, {220, 52}, {-60, -384}),
+    art::ButtonParts calibrate = art::MakeButton(card, "Calibrate", Box::Anchored({1, 1}, {220, 48}, {-60, -344}),
                                                  "Calibrate", art::ButtonStyle::Secondary);
     calibrate.button->onClick.AddListener(panel, [] {
         if (ManagerUI* screens = ManagerUI::GetInstance())
             screens->PushPopupPanel(panel::kCalibration);
     });
-    Localize(art::MakeLabel(card, "LanguageHead", Box::Anchored({0.5f, 1.0f}, {880, 44}, {0, -390}), "",
+    Localize(art::MakeLabel(card, "LanguageHead", Box::Anchored({0.5f, 1.0f}, {880, 44}, {0, -346}), "",
                             fontsize::kBody, palette::kTextDim, engine::ui::TextAnchor::MiddleLeft),
              ScreenText::Language);
     // The languages in a grid of four columns, each shown in its own name.
@@ -184,7 +184,7 @@ void BuildSettingPanel(const HomeUiLayers& layers) {
     const std::vector<std::string>& languages = engine::Localization::GetInstance().GetLanguages();
     for (size_t i = 0; i < languages.size(); ++i) {
         const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kCell.x;
-        const float y = -440.0f - static_cast<float>(i / kColumns) * kCell.y;
+        const float y = -392.0f - static_cast<float>(i / kColumns) * kCell.y;
         art::ButtonParts button =
             art::MakeButton(card, "Language " + languages[i],
                             Box::Anchored({0.5f, 1.0f}, {kCell.x - 12, kCell.y - 10}, {x, y}),

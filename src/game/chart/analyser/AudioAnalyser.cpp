@@ -97,8 +97,10 @@ void AudioAnalyser::UnPause() {
 
 int64_t AudioAnalyser::GetHeardSamples() const {
     if (!source_ || !clip_) return 0;
+    const int64_t position = source_->GetPositionFrames();
+    if (position == 0) return 0;  // nothing heard yet, whatever the offset
     const int64_t offset = int64_t{audioOffsetMs_} * clip_->sampleRate / 1000;
-    return std::max<int64_t>(0, source_->GetPositionFrames() - offset);
+    return std::clamp<int64_t>(position - offset, 0, static_cast<int64_t>(clip_->frameCount()));
 }
 
 double AudioAnalyser::GetHeardFrameExact() const {

@@ -36,7 +36,8 @@ public:
     // The analysis frame being heard now; 0 before playback.
     int32_t GetCurrentFrame() const;
     // The clip's sample frame being heard now: the source's position less the output's audio
-    // offset (read from the stored settings at each Play), never below 0. Kept in samples so a
+    // offset (read from the stored settings at each Play), within the clip; 0 until the first
+    // sample has been heard. Kept in samples so a
     // cut's timing can be measured finer than an analysis frame.
     int64_t GetHeardSamples() const;
     // GetHeardSamples in analysis frames, with the fraction into the current one.
