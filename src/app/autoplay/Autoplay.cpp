@@ -15,11 +15,13 @@
 #include "engine/Engine.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Camera.h"
+#include "engine/time/WorkClock.h"
 #include "engine/scene/GameObject.h"
 #include "library/catalogue/DataManager.h"
 #include "library/download/SongDownloadManager.h"
 #include "library/import/HandleJson.h"
 #include "library/import/MusicImporter.h"
+#include "library/songlist/SongPlayStart.h"
 #include "platform/audio/ClipLoader.h"
 #include "play/Health.h"
 
@@ -34,7 +36,8 @@ namespace app {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Real-time limits of the waits that depend on other threads: the download and the analysis.
+// Limits of the waits for work on other threads (the download, the decode and the analysis), on the
+// work clock: real time, however fast the frames run.
 constexpr double kDownloadLimitSeconds = 600.0;
 constexpr double kAnalysisLimitSeconds = 300.0;
 // Game time past the clip's end by which the song must have ended (the end report comes 1.25 s
@@ -88,9 +91,9 @@ std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, eng
     const std::string& fileName = song.songInfo.fileName;
     if (!downloads->CheckSongDownload(fileName)) {
         downloads->DownloadSong(song.songInfo.folder, fileName, song.id);
-        const WallClock::time_point start = WallClock::now();
+        const engine::WorkDeadline deadline(kDownloadLimitSeconds);
         while (!watch.downloadDone && !watch.downloadFailed) {
-            if (SecondsSince(start) > kDownloadLimitSeconds) {
+            if (deadline.HasPassed()) {
                 error = "the download of song " + std::to_string(song.id) + " took too long";
                 return std::nullopt;
             }
@@ -123,13 +126,11 @@ bool AddAdHocSong(const std::string& chartText, const std::filesystem::path& aud
         return false;
     }
     auto catalogue = std::make_shared<GameDataScriptable>(data->GetGameData());
-    std::vector<int32_t> ids;
     for (const SongItemInfo& song : catalogue->ListSong) {
         if (song.id == kAdHocSongId) {
             error = "the catalogue already has a song with the ad-hoc id " + std::to_string(kAdHocSongId);
             return false;
         }
-        ids.push_back(song.id);
     }
     SongItemInfo song;
     song.id = kAdHocSongId;
@@ -137,9 +138,8 @@ bool AddAdHocSong(const std::string& chartText, const std::filesystem::path& aud
     song.songInfo.fileName = audio.filename().string();
     song.songInfo.txtAssetSignNode = chartText;
     catalogue->ListSong.push_back(std::move(song));
-    ids.push_back(kAdHocSongId);
     data->SetGameData(std::move(catalogue));
-    session->playerInfo = std::make_unique<PlayerInfo>(ids);
+    session->RebuildPlayerInfo();
     return true;
 }
 
@@ -202,11 +202,7 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
             error = "the catalogue has no song with the id " + std::to_string(request.songId);
             return std::nullopt;
         }
-        std::optional<std::filesystem::path> file = FetchSongFile(*song, engine, clock, watch, error);
-        if (!file)
-            return std::nullopt;
-        clip = LoadAudio(*file, error);
-        if (!clip)
+        if (!song->songInfo.audioClip && !FetchSongFile(*song, engine, clock, watch, error))
             return std::nullopt;
     } else if (request.kind == AutoplayRequest::Kind::ChartAndAudio) {
         if (!AddAdHocSong(*chartText, request.audio, error))
@@ -218,8 +214,8 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         error = "no life left to play (lives come back with time)";
         return std::nullopt;
     }
-    // What the importer told the player, when it did not start the play. Shared: the importer keeps
-    // its hook until the runtime ends.
+    // What the importer or the song's load told the player, when the play did not start. Shared: the
+    // importer keeps its hook until the runtime ends.
     auto importFailure = std::make_shared<std::string>();
     if (request.kind == AutoplayRequest::Kind::ImportedFile) {
         MusicImporter* importer = MusicImporter::GetInstance();
@@ -238,18 +234,23 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
                 title = item.title;
                 break;
             }
-        session->customLevel = request.level;
+        session->SetCustomLevel(request.level);
         GameEventManager::PlayMyMusicEvent.Invoke(url);
         GameEventManager::PlayMyMusicEvent2.Invoke(title);
+    } else if (request.kind == AutoplayRequest::Kind::CatalogueSong) {
+        // As the song list's play button does once its second has passed: the song's file is loaded
+        // through the song download manager, then the session starts the play.
+        songlist::StartSongPlay(watch, *song, PlayRequest::Catalogue(song->id, nullptr), [importFailure] {
+            const SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+            *importFailure = downloads ? downloads->GetLastLoadError() : "the song could not be loaded";
+        });
     } else {
-        const int32_t id =
-            request.kind == AutoplayRequest::Kind::CatalogueSong ? request.songId : kAdHocSongId;
-        session->StartPlay(PlayRequest::Catalogue(id, clip));
+        session->StartPlay(PlayRequest::Catalogue(kAdHocSongId, clip));
     }
 
     // The play: fingers before each frame, until the session has heard the end of the song.
     AutoplayFingers player(fingers, request.style);
-    const WallClock::time_point analysisStart = WallClock::now();
+    const engine::WorkDeadline analysisDeadline(kAnalysisLimitSeconds);
     std::optional<double> endBy;  // game time, set once the analysis is done
     bool stoppedEarly = false;
     while (!watch.songEnded && !stoppedEarly) {
@@ -260,17 +261,25 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
                 error = *importFailure;
                 return std::nullopt;
             }
-            // The analysis runs on its own thread; the game's time waits for it.
-            if (SecondsSince(analysisStart) > kAnalysisLimitSeconds) {
+            // The decode of an imported song and the analysis run on their own threads; the game's
+            // time waits for them.
+            if (analysisDeadline.HasPassed()) {
                 error = "the song's analysis did not finish";
                 return std::nullopt;
             }
-            // Until the play scene is there, the loading screen's own time passes; then frames
-            // without time pass meanwhile, so the play is the same however long the analysis takes.
-            if (conductor) std::this_thread::sleep_for(std::chrono::microseconds(200));
-            engine.StepFrames(clock, 1, conductor ? 0.0 : kFrameSeconds);
+            // While a song's file decodes (a catalogue song's or an imported one) and while it is
+            // analysed, frames without time pass, so the play is the same however long they take;
+            // in between (the hand-over, the loading screen) the game's own time passes.
+            const SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+            const MusicImporter* importer = MusicImporter::GetInstance();
+            const bool working = conductor || (downloads && downloads->IsLoadingSong()) ||
+                                 (importer && importer->IsLoadingSong());
+            if (working) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            engine.StepFrames(clock, 1, working ? 0.0 : kFrameSeconds);
             continue;
         }
+        if (!clip)
+            clip = session->GetPlayClip();
         if (!endBy)
             endBy = clock.NowSeconds() + clip->lengthSeconds() + kEndSlackSeconds;
         if (clock.NowSeconds() > *endBy) {
@@ -325,10 +334,12 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     result.great = session->countGreat;
     result.miss = session->countMiss;
     result.totalNode = session->totalNode;
-    result.songSeconds = clip->lengthSeconds();
+    result.songSeconds = clip ? clip->lengthSeconds() : 0.0;
     result.wallSeconds = SecondsSince(start);
     result.stoppedEarly = stoppedEarly;
-    result.rewardSlashes = slasher.GetSlashCount();
+    // The slashes the reward item counted, which the result panel paid: a slash the item hid in
+    // the middle of counts there, though the slasher never finished it.
+    result.rewardSlashes = session->numberGoldRewardSlice;
     result.cutCount = cutOffsets.GetCount();
     result.medianOffsetMs = cutOffsets.GetMedianMs();
     return result;

@@ -3,6 +3,7 @@
 #include "app/scenes/CalibrationPanel.h"
 #include "app/scenes/FileBrowserBuilder.h"
 #include "app/scenes/LivesUi.h"
+#include "app/scenes/RewardsUi.h"
 #include "app/scenes/ScreenPanels.h"
 #include "art/Widgets.h"
 #include "core/screens/CanvasMain.h"
@@ -52,6 +53,13 @@ void BuildHomeUi() {
     BuildAlertPanel(layers);
     BuildMoreLifePanel(layers);
     BuildMedalPanel(layers);
+    // The rewards.
+    BuildQuestPanel(layers);
+    BuildLoginRewardPanel(layers);
+    BuildSpinPanel(layers);
+    BuildShopPanel(layers);
+    BuildAvatarPanel(layers);
+    BuildLocalRecordsPanel(layers);
 
     manager->RegisterPanels(*canvas);
     manager->RegisterPanels(*dialogCanvas);

@@ -1,9 +1,12 @@
 #include "library/home/MusicInfoUI.h"
 
+#include <chrono>
+
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
 #include "core/PrefsKey.h"
+#include "core/ProgressReset.h"
 #include "core/ScreenNames.h"
 #include "core/StorePage.h"
 #include "core/ads/AdsManager.h"
@@ -55,7 +58,7 @@ void MusicInfoUI::OnEnable() {
         GameEventManager::ActionEquimentItemEvent.AddListener(this, &MusicInfoUI::UpdateAvatar);
     }
     UpdateAvatar();
-    PlayClip(bgClip);
+    PlayLoop(Loop::Home);
     refreshed_ = false;
     RefreshBar();
 }
@@ -64,10 +67,12 @@ void MusicInfoUI::OnDisable() {
     GameEventManager::BGMusicPVP.RemoveListener(this, &MusicInfoUI::ChangeMusicBG);
     GameEventManager::OnLoadTestMusicFinish.RemoveListener(this, &MusicInfoUI::OnLoadTestMusicFinish);
     GameEventManager::OnRewardVideoSuccessEvent.RemoveAllListeners();
+    waitingLoop_ = Loop::None;
     audioSource->Stop();
 }
 
 void MusicInfoUI::Update() {
+    TakeMadeLoops();
     const double now = engine::Time::GetTime();
     if (refreshed_ && now - lastUpdateTime < timeUpdate)
         return;
@@ -87,7 +92,7 @@ void MusicInfoUI::RefreshBar() {
     if (goAlertDailyLogin != nullptr)
         goAlertDailyLogin->SetActive(session != nullptr && session->IsAvailableReward());
     if (goAlertQuest != nullptr)
-        goAlertQuest->SetActive(finishedQuestCount && finishedQuestCount() > 0);
+        goAlertQuest->SetActive(session != nullptr && session->QuestFinishCount() > 0);
 }
 
 std::string MusicInfoUI::CheckRankName() const {
@@ -110,6 +115,7 @@ void MusicInfoUI::UpdateAvatar() {
 // ---- Music
 
 void MusicInfoUI::PlayClip(const engine::AudioClipPtr& clip) {
+    waitingLoop_ = Loop::None;
     StopCoroutine(CountDownTestSong);
     audioSource->SetClip(clip);
     audioSource->SetVolume(1.0f);
@@ -117,15 +123,43 @@ void MusicInfoUI::PlayClip(const engine::AudioClipPtr& clip) {
         audioSource->Play();
 }
 
+void MusicInfoUI::PlayLoop(Loop loop) {
+    waitingLoop_ = Loop::None;
+    if (loop == Loop::Battle && !bgPvpClip && !bgPvpClipMaking_.valid() && makeBgPvpClip)
+        bgPvpClipMaking_ = makeBgPvpClip();
+    TakeMadeLoops();
+    const engine::AudioClipPtr& clip = loop == Loop::Battle ? bgPvpClip : bgClip;
+    PlayClip(clip);
+    const bool making = (loop == Loop::Battle ? bgPvpClipMaking_ : bgClipMaking).valid();
+    if (!clip && making)
+        waitingLoop_ = loop;
+}
+
+void MusicInfoUI::TakeMadeLoops() {
+    const auto take = [](std::shared_future<engine::AudioClipPtr>& making, engine::AudioClipPtr& clip) {
+        if (!making.valid() || making.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        clip = making.get();
+        making = {};
+        return true;
+    };
+    const bool home = take(bgClipMaking, bgClip);
+    const bool battle = take(bgPvpClipMaking_, bgPvpClip);
+    if ((home && waitingLoop_ == Loop::Home) || (battle && waitingLoop_ == Loop::Battle))
+        PlayLoop(waitingLoop_);
+}
+
 void MusicInfoUI::EnableBGMusic(bool enable) {
-    if (enable)
-        PlayClip(bgClip);
-    else
+    if (enable) {
+        PlayLoop(Loop::Home);
+    } else {
+        waitingLoop_ = Loop::None;
         audioSource->Stop();
+    }
 }
 
 void MusicInfoUI::ChangeMusicBG(const bool& isPvpProcessing) {
-    PlayClip(isPvpProcessing ? bgPvpClip : bgClip);
+    PlayLoop(isPvpProcessing ? Loop::Battle : Loop::Home);
 }
 
 void MusicInfoUI::OnLoadTestMusicFinish() {
@@ -134,6 +168,7 @@ void MusicInfoUI::OnLoadTestMusicFinish() {
     if (!clip)
         return;
     StopCoroutine(CountDownTestSong);
+    waitingLoop_ = Loop::None;
     audioSource->SetClip(clip);
     audioSource->SetPositionSeconds(kPreviewStartSeconds);
     StartCoroutine(AudioFade::FadeIn(audioSource.get(), fadeTime));
@@ -179,14 +214,12 @@ void MusicInfoUI::OnClickShop(int32_t index) {
 }
 
 void MusicInfoUI::OnClickLeaderBoard() {
-    engine::LeaderboardService& board = engine::Services::Leaderboard();
-    if (board.IsReady()) {
-        // The local board keeps the reported score only; there is no board screen to show.
-        engine::Log::Info(std::string("Leaderboard '") + kLeaderboardName +
-                          "': " + std::to_string(board.GetReportedScore(kLeaderboardName)));
-        return;
-    }
-    engine::Log::Warning("Leaderboard service not ready");
+    // The board kept on this device: the player's best points per song and their total.
+    songlist::OpenPopup(kLocalRecordsPopup);
+}
+
+void MusicInfoUI::OnClickRank() {
+    songlist::OpenPopup(kMedalPopup);
 }
 
 void MusicInfoUI::OnClickRewardVideo() {
@@ -210,7 +243,5 @@ void MusicInfoUI::ResetData() {
 }
 
 void MusicInfoUI::DeleteAllData() {
-    engine::PlayerPrefs::DeleteAll();
-    engine::PlayerPrefs::Save();
-    engine::Log::Info("Every stored setting was deleted");
+    ResetProgress();
 }
