@@ -68,10 +68,14 @@ void CalibrationUIPanel::OnClickStart() {
         txtResult->text = "";
 }
 
+double CalibrationUIPanel::GetHeardSeconds() const {
+    return source_ ? source_->GetPositionSeconds() : 0.0;
+}
+
 void CalibrationUIPanel::OnTap() {
     if (!running_ || !source_)
         return;
-    taps_.push_back(source_->GetPositionSeconds());
+    taps_.push_back(GetHeardSeconds());
 }
 
 void CalibrationUIPanel::Update() {

@@ -33,6 +33,8 @@ public:
     void OnTap();  // the pad: a press takes the tap at once
 
     bool IsRunning() const { return running_; }
+    // The click track's position being heard now, in seconds: what a tap is timed by.
+    double GetHeardSeconds() const;
     const std::optional<calibration::Result>& GetLastResult() const { return last_; }
 
     // The lines the panel shows for a result.
