@@ -13,6 +13,7 @@ const std::vector<CommandRegistrar>& AllCommands() {
         AddImportCommand,
         AddCalibrateCommand,
         AddRewardsCommand,
+        AddLeagueCommand,
     };
     return commands;
 }

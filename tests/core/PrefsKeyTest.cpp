@@ -89,6 +89,7 @@ const Row kStoredKeyRows[] = {
     ROW(StoredKey, AUDIO_OFFSET_MS, "audiooffsetms:", None),
     ROW(StoredKey, VISUAL_OFFSET_MS, "visualoffsetms:", None),
     ROW(StoredKey, CALIBRATION_OFFERED, "calibrationoffered:", None),
+    ROW(StoredKey, CHAMPION_LEAGUE, "championleague", S),
 };
 
 #undef ROW

@@ -86,6 +86,8 @@ struct StoredKey {
     static constexpr std::string_view AUDIO_OFFSET_MS = "audiooffsetms:";
     static constexpr std::string_view VISUAL_OFFSET_MS = "visualoffsetms:";
     static constexpr std::string_view CALIBRATION_OFFERED = "calibrationoffered:";
+    // The Champion League in progress (ChampionLeagueData), so that a restart resumes it.
+    static constexpr std::string_view CHAMPION_LEAGUE = "championleague";  // string (JSON), empty
 };
 
 // Keys built from an id, always in plain decimal.
