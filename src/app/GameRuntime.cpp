@@ -117,6 +117,7 @@ bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
     audioDevice_ = platform::OpenAudioDevice(audioBackend_, clock_, {}, mixer_);
     if (audioDevice_) audioDevice_->Start();
     engine::Audio::SetMixer(&mixer_);
+    engine::Audio::SetOutputName(audioDevice_ ? audioDevice_->GetOutputName() : std::string());
 
     engine_ = std::make_unique<engine::Engine>(clock_);
     // The synthesized sounds are kept in the data folder, so that a later start reads them.

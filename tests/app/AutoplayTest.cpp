@@ -104,8 +104,9 @@ nlohmann::json ParseResult(const Result& result) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
-    EXPECT_EQ(keys, (std::vector<std::string>{"great", "maxCombo", "miss", "perfect", "points",
-                                              "rewardSlashes", "stars", "totalNode", "wallSeconds"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"cutCount", "great", "maxCombo", "medianOffsetMs", "miss",
+                                              "perfect", "points", "rewardSlashes", "stars", "totalNode",
+                                              "wallSeconds"}));
     return json;
 }
 
@@ -189,6 +190,23 @@ TEST(AutoplayTest, ChartPlayScoresWhatTheLadderGivesAndIsSettledIntoTheProfileAn
     // paid them as gold: the figure is what was paid (a fresh player has no other gold).
     EXPECT_GT(json["rewardSlashes"].get<int32_t>(), 3);
     EXPECT_EQ(store->GetInt(PrefsKey::PLAYER_GOLD, 0), json["rewardSlashes"].get<int32_t>());
+}
+
+// Fingers late (or early) by a few milliseconds, finer than a frame, read back as the median of the
+// result's cut offsets; the judgement stays Perfect within its frames.
+TEST(AutoplayTest, FingersLateByAnOffsetReadItBackAsTheMedianCutOffset) {
+    ChartSong song;
+    for (int32_t offsetMs : {30, -20, 7}) {
+        testkit::TempFolder data;
+        std::vector<std::string> args = song.Args();
+        args.insert(args.end(), {"--offset-ms", std::to_string(offsetMs)});
+        const Result result = Autoplay(data.Path(), args);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const nlohmann::json json = ParseResult(result);
+        EXPECT_NEAR(json["medianOffsetMs"].get<double>(), offsetMs, 2.0) << result.out;
+        EXPECT_GE(json["cutCount"].get<int32_t>(), song.frames);
+        EXPECT_EQ(json["perfect"], song.frames) << result.out;
+    }
 }
 
 TEST(AutoplayTest, MissingAndLateWavesBreakTheComboAndCostStars) {

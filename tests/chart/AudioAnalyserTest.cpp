@@ -1,6 +1,8 @@
 #include "app/GameRuntime.h"
 #include "chart/analyser/AudioAnalyser.h"
 #include "chart/analysis/AnalysisFrames.h"
+#include "core/TimingOffsets.h"
+#include "engine/audio/Audio.h"
 #include "engine/Engine.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +115,36 @@ TEST_P(AudioAnalyserTest, PauseHoldsTheClockAndAnUnplayableClipNeverLoads) {
     analyser->SetAudioClip(std::make_shared<engine::AudioClip>());
     runtime.GetEngine().StepFrames(clock, 30, 1.0 / 60);
     EXPECT_FALSE(analyser->IsLoaded());
+}
+
+// The output's stored audio offset moves the heard position back by its samples, read at Play; the
+// exact position keeps the fraction of a frame.
+TEST_P(AudioAnalyserTest, TheOutputsAudioOffsetMovesTheHeardPositionBack) {
+    const int rate = GetParam();
+    analyser->SetAudioClip(ClickTrack(rate, 6.0, {1.0}));
+    StepUntil([&] { return analyser->IsLoaded(); }, 5000, 1.0 / 60);
+    ASSERT_TRUE(analyser->IsLoaded());
+    analyser->Play();
+    runtime.GetEngine().StepFrames(clock, 120, 1.0 / 60);
+    const int64_t unshifted = analyser->GetHeardSamples();
+    ASSERT_GT(unshifted, rate);
+
+    timing_offsets::SetAudioOffsetMs(engine::Audio::GetOutputName(), 250);
+    analyser->Pause();
+    analyser->Play();  // resumes, reading the stored offset
+    EXPECT_EQ(analyser->GetAudioOffsetMs(), 250);
+    EXPECT_EQ(analyser->GetHeardSamples(), unshifted - rate / 4);
+    EXPECT_EQ(analyser->GetCurrentFrame(), (unshifted - rate / 4) / analysis::GetAnalysisFrameSize(rate));
+    EXPECT_DOUBLE_EQ(analyser->GetHeardFrameExact(),
+                     double(unshifted - rate / 4) / analysis::GetAnalysisFrameSize(rate));
+    EXPECT_NEAR(analyser->GetFrameMilliseconds(), 1000.0 * 1470 / rate, 1e-9);
+
+    // Another output keeps its own: none stored reads 0.
+    EXPECT_EQ(timing_offsets::GetAudioOffsetMs("another output"), 0);
+    analyser->SetAudioOffsetMs(5000);  // more than has played: the position never reads below 0
+    EXPECT_EQ(analyser->GetHeardSamples(), 0);
+    analyser->SetAudioOffsetMs(-100);  // early sound: ahead of the source, never past the clip
+    EXPECT_EQ(analyser->GetHeardSamples(), unshifted + rate / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, AudioAnalyserTest, ::testing::Values(44100, 48000));

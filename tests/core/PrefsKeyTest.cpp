@@ -86,6 +86,9 @@ const Row kStoredKeyRows[] = {
     ROW(StoredKey, KEY_COUNT_REWARD, "rewardratecount", I),
     ROW(StoredKey, MUSIC_VOLUME, "musicvolume", I),
     ROW(StoredKey, EFFECTS_VOLUME, "effectsvolume", I),
+    ROW(StoredKey, AUDIO_OFFSET_MS, "audiooffsetms:", None),
+    ROW(StoredKey, VISUAL_OFFSET_MS, "visualoffsetms:", None),
+    ROW(StoredKey, CALIBRATION_OFFERED, "calibrationoffered:", None),
     ROW(StoredKey, CHAMPION_LEAGUE, "championleague", S),
 };
 

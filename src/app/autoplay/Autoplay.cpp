@@ -300,6 +300,8 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     } else if (!store.Save()) {
         result.notSaved = "the play's results could not be saved (" + store.GetSaveProblem() + ")";
     }
+    result.cutCount = outcome.cutOffsets.GetCount();
+    result.medianOffsetMs = outcome.cutOffsets.GetMedianMs();
     return result;
 }
 

@@ -67,6 +67,10 @@ struct AutoplayResult {
     // Why the play's results are not in the data folder (a full disk, a store that could not be
     // used); empty when they were saved.
     std::string notSaved;
+    // The judged cuts' timing as the result panel measures it: their count and median offset in
+    // milliseconds (none without cuts).
+    int32_t cutCount = 0;
+    std::optional<double> medianOffsetMs;
 };
 
 // The id an ad-hoc chart is played under: next to the imported song's reserved id, never a

@@ -20,6 +20,11 @@ constexpr size_t kFingers = 2;
 // then the cutting move, one game frame each.
 constexpr int32_t kSwipeLead = 2;
 constexpr int32_t kTapLead = 1;
+// The frame after the press whose finger report cuts: a swipe's third (its ray goes through the
+// second point while the flags of the move onto it are set), a tap's first.
+constexpr int32_t kSwipeCutStep = 3;
+constexpr int32_t kTapCutStep = 1;
+constexpr double kShortestStepSeconds = 0.001;
 // Plans of waves this far behind the heard frame are forgotten (longer than any window).
 constexpr int32_t kForgetFrames = 60;
 // Swipe steps as a share of the node's half-width on screen, so every ray stays on the node.
@@ -83,6 +88,21 @@ void AutoplayFingers::OnNodeCreate(int32_t index) {
 
 void AutoplayFingers::BeforeFrame(int32_t heardFrame, const engine::Engine& engine,
                                   const engine::Camera& camera) {
+    BeforeFrame(HeardPosition{heardFrame, static_cast<double>(heardFrame)}, engine, camera);
+}
+
+double AutoplayFingers::NextStepSeconds(double frameSeconds) const {
+    double step = frameSeconds;
+    for (const Swipe& swipe : swipes_)
+        if (swipe.cutAtMs && swipe.stepsDone + 1 == swipe.cutStep)
+            step = std::min(step, std::max(kShortestStepSeconds, (*swipe.cutAtMs - heardMs_) / 1000.0));
+    return step;
+}
+
+void AutoplayFingers::BeforeFrame(const HeardPosition& heard, const engine::Engine& engine,
+                                  const engine::Camera& camera) {
+    const int32_t heardFrame = heard.frame;
+    heardMs_ = heard.exactFrame * heard.frameMs;
     AdvanceSwipes();
 
     // Nodes due to be cut, earliest aim first.
@@ -102,9 +122,18 @@ void AutoplayFingers::BeforeFrame(int32_t heardFrame, const engine::Engine& engi
         if (taken_.count({object->GetName(), node->index}))
             continue;
         const int32_t aim = GetAimFrame(node->index, plan->second == Plan::Great);
-        const int32_t lead = node->type == TypeDirection::All ? kTapLead : kSwipeLead;
+        const bool tap = node->type == TypeDirection::All;
+        if (style_.lateMs) {
+            // Pressed when the cut's frame, at full-length frames, would reach the moment.
+            const double aimMs = aim * heard.frameMs + *style_.lateMs;
+            const int32_t cutStep = tap ? kTapCutStep : kSwipeCutStep;
+            if (heardMs_ + cutStep * (1000.0 / 60.0) >= aimMs)
+                due.push_back({node, aim, aimMs});
+            continue;
+        }
+        const int32_t lead = tap ? kTapLead : kSwipeLead;
         if (heardFrame + lead >= aim)
-            due.push_back({node, aim});
+            due.push_back({node, aim, 0.0});
     }
     std::stable_sort(due.begin(), due.end(), [](const Target& a, const Target& b) { return a.aim < b.aim; });
     // One new swipe a frame: the two hands of a wave go one after the other, so the first lifts
@@ -112,7 +141,8 @@ void AutoplayFingers::BeforeFrame(int32_t heardFrame, const engine::Engine& engi
     for (const Target& target : due) {
         if (swipes_.size() >= kFingers)
             break;
-        if (StartSwipe(*target.node, camera)) {
+        if (StartSwipe(*target.node, camera,
+                       style_.lateMs ? std::optional<double>(target.aimMs) : std::nullopt)) {
             taken_.insert({target.node->GetGameObject().GetName(), target.node->index});
             break;
         }
@@ -131,12 +161,14 @@ void AutoplayFingers::AdvanceSwipes() {
             swipe = swipes_.erase(swipe);
             continue;
         }
+        ++swipe->stepsDone;
         fingers_.MoveTo(swipe->contact, swipe->points[swipe->next++]);
         ++swipe;
     }
 }
 
-bool AutoplayFingers::StartSwipe(const Node& node, const engine::Camera& camera) {
+bool AutoplayFingers::StartSwipe(const Node& node, const engine::Camera& camera,
+                                 std::optional<double> cutAtMs) {
     const engine::Transform& transform = node.GetTransform();
     const std::optional<engine::Vector2> direction = GetSwipeVector(node.type);
     const engine::Vector3 now = transform.GetPosition();
@@ -213,6 +245,8 @@ bool AutoplayFingers::StartSwipe(const Node& node, const engine::Camera& camera)
 
     Swipe swipe;
     swipe.contact = nextContact_++;
+    swipe.cutStep = direction ? kSwipeCutStep : kTapCutStep;
+    swipe.cutAtMs = cutAtMs;
     if (!direction)
         swipe.points = {at};
     else

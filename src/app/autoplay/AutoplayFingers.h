@@ -25,6 +25,17 @@ namespace app {
 struct AutoplayStyle {
     int32_t missEvery = 0;   // every N-th wave is left alone
     int32_t greatEvery = 0;  // every N-th wave (not missed) is cut late, for a Great
+    // Set: every cut lands this many milliseconds after its aim's heard moment, to the sample (the
+    // caller steps the clock by NextStepSeconds); unset: cuts fall on whole game frames near the aim.
+    std::optional<int32_t> lateMs;
+};
+
+// Where the song is heard before a frame: the analysis frame, the exact position in frames and one
+// frame's length in milliseconds.
+struct HeardPosition {
+    int32_t frame = 0;
+    double exactFrame = 0.0;
+    double frameMs = 1000.0 / 30.0;
 };
 
 // A unit screen vector (pixels, y up) of a swipe in `type`'s direction; none for Bomb, All, None.
@@ -51,6 +62,11 @@ public:
     ~AutoplayFingers() override;
 
     void BeforeFrame(int32_t heardFrame, const engine::Engine& engine, const engine::Camera& camera);
+    void BeforeFrame(const HeardPosition& heard, const engine::Engine& engine, const engine::Camera& camera);
+    // How long the coming frame should be so that a cut due in it lands on its moment (only with a
+    // style's lateMs): `frameSeconds` when none is due, otherwise the time to the earliest cut's
+    // moment, at least a millisecond.
+    double NextStepSeconds(double frameSeconds) const;
 
     int32_t GetWaveCount() const { return waveCount_; }
 
@@ -60,16 +76,20 @@ private:
         int64_t contact = 0;
         std::vector<engine::Vector2> points;  // one per frame: press, moves
         size_t next = 0;                      // the point the next frame goes to; at the end: release
+        int32_t stepsDone = 0;                // frames run since the press
+        int32_t cutStep = 0;                  // the frame after the press whose report cuts
+        std::optional<double> cutAtMs;        // heard moment the cut is meant for (timed style)
     };
     struct Target {
         Node* node;
         int32_t aim;
+        double aimMs;  // the heard moment of the cut, timed style
     };
 
     void OnNodeCreate(int32_t index);
     void AdvanceSwipes();
     // False (nothing pressed) when no point of the node is in reach of a ray.
-    bool StartSwipe(const Node& node, const engine::Camera& camera);
+    bool StartSwipe(const Node& node, const engine::Camera& camera, std::optional<double> cutAtMs);
 
     engine::ScriptedFingers& fingers_;
     AutoplayStyle style_;
@@ -81,6 +101,7 @@ private:
     std::vector<Swipe> swipes_;                        // the swipes under way
     std::vector<const Node*> bombs_;                   // live bombs, found each frame
     int64_t nextContact_ = 1;
+    double heardMs_ = 0.0;  // as of the last BeforeFrame
 };
 
 }  // namespace app

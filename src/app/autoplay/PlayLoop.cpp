@@ -12,6 +12,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/WorkClock.h"
+#include "play/end/SliceOffsetCollector.h"
 #include "library/download/SongDownloadManager.h"
 #include "library/import/MusicImporter.h"
 
@@ -86,13 +87,19 @@ bool PlayLoadingSong(const PlayLoopSetup& setup, PlayLoopOutcome& outcome, std::
         }
         const IngameManager* playfield = IngameManager::GetInstance();
         const AnalysisClock* heard = playfield ? playfield->GetAnalysisClock() : nullptr;
-        if (const engine::Camera* camera = engine::Camera::GetMain(); camera && heard)
-            player.BeforeFrame(heard->GetCurrentFrame(), engine, *camera);
-        engine.StepFrames(clock, 1, kFrameSeconds);
+        double step = kFrameSeconds;
+        if (const engine::Camera* camera = engine::Camera::GetMain(); camera && heard) {
+            player.BeforeFrame({heard->GetCurrentFrame(), heard->GetExactFrame(), heard->GetFrameMilliseconds()},
+                               engine, *camera);
+            step = player.NextStepSeconds(kFrameSeconds);
+        }
+        engine.StepFrames(clock, 1, step);
         if (hooks.stopAfterFrame && heard)
             stoppedEarly = hooks.stopAfterFrame(heard->GetCurrentFrame());
     }
     fingers.ReleaseAll();
+    if (const auto* collector = engine.FindObjectOfType<SliceOffsetCollector>())
+        outcome.cutOffsets = collector->GetCutOffsets();
     // After the song the reward item shows and is slashed; the result panel then pays the bonus.
     RewardSlasher slasher(fingers);
     if (watch.songEnded) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/autoplay/Autoplay.h"
+#include "play/end/CutOffsets.h"
 
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@ namespace app {
 struct PlayLoopOutcome {
     bool stoppedEarly = false;  // a hook ended the run before the song did
     int32_t rewardSlashes = 0;
+    CutOffsets cutOffsets;  // the judged cuts' timing, as the result panel shows it
 };
 
 // What the play loop needs besides the engine.

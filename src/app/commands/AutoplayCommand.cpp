@@ -1,5 +1,5 @@
 // tarvelle autoplay (--song ID | --chart FILE --audio FILE | --file AUDIO --level LEVEL)
-//                   [--miss-every N] [--great-every N] [--seed S] [--json]
+//                   [--miss-every N] [--great-every N] [--seed S] [--offset-ms N] [--json]
 // tarvelle autoplay --mode pvp [--song ID] [--miss-every N] [--great-every N] [--seed S] [--json]
 //                   [--shots DIR] [--language NAME]
 //
@@ -36,6 +36,7 @@ struct AutoplayOptions {
     int32_t missEvery = 0;
     int32_t greatEvery = 0;
     uint64_t seed = 1;
+    int32_t offsetMs = 0;
     bool json = false;
     std::string mode = "normal";
     std::string shots;
@@ -53,8 +54,10 @@ void Print(const AutoplayResult& result, bool json) {
                                     {"maxCombo", result.maxCombo},   {"perfect", result.perfect},
                                     {"great", result.great},         {"miss", result.miss},
                                     {"totalNode", result.totalNode}, {"rewardSlashes", result.rewardSlashes},
-                                    {"wallSeconds", result.wallSeconds}};
-        std::cout << out.dump() << "\n";
+                                    {"wallSeconds", result.wallSeconds}, {"cutCount", result.cutCount}};
+        nlohmann::json line = out;
+        line["medianOffsetMs"] = result.medianOffsetMs ? nlohmann::json(*result.medianOffsetMs) : nlohmann::json();
+        std::cout << line.dump() << "\n";
         return;
     }
     std::printf(
@@ -63,6 +66,8 @@ void Print(const AutoplayResult& result, bool json) {
         result.points, result.stars, result.maxCombo, result.perfect, result.great, result.miss,
         result.totalNode, result.rewardSlashes, result.wallSeconds, result.songSeconds,
         result.wallSeconds > 0 ? result.songSeconds / result.wallSeconds : 0.0);
+    if (result.medianOffsetMs)
+        std::printf("timing     %+.1f ms median over %d cuts\n", *result.medianOffsetMs, result.cutCount);
 }
 
 void PrintPvp(const PvpRunResult& result, bool json) {
@@ -148,6 +153,11 @@ int RunAutoplayCommand(const GlobalOptions& global, const AutoplayOptions& optio
     if (options.missEvery < 0 || options.greatEvery < 0)
         return Fail("autoplay: --miss-every and --great-every take a count of 1 or more", kBadUsage);
     request.style = {options.missEvery, options.greatEvery};
+    if (command.count("--offset-ms") > 0) {
+        if (options.offsetMs < -1000 || options.offsetMs > 1000)
+            return Fail("autoplay: --offset-ms takes milliseconds from -1000 to 1000", kBadUsage);
+        request.style.lateMs = options.offsetMs;
+    }
     request.seed = options.seed;
 
     engine::Log::SetQuiet(true);  // the log file keeps the game's lines
@@ -184,6 +194,9 @@ void AddAutoplayCommand(CLI::App& app, const GlobalOptions& global, CommandActio
     command->add_option("--great-every", options->greatEvery, "Cut every N-th wave late, for a Great")
         ->type_name("N");
     command->add_option("--seed", options->seed, "Seed of the pattern choice (default 1)")->type_name("S");
+    command->add_option("--offset-ms", options->offsetMs,
+                        "Cut every node this many milliseconds late (negative: early), to the sample")
+        ->type_name("N");
     command->add_flag("--json", options->json, "Print one JSON object");
     command->add_option("--mode", options->mode, "normal (default) or pvp: a match against a simulated opponent")
         ->type_name("MODE");

@@ -23,6 +23,7 @@
 #include "play/end/GameOverUI.h"
 #include "play/end/PauseUI.h"
 #include "play/end/ReviveUI.h"
+#include "app/scenes/CutTimingRow.h"
 #include "play/end/SliceHistogramView.h"
 #include "play/end/SliceOffsetCollector.h"
 #include "play/gift/ProcessGiftUI.h"
@@ -649,6 +650,7 @@ GameUiObjects BuildGameUi() {
     BuildPausePanel(*hud, canvas, out);
     BuildEndPanel(*hud, canvas, out);
     out.endGameUI->collector = out.collector;
+    BuildCutTimingRow(&out.endGameUI->histogramView->GetGameObject(), out.collector);
     BuildVersusPlay(*hud, canvas);
     out.gameOverPanel = BuildGameOverPanel(*hud, canvas);
     out.reviveUI = BuildRevivePanel(*hud, canvas, out.gameOverPanel);

@@ -1,5 +1,6 @@
 #include "app/scenes/HomeUi.h"
 
+#include "app/scenes/CalibrationPanel.h"
 #include "app/scenes/FileBrowserBuilder.h"
 #include "app/scenes/LivesUi.h"
 #include "app/scenes/RewardsUi.h"
@@ -44,6 +45,7 @@ void BuildHomeUi() {
     home::BuildHomeScreens(layers.screens);
     BuildFxHomeScreen(layers);
     BuildSettingPanel(layers);
+    BuildCalibrationPanel(layers);
     BuildRateUsPanel(layers);
     BuildInsertNamePanel(layers);
     BuildDownloadingPanel(layers);

@@ -5,12 +5,14 @@
 #include "art/SpriteNames.h"
 #include "art/Widgets.h"
 #include "core/ScreenNames.h"
+#include "core/TimingOffsets.h"
 #include "core/screens/AlertUIPanel.h"
 #include "core/screens/FxHomeScreen.h"
 #include "core/screens/InsertNameUI.h"
 #include "core/screens/InsertNameUIPanel.h"
 #include "core/screens/LoadingUIPanel.h"
 #include "core/screens/MainUI.h"
+#include "core/screens/ManagerUI.h"
 #include "core/screens/RateUsUIPanel.h"
 #include "core/screens/SetLanguage.h"
 #include "core/screens/SettingUIPanel.h"
@@ -68,6 +70,33 @@ engine::ui::Slider* MakeVolumeRow(engine::GameObject* card, const std::string& n
         art::MakeImage(hit, "Handle", Box::Centered({40, 40}), palette::kText, art::sprite::kCircle);
     slider->handle = art::GetRect(&knob->GetGameObject());
     return slider;
+}
+
+// A timing offset row: its caption, the offset in ms and buttons of -10, -1, +1 and +10 ms that
+// call `step` with their step.
+template <class Step>
+engine::ui::Text* MakeOffsetRow(engine::GameObject* card, SettingUIPanel* panel, const std::string& name,
+                                float y, const std::string& caption, Step step) {
+    engine::GameObject* row = art::MakeRect(card, name, Box::Anchored({0.5f, 1.0f}, {880, 64}, {0, y}));
+    art::MakeImage(row, "Icon", Box::Anchored({0, 0.5f}, {44, 44}, {0, 0}), palette::kAccent,
+                   art::sprite::kSettings);
+    art::MakeLabel(row, "Caption", Box::Anchored({0, 0.5f}, {300, 50}, {60, 0}), caption, fontsize::kBody,
+                   palette::kText, engine::ui::TextAnchor::MiddleLeft);
+    engine::ui::Text* value = art::MakeLabel(row, "Value", Box::Anchored({1, 0.5f}, {140, 50}, {-200, 0}),
+                                             "0 ms", fontsize::kBody, palette::kText);
+    const int32_t steps[] = {-timing_offsets::kCoarseStepMs, -timing_offsets::kFineStepMs,
+                             timing_offsets::kFineStepMs, timing_offsets::kCoarseStepMs};
+    const float xs[] = {-410, -340, -70, 0};
+    for (size_t i = 0; i < 4; ++i) {
+        const int32_t stepMs = steps[i];
+        art::ButtonParts button = art::MakeButton(
+            row, "Step " + std::to_string(stepMs), Box::Anchored({1, 0.5f}, {64, 52}, {xs[i], 0}),
+            (stepMs > 0 ? "+" : "") + std::to_string(stepMs), art::ButtonStyle::Secondary);
+        if (button.label)
+            button.label->fontSize = fontsize::kSmall;
+        button.button->onClick.AddListener(panel, [panel, step, stepMs] { (panel->*step)(stepMs); });
+    }
+    return value;
 }
 
 }  // namespace
@@ -128,15 +157,25 @@ void BuildAlertPanel(const HomeUiLayers& layers) {
 }
 
 void BuildSettingPanel(const HomeUiLayers& layers) {
-    art::PopupParts popup = art::MakePopup(layers.popups, panel::kSettings, {1000, 660}, "");
+    art::PopupParts popup = art::MakePopup(layers.popups, panel::kSettings, {1000, 700}, "");
     Localize(popup.title, ScreenText::Settings);
     engine::GameObject* card = popup.card;
     auto* panel = popup.root->AddComponent<SettingUIPanel>();
     AddCloseButton(card, panel);
-    panel->musicSlider = MakeVolumeRow(card, "Music", -120, ScreenText::Music, art::sprite::kMusic);
-    panel->effectsSlider = MakeVolumeRow(card, "Effects", -190, ScreenText::Effects, art::sprite::kSettings);
+    panel->musicSlider = MakeVolumeRow(card, "Music", -100, ScreenText::Music, art::sprite::kMusic);
+    panel->effectsSlider = MakeVolumeRow(card, "Effects", -162, ScreenText::Effects, art::sprite::kSettings);
+    panel->txtAudioOffset =
+        MakeOffsetRow(card, panel, "AudioOffset", -224, "Audio offset", &SettingUIPanel::StepAudioOffset);
+    panel->txtVisualOffset =
+        MakeOffsetRow(card, panel, "VisualOffset", -286, "Visual offset", &SettingUIPanel::StepVisualOffset);
 
-    Localize(art::MakeLabel(card, "LanguageHead", Box::Anchored({0.5f, 1.0f}, {880, 44}, {0, -250}), "",
+    art::ButtonParts calibrate = art::MakeButton(card, "Calibrate", Box::Anchored({1, 1}, {220, 48}, {-60, -344}),
+                                                 "Calibrate", art::ButtonStyle::Secondary);
+    calibrate.button->onClick.AddListener(panel, [] {
+        if (ManagerUI* screens = ManagerUI::GetInstance())
+            screens->PushPopupPanel(panel::kCalibration);
+    });
+    Localize(art::MakeLabel(card, "LanguageHead", Box::Anchored({0.5f, 1.0f}, {880, 44}, {0, -346}), "",
                             fontsize::kBody, palette::kTextDim, engine::ui::TextAnchor::MiddleLeft),
              ScreenText::Language);
     // The languages in a grid of four columns, each shown in its own name.
@@ -145,7 +184,7 @@ void BuildSettingPanel(const HomeUiLayers& layers) {
     const std::vector<std::string>& languages = engine::Localization::GetInstance().GetLanguages();
     for (size_t i = 0; i < languages.size(); ++i) {
         const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kCell.x;
-        const float y = -300.0f - static_cast<float>(i / kColumns) * kCell.y;
+        const float y = -392.0f - static_cast<float>(i / kColumns) * kCell.y;
         art::ButtonParts button =
             art::MakeButton(card, "Language " + languages[i],
                             Box::Anchored({0.5f, 1.0f}, {kCell.x - 12, kCell.y - 10}, {x, y}),

@@ -3,6 +3,10 @@
 namespace engine {
 namespace {
 AudioMixer* attached = nullptr;
+std::string& OutputName() {
+    static std::string name = "default";
+    return name;
+}
 }  // namespace
 
 AudioMixer& Audio::GetMixer() {
@@ -15,6 +19,14 @@ AudioMixer* Audio::SetMixer(AudioMixer* mixer) {
     AudioMixer* previous = attached;
     attached = mixer;
     return previous;
+}
+
+const std::string& Audio::GetOutputName() {
+    return OutputName();
+}
+
+void Audio::SetOutputName(std::string name) {
+    OutputName() = name.empty() ? "default" : std::move(name);
 }
 
 }  // namespace engine

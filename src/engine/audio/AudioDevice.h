@@ -41,6 +41,9 @@ public:
 
     // "sdl" or "headless", for logs and tests.
     virtual std::string GetName() const = 0;
+    // The output the sound goes to as the system names it (a headset, a speaker, a monitor), for
+    // settings kept per output; the backend's name where the system gives none.
+    virtual std::string GetOutputName() const { return GetName(); }
     virtual std::string GetLastError() const = 0;
 };
 

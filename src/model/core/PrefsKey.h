@@ -81,6 +81,11 @@ struct StoredKey {
     // Volumes of the settings panel, percent (int, 100; read clamped to 0..100).
     static constexpr std::string_view MUSIC_VOLUME = "musicvolume";
     static constexpr std::string_view EFFECTS_VOLUME = "effectsvolume";
+    // Timing offsets of an audio output, followed by the output's name (int milliseconds, 0; see
+    // core/TimingOffsets.h), and whether the output was offered calibration (int, 0; 1 once offered).
+    static constexpr std::string_view AUDIO_OFFSET_MS = "audiooffsetms:";
+    static constexpr std::string_view VISUAL_OFFSET_MS = "visualoffsetms:";
+    static constexpr std::string_view CALIBRATION_OFFERED = "calibrationoffered:";
     // The Champion League in progress (ChampionLeagueData), so that a restart resumes it.
     static constexpr std::string_view CHAMPION_LEAGUE = "championleague";  // string (JSON), empty
 };

@@ -78,6 +78,9 @@ constexpr PrefsKeyInfo kStoredKeys[] = {
     PREFS_KEY_ROW(StoredKey, KEY_COUNT_REWARD, kInt),
     PREFS_KEY_ROW(StoredKey, MUSIC_VOLUME, kInt),
     PREFS_KEY_ROW(StoredKey, EFFECTS_VOLUME, kInt),
+    PREFS_KEY_ROW(StoredKey, AUDIO_OFFSET_MS, kNoType),
+    PREFS_KEY_ROW(StoredKey, VISUAL_OFFSET_MS, kNoType),
+    PREFS_KEY_ROW(StoredKey, CALIBRATION_OFFERED, kNoType),
     PREFS_KEY_ROW(StoredKey, CHAMPION_LEAGUE, kString),
 };
 

@@ -18,6 +18,7 @@ inline constexpr const char* kMedals = "MedalUIPnl";
 inline constexpr const char* kLoading = "LoadingUIPnl";
 inline constexpr const char* kMoreLife = "MoreLifeUIPnl";
 inline constexpr const char* kSettings = "SettingUIPnl";
+inline constexpr const char* kCalibration = "CalibrationUIPnl";  // the audio offset from taps
 inline constexpr const char* kRate = "RateUIPnl";
 inline constexpr const char* kInsertName = "InsertNamePanel";
 inline constexpr const char* kFileBrowser = "FileBrowserUIPnl";

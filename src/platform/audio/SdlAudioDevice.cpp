@@ -104,6 +104,19 @@ void SdlAudioDevice::SetExtraLatencyFrames(int frames) {
     }
 }
 
+std::string SdlAudioDevice::GetOutputName() const {
+    // The default output is what the device was opened on; the system names it when it can.
+    char* name = nullptr;
+    SDL_AudioSpec spec{};
+    if (deviceId_ != 0 && SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && name != nullptr) {
+        std::string result = name;
+        SDL_free(name);
+        if (!result.empty()) return result;
+    }
+    const std::string driver = GetDriverName();
+    return driver.empty() ? GetName() : GetName() + " " + driver;
+}
+
 std::string SdlAudioDevice::GetDriverName() const {
     const char* name = deviceId_ != 0 ? SDL_GetCurrentAudioDriver() : nullptr;
     return name != nullptr ? name : "";

@@ -25,6 +25,7 @@ public:
     bool IsRunning() const override { return running_; }
     engine::AudioFormat GetFormat() const override { return format_; }
     std::string GetName() const override { return "sdl"; }
+    std::string GetOutputName() const override;
     std::string GetLastError() const override { return lastError_; }
 
     // Frames added to the reported latency; negative values count as 0. Reconfigures the renderer

@@ -3,6 +3,7 @@
 #include "chart/analysis/AnalysisFrames.h"
 #include "chart/analysis/OnsetAnalyzer.h"
 #include "engine/Log.h"
+#include "core/TimingOffsets.h"
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
@@ -86,6 +87,7 @@ void AudioAnalyser::Play() {
         source_->SetOnEnded([this] { endHeard_ = true; });
     }
     if (source_->GetClip() != clip_) source_->SetClip(clip_);
+    audioOffsetMs_ = timing_offsets::GetAudioOffsetMs(engine::Audio::GetOutputName());
     source_->Play();
     playing_ = true;
 }
@@ -98,9 +100,27 @@ void AudioAnalyser::UnPause() {
     if (source_) source_->UnPause();
 }
 
+int64_t AudioAnalyser::GetHeardSamples() const {
+    if (!source_ || !clip_) return 0;
+    const int64_t position = source_->GetPositionFrames();
+    if (position == 0) return 0;  // nothing heard yet, whatever the offset
+    const int64_t offset = int64_t{audioOffsetMs_} * clip_->sampleRate / 1000;
+    return std::clamp<int64_t>(position - offset, 0, static_cast<int64_t>(clip_->frameCount()));
+}
+
+double AudioAnalyser::GetHeardFrameExact() const {
+    if (!clip_) return 0.0;
+    return double(GetHeardSamples()) / analysis::GetAnalysisFrameSize(clip_->sampleRate);
+}
+
+double AudioAnalyser::GetFrameMilliseconds() const {
+    if (!clip_ || clip_->sampleRate <= 0) return 1000.0 / 30.0;
+    return 1000.0 * analysis::GetAnalysisFrameSize(clip_->sampleRate) / clip_->sampleRate;
+}
+
 int32_t AudioAnalyser::GetCurrentFrame() const {
     if (!source_ || !clip_) return 0;
-    int32_t frame = static_cast<int32_t>(source_->GetPositionFrames() / analysis::GetAnalysisFrameSize(clip_->sampleRate));
+    int32_t frame = static_cast<int32_t>(GetHeardSamples() / analysis::GetAnalysisFrameSize(clip_->sampleRate));
     return std::min(frame, std::max(0, provider_.totalFrames_ - 1));
 }
 
@@ -133,7 +153,7 @@ void AudioAnalyser::ReportUpTo(int32_t frame) {
             provider_.onset.Invoke(OnsetType::Broadband, analysis_.onsets[nextOnset_++]);
         float interpolation = 0.0f;
         if (index == frame && source_) {
-            double exact = double(source_->GetPositionFrames()) / analysis::GetAnalysisFrameSize(clip->sampleRate);
+            const double exact = GetHeardFrameExact();
             interpolation = static_cast<float>(std::clamp(exact - std::floor(exact), 0.0, 1.0));
         }
         provider_.timingUpdate.Invoke(index, interpolation);

@@ -10,6 +10,10 @@ public:
     AudioAnalyser* analyser = nullptr;  // set in the scene
 
     int32_t GetCurrentFrame() const override { return analyser ? analyser->GetCurrentFrame() : 0; }
+    double GetExactFrame() const override { return analyser ? analyser->GetHeardFrameExact() : 0.0; }
+    double GetFrameMilliseconds() const override {
+        return analyser ? analyser->GetFrameMilliseconds() : AnalysisClock::GetFrameMilliseconds();
+    }
     engine::Event<int32_t, float>& GetTimingUpdate() override;
     engine::ObjectHandle GetLifetime() const override {
         return analyser ? analyser->GetHandle() : GetHandle();

@@ -22,4 +22,6 @@ void SliceOffsetCollector::OnSliceJudged(const int32_t& index) {
     if (!source || !source->GetLifetime().IsAlive())
         return;  // no clock: the offset is unknown, so the cut is left out rather than guessed
     histogram_.Add(source->GetCurrentFrame() - index);
+    // A node's moment is the start of its frame, where the frame's timing report begins.
+    cutOffsets_.Add((source->GetExactFrame() - index) * source->GetFrameMilliseconds());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
+#include "play/end/CutOffsets.h"
 #include "play/end/SliceHistogram.h"
 
 #include <cstdint>
@@ -16,7 +17,12 @@ public:
     AnalysisClock* clock = nullptr;
 
     const SliceHistogram& GetHistogram() const { return histogram_; }
-    void Clear() { histogram_.Clear(); }
+    // The same cuts in milliseconds, with the fraction of the heard position between frames.
+    const CutOffsets& GetCutOffsets() const { return cutOffsets_; }
+    void Clear() {
+        histogram_.Clear();
+        cutOffsets_.Clear();
+    }
 
     void OnSliceJudged(const int32_t& index);
 
@@ -26,4 +32,5 @@ protected:
 
 private:
     SliceHistogram histogram_;
+    CutOffsets cutOffsets_;
 };

@@ -5,6 +5,8 @@
 #include "chart/playfield/ThemeScript.h"
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
+#include "core/TimingOffsets.h"
+#include "engine/audio/Audio.h"
 #include "engine/Engine.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/input/TouchInput.h"
@@ -38,6 +40,27 @@ void Node::Awake() {
     GetGameObject().SetName(GetGameObject().GetName() + " #" + std::to_string(nextNodeSerial++));
 }
 
+void Node::PlaceDrawnParts() {
+    // Found on first use: the template's fields are set after its components wake.
+    if (!drawnPartsFound_) {
+        drawnPartsFound_ = true;
+        engine::Transform* parts[] = {skinNode ? &skinNode->GetTransform() : nullptr, imgShadow,
+                                      goGift ? &goGift->GetTransform() : nullptr};
+        for (engine::Transform* part : parts)
+            if (part && part != &GetTransform())
+                drawnParts_.push_back({part, part->GetLocalPosition().z});
+    }
+    // Local z is the flight axis: the node moves along its own forward direction.
+    const float lead = speed * visualLeadSeconds;
+    for (const DrawnPart& part : drawnParts_) {
+        engine::Vector3 local = part.transform->GetLocalPosition();
+        if (local.z != part.baseZ + lead) {
+            local.z = part.baseZ + lead;
+            part.transform->SetLocalPosition(local);
+        }
+    }
+}
+
 void Node::Start() {
     // The face follows the equipped skin; a bomb keeps its template's face.
     if (!skinNode || IsBomb())
@@ -57,6 +80,7 @@ void Node::Init(int32_t index_, engine::Color /*color*/, float speed_, int32_t i
     myFirstFrame = clock && clock->GetLifetime().IsAlive() ? clock->GetCurrentFrame() : 0;
     isActiveTime = isSwift = isSwift2 = isShowPerfect = isSlowDownSpeed = false;
     isSlice = true;
+    visualLeadSeconds = timing_offsets::GetVisualOffsetMs(engine::Audio::GetOutputName()) / 1000.0f;
     GameEventManager::NodeCreateEvent.Invoke(idLane, index_);
     index = index_;
     speed = speed_;
@@ -95,6 +119,7 @@ void Node::Init(int32_t index_, engine::Color /*color*/, float speed_, int32_t i
 void Node::FixedUpdate() {
     engine::Transform& transform = GetTransform();
     transform.Translate(transform.Forward() * (speed * engine::Time::GetFixedDeltaTime()));
+    PlaceDrawnParts();
 }
 
 void Node::SpeedDownSmooth(float percentDown, float timeSmooth) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class AnalysisClock;
 
@@ -53,6 +54,10 @@ public:
     engine::Transform* shadowLayer = nullptr;
     TypeDirection typeSliceAtThisMoment = TypeDirection::None;
     engine::GameObject* fxPerfectLoading = nullptr;  // the timing ring, made on first need, kept
+    // How far ahead in its flight the node is drawn (the output's visual offset, read at Init): the
+    // face, shadow and gift badge move along the flight by speed × this; the node itself, its
+    // collider and its judgement stay where they are.
+    float visualLeadSeconds = 0.0f;
 
     // The slow-down that Init's first frames start: a 0.5 cut spread over 0.5 s.
     static constexpr float kSlowDownPercent = 0.5f;
@@ -94,6 +99,14 @@ private:
     bool* FlagOf(int32_t finger);  // the swipe flag of finger 0 or 1; null for any other
     void ReturnToPool();
     int32_t GetCurrentFrame() const;
+    void PlaceDrawnParts();
+
+    struct DrawnPart {
+        engine::Transform* transform;
+        float baseZ;
+    };
+    std::vector<DrawnPart> drawnParts_;
+    bool drawnPartsFound_ = false;
 
     AnalysisClock* clock_ = nullptr;  // set while the timing handler is installed
     engine::ObjectHandle clockLife_;

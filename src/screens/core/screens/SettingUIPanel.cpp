@@ -2,8 +2,11 @@
 
 #include "core/GameEventManager.h"
 #include "core/screens/SetLanguage.h"
+#include "core/TimingOffsets.h"
 #include "core/screens/SoundVolumes.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 
@@ -20,6 +23,7 @@ void SettingUIPanel::OnEnable() {
         musicSlider->SetValue(static_cast<float>(sound_volumes::GetMusicPercent()), false);
     if (effectsSlider)
         effectsSlider->SetValue(static_cast<float>(sound_volumes::GetEffectsPercent()), false);
+    ShowOffsets();
 }
 
 void SettingUIPanel::Start() {
@@ -40,4 +44,24 @@ void SettingUIPanel::OnMusicChanged(const float& value) {
 
 void SettingUIPanel::OnEffectsChanged(const float& value) {
     sound_volumes::SetEffectsPercent(static_cast<int32_t>(std::lround(value)));
+}
+
+void SettingUIPanel::StepAudioOffset(int32_t stepMs) {
+    const std::string& output = engine::Audio::GetOutputName();
+    timing_offsets::SetAudioOffsetMs(output, timing_offsets::GetAudioOffsetMs(output) + stepMs);
+    ShowOffsets();
+}
+
+void SettingUIPanel::StepVisualOffset(int32_t stepMs) {
+    const std::string& output = engine::Audio::GetOutputName();
+    timing_offsets::SetVisualOffsetMs(output, timing_offsets::GetVisualOffsetMs(output) + stepMs);
+    ShowOffsets();
+}
+
+void SettingUIPanel::ShowOffsets() {
+    const std::string& output = engine::Audio::GetOutputName();
+    if (txtAudioOffset)
+        txtAudioOffset->text = timing_offsets::FormatOffsetMs(timing_offsets::GetAudioOffsetMs(output));
+    if (txtVisualOffset)
+        txtVisualOffset->text = timing_offsets::FormatOffsetMs(timing_offsets::GetVisualOffsetMs(output));
 }

@@ -1,14 +1,17 @@
 #pragma once
 #include "core/screens/PanelCore.h"
 
+#include <cstdint>
 #include <vector>
 
 class SetLanguage;
 namespace engine::ui {
 class Slider;
-}
+class Text;
+}  // namespace engine::ui
 
-// The settings popup: the music and effects volumes and the interface language. The language marks
+// The settings popup: the music and effects volumes, the audio and visual timing offsets of the
+// output now playing (core/TimingOffsets.h), and the interface language. The language marks
 // follow the current language when the panel shows and on every change of language, from the
 // panel's start until it is destroyed.
 class SettingUIPanel : public PanelCore {
@@ -17,7 +20,13 @@ public:
     engine::ui::Slider* musicSlider = nullptr;    // 0..100, whole numbers
     engine::ui::Slider* effectsSlider = nullptr;  // 0..100, whole numbers
 
+    engine::ui::Text* txtAudioOffset = nullptr;   // "+12 ms"
+    engine::ui::Text* txtVisualOffset = nullptr;
+
     void InitUI();
+    // The rows' step buttons: move the current output's offset by `stepMs` and show it.
+    void StepAudioOffset(int32_t stepMs);
+    void StepVisualOffset(int32_t stepMs);
 
 protected:
     void Awake() override;
@@ -28,4 +37,5 @@ protected:
 private:
     void OnMusicChanged(const float& value);
     void OnEffectsChanged(const float& value);
+    void ShowOffsets();
 };

@@ -1,0 +1,38 @@
+#include "core/screens/CalibrationOffer.h"
+
+#include "core/GameEventManager.h"
+#include "core/ScreenNames.h"
+#include "core/TimingOffsets.h"
+#include "engine/audio/Audio.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "library/songlist/ScreenActions.h"
+
+void CalibrationOffer::Awake() {
+    GameEventManager::PlaySongEvent.AddListener(this, &CalibrationOffer::OnPlaySong);
+}
+
+void CalibrationOffer::OnDestroy() {
+    GameEventManager::PlaySongEvent.RemoveListener(this, &CalibrationOffer::OnPlaySong);
+}
+
+void CalibrationOffer::OnPlaySong(const int32_t& /*songId*/) {
+    if (timing_offsets::TakeCalibrationOffer(engine::Audio::GetOutputName()))
+        pending_ = true;
+}
+
+void CalibrationOffer::Update() {
+    if (!pending_)
+        return;
+    // Asked once the play is over and the home screen shows again, not over the play's start.
+    const bool home = engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() == kHomeScene;
+    if (!home) {
+        awayFromHome_ = true;
+        return;
+    }
+    if (!awayFromHome_)
+        return;
+    pending_ = awayFromHome_ = false;
+    songlist::Confirm("First play on this audio output. Calibrate its timing now?",
+                      [] { songlist::OpenPopup(panel::kCalibration); });
+}
