@@ -11,6 +11,7 @@ const std::vector<CommandRegistrar>& AllCommands() {
         AddAutoplayCommand,
         AddScreenshotCommand,
         AddImportCommand,
+        AddTutorialCommand,
     };
     return commands;
 }

@@ -12,5 +12,6 @@ void AddDownloadCommand(CLI::App& app, const GlobalOptions& options, CommandActi
 void AddAutoplayCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddScreenshotCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddImportCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
+void AddTutorialCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 
 }  // namespace app
