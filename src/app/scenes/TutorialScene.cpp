@@ -24,6 +24,7 @@ using engine::Vector3;
 // player it moves than the node.
 constexpr float kHandReach = 0.9f;
 constexpr float kHandNearer = 0.6f;
+constexpr float kHandTipScale = 0.45f;
 
 // A tutorial node of `step`: the play nodes' look (the equipped skin's face) with the tutorial's
 // node behaviour.
@@ -44,11 +45,11 @@ engine::Prefab MakeTutorialNode(const tutorial::TutorialStep& step) {
 // The hand hint: a glowing fingertip.
 engine::Prefab MakeHand() {
     return engine::Prefab("HandTutorial", [](GameObject& root) {
-        auto* tip = GameObject::Create("Tip", &root.GetTransform())->AddComponent<engine::SpriteRenderer>();
+        GameObject* tipObject = GameObject::Create("Tip", &root.GetTransform());
+        tipObject->GetTransform().SetLocalScale({kHandTipScale, kHandTipScale, kHandTipScale});
+        auto* tip = tipObject->AddComponent<engine::SpriteRenderer>();
         tip->sprite = art::sprite::kSpawnGlow;
         tip->color = {1.0f, 1.0f, 1.0f, 0.95f};
-        GameObject::Create("Halo", &root.GetTransform())->AddComponent<engine::SpriteRenderer>()->sprite =
-            art::sprite::kGoalCell;
         root.AddComponent<HandTutorial>();
     });
 }

@@ -84,11 +84,18 @@ void TutorialFingers::BeforeFrame(const TutorialManager& manager, const engine::
         Advance();
         return;
     }
-    // A message waiting for its OK.
+    // A message waiting for its OK, read first.
     for (const char* name : {"TutConverse", "ConverseUIPanel"})
-        if (engine::GameObject* box = engine::FindGameObject(name); box && box->IsActiveInHierarchy())
-            if (TapOk(*box))
+        if (engine::GameObject* box = engine::FindGameObject(name); box && box->IsActiveInHierarchy()) {
+            if (!messageSince_)
+                messageSince_ = now;
+            if (now - *messageSince_ < style_.readSeconds)
                 return;
+            if (TapOk(*box)) {
+                messageSince_.reset();
+                return;
+            }
+        }
 
     NodeTutorial* node = manager.GetCurrentNode();
     if (!node || !node->isActiveTime || node->isBreak) {

@@ -24,6 +24,8 @@ struct TutorialStyle {
     bool cutBombOnce = true;
     // Seconds after a node becomes sliceable before the cut (inside the 0.8 s ring: on its beat).
     double cutDelaySeconds = 0.6;
+    // Seconds a message is read before its OK is tapped.
+    double readSeconds = 0.5;
 };
 
 // A pupil made of one scripted finger. Before each game frame it looks at the tutorial scene: a
@@ -52,6 +54,7 @@ private:
     int64_t contact_ = 100;
     std::set<std::pair<int32_t, size_t>> decided_;  // (step, attempt) already cut or left
     std::optional<double> activeSince_;
+    std::optional<double> messageSince_;
     bool missedOnce_ = false;
     bool bombCutOnce_ = false;
 };

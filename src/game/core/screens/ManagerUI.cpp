@@ -12,7 +12,6 @@
 
 namespace {
 constexpr const char* kHomeScene = "Home";
-constexpr const char* kTutorialScene = "TutorialScene";
 }  // namespace
 
 void ManagerUI::Awake() {
@@ -128,5 +127,7 @@ void ManagerUI::OnSceneLoaded(engine::Scene& scene) {
             PushPopupPanel(kLeaguePanel);
         return;
     }
-    GetGameObject().SetActive(scene.GetName() == kTutorialScene);
+    // The play and the tutorial draw their own interface over their scene; the home panels and bar
+    // would cover it.
+    GetGameObject().SetActive(false);
 }

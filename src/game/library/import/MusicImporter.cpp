@@ -21,9 +21,6 @@
 
 namespace {
 
-// The pause after handing over to the session, while the play scene loads.
-constexpr double kHandOverSeconds = 1.1;
-
 std::string NameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
@@ -151,16 +148,35 @@ std::string MusicImporter::DescribeOutcome(const ImportOutcome& outcome) {
 // Playing.
 
 void MusicImporter::OnPlayLocalSong(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(GetLocalSongPath(path)), error)) {
-        HandleJson::DeleteLocalSong(path);
-        Show({.message = kDeletedMessage, .onOk = [] { GameEventManager::OnChangeLocalSongList.Invoke(); }});
-        return;
-    }
-    engine::StartCoroutine(*this, LoadRoutine(path));
+    if (CheckSongFile(path))
+        engine::StartCoroutine(*this, LoadClipRoutine(path, [this](engine::AudioClipPtr clip) {
+                                   HandOverToSession(std::move(clip));
+                               }));
 }
 
-engine::Routine MusicImporter::LoadRoutine(std::string url) {
+void MusicImporter::WatchLocalSong(const std::string& url, const std::string& title) {
+    if (!CheckSongFile(url))
+        return;
+    engine::StartCoroutine(*this, LoadClipRoutine(url, [url, title](engine::AudioClipPtr clip) {
+        GameManager* session = GameManager::GetInstance();
+        if (!session)
+            return;
+        GameEventManager::OnClickPlay.Invoke();
+        session->StartPlay(WatchOf(PlayRequest::OwnMusic(url, title, session->customLevel, std::move(clip))));
+    }));
+}
+
+// A song whose file has gone is taken off the list, and the player told.
+bool MusicImporter::CheckSongFile(const std::string& url) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::path(GetLocalSongPath(url)), error))
+        return true;
+    HandleJson::DeleteLocalSong(url);
+    Show({.message = kDeletedMessage, .onOk = [] { GameEventManager::OnChangeLocalSongList.Invoke(); }});
+    return false;
+}
+
+engine::Routine MusicImporter::LoadClipRoutine(std::string url, std::function<void(engine::AudioClipPtr)> then) {
     const std::shared_ptr<const engine::PendingClip> pending =
         engine::ClipLoading::LoadAsync(GetLocalSongPath(url));
     const double started = engine::Time::GetUnscaledTime();
@@ -176,8 +192,13 @@ engine::Routine MusicImporter::LoadRoutine(std::string url) {
         Show({.message = "The song could not be played: " + pending->GetError()});
         co_return;
     }
+    then(pending->GetClip());
+}
+
+// The loaded song goes to the session, which starts its play, if the player has a life for it.
+void MusicImporter::HandOverToSession(engine::AudioClipPtr clip) {
     GameManager::LogAnalyticsEvent("FileImportSuccess");
-    importClip = pending->GetClip();
+    importClip = std::move(clip);
     GameManager* session = GameManager::GetInstance();
     if (!session || !session->CheckLive(1)) {
         Show({.message = StringDictionary::STRING_110(), .withCancel = true, .onOk = [] {
@@ -186,9 +207,8 @@ engine::Routine MusicImporter::LoadRoutine(std::string url) {
                   else if (ManagerUI* manager = ManagerUI::GetInstance())
                       manager->PushPopupPanel("MoreLifeUIPnl");
               }});
-        co_return;
+        return;
     }
     GameEventManager::OnClickPlay.Invoke();
     GameEventManager::ImportSuccess.Invoke();
-    co_await engine::WaitForSeconds(kHandOverSeconds);
 }

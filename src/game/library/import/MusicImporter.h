@@ -56,6 +56,9 @@ public:
     static LocalItemInfo CreateLocalSongInfo(const std::string& title, const std::string& url);
     // PlayMyMusicEvent: loads the song of that url into importClip and starts the play.
     void OnPlayLocalSong(const std::string& path);
+    // Loads the song of that url and starts a watched play of it at the session's customLevel
+    // (scripted fingers cut it; no life is spent and nothing is stored).
+    void WatchLocalSong(const std::string& url, const std::string& title);
 
     // The message the player gets for an outcome.
     static std::string DescribeOutcome(const ImportOutcome& outcome);
@@ -73,7 +76,10 @@ protected:
 
 private:
     engine::Routine CheckAndSaveRoutine(std::string uri, std::function<void(const ImportOutcome&)> then);
-    engine::Routine LoadRoutine(std::string url);
+    void HandOverToSession(engine::AudioClipPtr clip);
+    // Loads the url's audio (the player is told when it cannot be), then hands the clip to `then`.
+    engine::Routine LoadClipRoutine(std::string url, std::function<void(engine::AudioClipPtr)> then);
+    bool CheckSongFile(const std::string& url);
     void Show(Alert alert);
 
     ImportOutcome lastOutcome_;
