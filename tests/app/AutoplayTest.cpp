@@ -13,6 +13,7 @@
 #include "play/PointCalculate.h"
 #include "play/swipe/SwipeRunTime.h"
 #include "testkit/ChildProcess.h"
+#include "testkit/PlayRig.h"
 #include "testkit/TempFolder.h"
 #include "testkit/TestAudio.h"
 
@@ -118,6 +119,42 @@ TEST(AutoplayTest, SwipeVectorsFallInTheirDirectionsWindow) {
     EXPECT_FALSE(app::GetSwipeVector(TypeDirection::Bomb));
     EXPECT_FALSE(app::GetSwipeVector(TypeDirection::All));
     SwipeRunTime::listSwipe.clear();
+}
+
+// Two hands on one wave: a Right node on the left, an Up node on the right and a bomb above them,
+// all due at frame 200. Both nodes are cut Perfect with two fingers on the screen at once, the first
+// finger lifts while the second is still down, and the bomb is left alone.
+TEST(AutoplayTest, TheFingersCutAWaveTwoAtOnceAndLeaveTheBomb) {
+    testkit::PlayRig rig;
+    app::AutoplayFingers player(rig.fingers, {});
+    engine::TouchInput& input = engine::TouchInput::Get();
+    engine::Object watcher;
+    bool liftedBesideAnother = false;
+    input.fingerUp.AddListener(&watcher, [&](const engine::Finger&) {
+        liftedBesideAnother = liftedBesideAnother || !input.GetFingers().empty();
+    });
+    rig.Frame(104);
+    const std::pair<TypeDirection, engine::Vector3> wave[] = {{TypeDirection::Right, {-25, 0, 50}},
+                                                              {TypeDirection::Up, {25, 0, 50}},
+                                                              {TypeDirection::Bomb, {0, 30, 50}}};
+    for (const auto& [type, at] : wave) {
+        Node* node = rig.Spawn(type, 200);
+        ASSERT_NE(node, nullptr);
+        node->GetTransform().SetPosition(at);
+    }
+    size_t most = 0;
+    for (int32_t f = 105; f <= 215; ++f) {
+        player.BeforeFrame(f - 1, rig.engine, *rig.camera);
+        rig.Hear(f);
+        most = std::max(most, input.GetFingers().size());
+        player.BeforeFrame(f, rig.engine, *rig.camera);
+        rig.Hold();
+        most = std::max(most, input.GetFingers().size());
+    }
+    EXPECT_EQ(rig.hub.Take({"slice", "perfect", "great", "miss", "bomb"}),
+              (std::vector<std::string>{"slice 200", "perfect 200", "slice 200", "perfect 200"}));
+    EXPECT_EQ(most, 2u);
+    EXPECT_TRUE(liftedBesideAnother);
 }
 
 TEST(AutoplayTest, ChartPlayScoresWhatTheLadderGivesAndIsSettledIntoTheProfileAndHistory) {

@@ -397,6 +397,31 @@ TEST_F(GameUiPictureTest, TheHudAndTheResultPanelDrawTheirTexts) {
     EXPECT_GT(CountBright(end, 300, 600, 1000, 660), 100) << "the buttons' labels";
 }
 
+// A title too long for the top-left corner is shortened to one line that ends short of the room
+// kept for the score, in every script, with the progress shown whole after it.
+TEST_F(GameUiPictureTest, ALongTitleStaysOnOneLineLeftOfTheScore) {
+    if (!text.IsReady())
+        GTEST_SKIP() << "no fonts installed";
+    session->gameType = ModePlay::Normal;
+    const std::pair<const char*, const char*> titles[] = {
+        {"latin", "The Longest Night Drive Across The Neon City Skyline (Extended Mix)"},
+        {"arabic", "أغنية طويلة جدا عن الليل والبحر والمدينة التي لا تنام أبدا"},
+        {"japanese", "夜明けの街を駆け抜ける長い長いタイトルの歌エクステンデッドミックス"},
+        {"thai", "เพลงที่มีชื่อยาวมากเกี่ยวกับค่ำคืนและทะเลและเมืองที่ไม่เคยหลับใหล"},
+    };
+    for (const auto& [script, title] : titles) {
+        SCOPED_TRACE(script);
+        ui.gameUI->currSongTitle = std::string(title) + ".mp3";  // shown without the extension
+        ui.gameUI->EventProvider_TimingUpdate(0, 0.0f);
+        EXPECT_EQ(ui.gameUI->txtTimer->text, std::string(title) + " - 0 %");
+        const engine::RgbaImage hud = Capture(std::string("long_title_") + script);
+        EXPECT_GT(CountBright(hud, 72, 22, 420, 60), 300) << "the title";
+        EXPECT_EQ(CountBright(hud, 424, 0, 600, 72), 0) << "the title stops short of the score";
+        EXPECT_EQ(CountBright(hud, 72, 0, 420, 18), 0) << "one line: nothing above it";
+        EXPECT_EQ(CountBright(hud, 72, 64, 420, 72), 0) << "one line: nothing below it";
+    }
+}
+
 // With every item owned, a claimed gift pays its cash and the play screen's message box says so.
 TEST_F(GameUiPictureTest, ACashGiftIsAnnouncedInTheMessageBox) {
     if (!text.IsReady())

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/input/TouchInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabLibrary.h"
@@ -62,6 +63,12 @@ TEST_F(GameManagerTest, EachNodeIndexCountsOnceWhicheverJudgementComesFirst) {
     E::NodeCreateEvent.Invoke(5, 200);
     E::NodeCreateEvent.Invoke(4, 230);
     EXPECT_EQ(session->totalNode, 2);
+}
+
+// The engine takes one finger at a time until the session, when it starts, turns multi-touch on, so
+// plays are cut with two fingers.
+TEST_F(GameManagerTest, StartingTurnsMultiTouchOn) {
+    EXPECT_TRUE(engine::TouchInput::Get().IsMultiTouchEnabled());
 }
 
 TEST_F(GameManagerTest, BreakingAStreakAbove20PlaysTheComboBreakSound) {

@@ -15,6 +15,7 @@ class TouchInputTest : public ::testing::Test {
 protected:
     TouchInputTest() {
         input.SetSource(&fingers);
+        input.SetMultiTouchEnabled(true);
         input.fingerDown.AddListener(&listener, [this](const Finger& f) { Add("down", f); });
         input.fingerUpdate.AddListener(&listener, [this](const Finger& f) { Add("update", f); });
         input.fingerUp.AddListener(&listener, [this](const Finger& f) { Add("up", f); });
@@ -88,6 +89,39 @@ TEST_F(TouchInputTest, EachFingerIsReportedToEverySubscriberBeforeTheNextFinger)
     fingers.Press(2, {5, 5});
     Frame();
     EXPECT_EQ(order, (Lines{"first 0", "second 0", "first 1", "second 1"}));
+}
+
+// Multi-touch off (the engine's default), one finger at a time: a contact that comes down beside
+// the finger stays out until it lifts, even once the finger is gone. Contacts a, b, c, d.
+//
+//   frame:   1          2       3         4       5                6 (multi-touch on)
+//   a:       down       held    lifted    -       -                -
+//   b:       down       held    held      held    lifted           -
+//   c:       -          -       -         -       down (finger 0)  held
+//   d:       -          -       -         -       -                down (finger 1)
+TEST_F(TouchInputTest, WithoutMultiTouchOnlyTheFirstContactIsAFinger) {
+    EXPECT_FALSE(TouchInput(engine).IsMultiTouchEnabled());
+    input.SetMultiTouchEnabled(false);
+    std::vector<int32_t> reporting;  // the finger each update says it is about
+    Object probe;
+    input.fingerUpdate.AddListener(&probe, [&](const Finger&) {
+        reporting.push_back(input.GetReportingFinger() ? input.GetReportingFinger()->Index : -1);
+    });
+    fingers.Press(1, {10, 10});
+    fingers.Press(2, {20, 20});
+    EXPECT_EQ(Frame(), (Lines{"down 0", "update 0"}));
+    EXPECT_EQ(Frame(), (Lines{"update 0"}));
+    fingers.Release(1);
+    EXPECT_EQ(Frame(), (Lines{"up 0"}));
+    EXPECT_EQ(Frame(), Lines{});
+    fingers.Release(2);
+    fingers.Press(3, {30, 30});
+    EXPECT_EQ(Frame(), (Lines{"down 0", "update 0"}));
+    input.SetMultiTouchEnabled(true);
+    fingers.Press(4, {40, 40});
+    EXPECT_EQ(Frame(), (Lines{"down 1", "update 0", "update 1"}));
+    EXPECT_EQ(reporting, (std::vector<int32_t>{0, 0, 0, 0, 1}));
+    EXPECT_EQ(input.GetReportingFinger(), nullptr);
 }
 
 }  // namespace

@@ -219,34 +219,102 @@ TEST_F(NodeTest, BombsAreCutByAnyMovementAndNeverMissed) {
     }
 }
 
-// Only the first two fingers on the screen count. Two fingers rest off the node; a third swipes right
-// across it and is ignored until the first finger lifts and the swiping finger moves up the list.
+// Fingers 0 and 1 count; a third finger keeps its number 2 while it touches, so it is ignored even
+// after finger 0 lifts. The next finger down takes the free number 0 and cuts.
 //
-//   frames 196..:   finger 0 rests at x 100 until frame 198, then lifts
-//                   finger 1 rests at x 900
-//                   finger 2 swipes right over the node, 10 pixels per game frame from x 440
-TEST_F(NodeTest, FingersBeyondTheSecondAreIgnored) {
+//   frames 196..:   contact 10 (finger 0) rests at x 100 until frame 198, then lifts
+//                   contact 11 (finger 1) rests at x 900
+//                   contact 12 (finger 2) swipes right over the node, 10 pixels per game frame from x 440
+//   frame 200:      contact 12 lifts; contact 13 (finger 0) swipes right over the node from x 440
+TEST_F(NodeTest, OnlyFingersZeroAndOneCount) {
     Make(TypeDirection::Right);
     rig().fingers.Press(10, At(100.0f));
     rig().fingers.Press(11, At(900.0f));
     float x = 440.0f;
-    Lines before;
+    bool fourth = false;
+    Lines byTheThird;
     for (int32_t f = kMade + 1; f <= kIndex + 12; ++f) {
         auto script = [&] {
+            if (f == kIndex && !fourth) {
+                x = 440.0f;
+                fourth = true;
+            }
             if (f >= kIndex - 4)
-                rig().fingers.Press(12, At(x += 10.0f));
+                rig().fingers.Press(f < kIndex ? 12 : 13, At(x += 10.0f));
             if (f == kIndex - 2)
                 rig().fingers.Release(10);
+            if (f == kIndex)
+                rig().fingers.Release(12);
         };
         script();
         rig().Hear(f);
         script();
         rig().Hold();
-        if (f == kIndex - 3)
-            before = rig().hub.Take({"slice"});
+        if (f == kIndex - 1)
+            byTheThird = rig().hub.Take({"slice"});
     }
-    EXPECT_EQ(before, Lines{});
+    EXPECT_EQ(byTheThird, Lines{});
     EXPECT_EQ(rig().hub.Take({"slice", "perfect", "great", "miss"}), (Lines{"slice 200", "perfect 200"}));
+}
+
+// Two fingers at once, one game frame per step (the node open, at its perfect frame): each finger's
+// swipe flag is its own, set and cleared by its number, and a ray cuts with the flag of its own
+// finger. The node covers x and y 300..700 on screen; (900, 900) is off it.
+TEST_F(NodeTest, TwoFingersCutOnlyWithTheirOwnMovement) {
+    struct Touch {
+        int64_t contact;
+        float x, y;  // x < 0: lift
+    };
+    struct Case {
+        const char* name;
+        TypeDirection type;
+        std::vector<std::vector<Touch>> steps;
+        Lines heard;
+    };
+    const Case cases[] = {
+        {"finger 1 swipes off the node, finger 0 lifts, finger 1 rests, a tap lands on the node",
+         TypeDirection::Right,
+         {{{1, 100, 500}, {2, 900, 900}}, {{2, 920, 900}}, {{1, -1, 0}}, {}, {{3, 500, 500}}, {}, {}},
+         {"miss"}},
+        {"the same before a bomb",
+         TypeDirection::Bomb,
+         {{{1, 100, 500}, {2, 900, 900}}, {{2, 920, 900}}, {{1, -1, 0}}, {}, {{3, 500, 500}}, {}, {}},
+         {}},
+        {"a finger rests on a bomb while the other swipes elsewhere",
+         TypeDirection::Bomb,
+         {{{1, 500, 500}, {2, 900, 900}}, {{2, 920, 900}}, {{2, 940, 900}}, {{2, 960, 900}}},
+         {}},
+        {"a finger rests on a node while the other swipes its way elsewhere",
+         TypeDirection::Right,
+         {{{1, 500, 500}, {2, 900, 900}}, {{2, 920, 900}}, {{2, 940, 900}}, {{2, 960, 900}}},
+         {"miss"}},
+        {"finger 0 lifts in the middle of finger 1's swipe, which still cuts",
+         TypeDirection::Right,
+         {{{1, 100, 100}, {2, 420, 500}}, {{1, -1, 0}, {2, 440, 500}}, {{2, 460, 500}}},
+         {"slice 200", "perfect 200"}},
+        {"both swipe the node in the same frames: one cut",
+         TypeDirection::Right,
+         {{{1, 420, 450}, {2, 420, 550}}, {{1, 440, 450}, {2, 440, 550}}, {{1, 460, 450}, {2, 460, 550}}},
+         {"slice 200", "perfect 200"}},
+    };
+    for (const Case& c : cases) {
+        PlayRig& local = Fresh();
+        local.Frame(kMade);
+        ASSERT_NE(local.Spawn(c.type, kIndex), nullptr);
+        for (int32_t f = kMade + 1; f < kIndex; ++f) local.Frame(f);
+        for (const std::vector<Touch>& step : c.steps) {
+            for (const Touch& t : step) {
+                if (t.x < 0)
+                    local.fingers.Release(t.contact);
+                else
+                    local.fingers.Press(t.contact, {t.x, t.y});
+            }
+            local.Step();
+        }
+        local.fingers.ReleaseAll();
+        for (int32_t f = kIndex; f <= kIndex + 12; ++f) local.Frame(f);
+        EXPECT_EQ(local.hub.Take({"slice", "perfect", "great", "miss", "bomb"}), c.heard) << c.name;
+    }
 }
 
 TEST_F(NodeTest, NodesOutsideThePlaySceneNeverOpenNorExpire) {

@@ -117,6 +117,7 @@ public:
 
     explicit PlayRig(bool withPlayfield = true) {
         engine::TouchInput::Get().SetSource(&fingers);
+        engine::TouchInput::Get().SetMultiTouchEnabled(true);  // as the session turns it on
         engine::GameObject::Create("SwipeRunTime")->AddComponent<SwipeRunTime>();
         engine::GameObject::Create("RaycastFinger")->AddComponent<RaycastFinger>();
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");

@@ -14,9 +14,8 @@
 namespace app {
 namespace {
 
-// One finger at a time: a node keeps its swipe flags by list place but clears them by finger
-// number, so with two fingers a flag can outlive its finger and let a stray ray cut a bomb.
-constexpr size_t kFingers = 1;
+// Two hands: up to two swipes under way at once, each with a contact of its own.
+constexpr size_t kFingers = 2;
 // A directional swipe starts this many analysis frames before its aim: press, move onto the node,
 // then the cutting move, one game frame each.
 constexpr int32_t kSwipeLead = 2;
@@ -108,11 +107,15 @@ void AutoplayFingers::BeforeFrame(int32_t heardFrame, const engine::Engine& engi
             due.push_back({node, aim});
     }
     std::stable_sort(due.begin(), due.end(), [](const Target& a, const Target& b) { return a.aim < b.aim; });
+    // One new swipe a frame: the two hands of a wave go one after the other, so the first lifts
+    // while the second is still on the screen.
     for (const Target& target : due) {
         if (swipes_.size() >= kFingers)
             break;
-        if (StartSwipe(*target.node, camera))
+        if (StartSwipe(*target.node, camera)) {
             taken_.insert({target.node->GetGameObject().GetName(), target.node->index});
+            break;
+        }
     }
 
     // Forget what is long past.

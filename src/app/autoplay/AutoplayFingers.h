@@ -35,11 +35,13 @@ std::optional<engine::Vector2> GetSwipeVector(TypeDirection type);
 int32_t GetAimFrame(int32_t index, bool great);
 inline constexpr int32_t kGreatLateFrames = 5;
 
-// A player made of a scripted finger. Before each game frame it looks at the live nodes of the play
-// scene and moves one contact at a time so that the frame's finger reports cut them: for a directional
-// node a press just before it on screen, a move onto it in its direction, and a move on past it (the
-// ray of that last move's start position hits the node while the previous movement's flags are set);
-// for an All node a press on it. Bombs and the waves the style misses are left alone.
+// A player with two scripted fingers. Before each game frame it looks at the live nodes of the play
+// scene and moves up to two contacts at once so that the frame's finger reports cut them: for a
+// directional node a press just before it on screen, a move onto it in its direction, and a move on
+// past it (the ray of that last move's start position hits the node while the previous movement's
+// flags are set); for an All node a press on it. A swipe starts at most once a frame, so the two
+// fingers of a wave overlap and the first lifts while the second is down. Bombs and the waves the
+// style misses are left alone.
 //
 // Time: the caller gives the analysis frame heard last; game frames are about half an analysis
 // frame, so a swipe started two frames ahead of its aim cuts within a frame of it.
@@ -76,7 +78,7 @@ private:
     std::optional<int32_t> lastIndex_;
     std::map<int32_t, Plan> plans_;                    // by node index
     std::set<std::pair<std::string, int32_t>> taken_;  // (node object name, index) already swiped
-    std::vector<Swipe> swipes_;                        // the swipe under way, if any
+    std::vector<Swipe> swipes_;                        // the swipes under way
     std::vector<const Node*> bombs_;                   // live bombs, found each frame
     int64_t nextContact_ = 1;
 };

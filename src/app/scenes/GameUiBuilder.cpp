@@ -33,6 +33,7 @@
 #include "play/hud/MivoUiControl.h"
 #include "play/hud/PerfaceUIPanel.h"
 #include "play/hud/PlayCaptions.h"
+#include "play/swipe/ButtonGame.h"
 #include "text/StringDictionary.h"
 
 #include <functional>
@@ -59,6 +60,7 @@ constexpr int kHudOrder = 10;
 // HUD layout, canvas units on the 1280 × 720 reference.
 constexpr float kMargin = 28.0f;
 constexpr float kScoreSize = 72.0f;
+constexpr float kScoreRoom = 440.0f;  // width kept for the score at the top centre (eight digits)
 constexpr float kHudStarSize = 40.0f;
 constexpr float kHudStarGap = 50.0f;
 constexpr float kComboSize = 64.0f;
@@ -163,11 +165,14 @@ Alert* MakeAlert(GameObject* canvas, const std::string& name, bool withIcon) {
 
 // The title, progress and miss badge in the top-left corner.
 void BuildTopLeft(GameUI& hud, GameObject* canvas) {
-    GameObject* block = art::MakeRect(canvas, "SongInfo", Box::Anchored({0, 1}, {560, 110}, {kMargin, -22}));
+    // From the left margin to the room the score keeps in the middle, whatever the screen's width.
+    const Box info{{0, 1}, {0.5f, 1}, {kMargin, -22}, {-kMargin - kScoreRoom / 2, 110}, {0, 1}};
+    GameObject* block = art::MakeRect(canvas, "SongInfo", info);
     art::MakeImage(block, "MusicIcon", Box::Anchored({0, 1}, {34, 34}, {0, -2}), palette::kAccent,
                    sprite::kMusic);
-    hud.txtTimer = art::MakeLabel(block, "Timer", Box::Anchored({0, 1}, {516, 38}, {44, 0}), "",
+    hud.txtTimer = art::MakeLabel(block, "Timer", Box{{0, 1}, {1, 1}, {44, 0}, {-44, 38}, {0, 1}}, "",
                                   fontsize::kBody, palette::kText, ui::TextAnchor::MiddleLeft);
+    hud.txtTimer->overflow = engine::TextOverflow::Ellipsis;  // a long title must not reach the score
     ui::Image* badge = art::MakeImage(block, "MissBadge", Box::Anchored({0, 1}, {180, 40}, {0, -52}),
                                       palette::kBad, sprite::kButton);
     art::MakeImage(&badge->GetGameObject(), "Icon", Box::Anchored({0, 0.5f}, {22, 22}, {14, 0}),
@@ -208,11 +213,17 @@ struct RightPieces {
     ui::Image* meter = nullptr;  // its radial meter
 };
 RightPieces BuildRight(GameUI& hud, GameObject* canvas) {
-    art::ButtonParts pause =
-        art::MakeButton(canvas, "Pause", Box::Anchored({1, 1}, {kPauseSize, kPauseSize}, {-kMargin, -20}), "",
-                        art::ButtonStyle::Icon, sprite::kPause);
-    pause.button->trigger = ui::ButtonTrigger::OnPress;
-    pause.button->onClick.AddListener(&hud, &GameUI::OnClickPause);
+    // The pause acts on the touch itself, so a finger reaching for it never waits for the lift.
+    ui::Image* pause =
+        art::MakeImage(canvas, "Pause", Box::Anchored({1, 1}, {kPauseSize, kPauseSize}, {-kMargin, -20}),
+                       palette::kPanelRaised, sprite::kCircle);
+    pause->raycastTarget = true;
+    art::MakeImage(&pause->GetGameObject(), "Icon", Box::Centered({kPauseSize * 0.56f, kPauseSize * 0.56f}),
+                   palette::kText, sprite::kPause);
+    pause->GetGameObject().AddComponent<ButtonGame>()->OnButtonDown.push_back([&hud, life = hud.GetHandle()] {
+        if (life.IsAlive())
+            hud.OnClickPause();
+    });
 
     GameObject* block = art::MakeRect(canvas, "Combo", Box::Anchored({1, 1}, {300, 230}, {-kMargin, -110}));
     hud.txtComboCount = art::MakeLabel(block, "ComboCount", Box::Anchored({1, 1}, {300, 70}, {0, 0}), "0",

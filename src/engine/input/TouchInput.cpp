@@ -38,10 +38,44 @@ int32_t TouchInput::TakeFreeNumber() const {
             return number;
 }
 
+// Single touch: the finger on the list stays alone; a contact that came down beside it stays out
+// until it lifts, even once the finger has gone.
+void TouchInput::LeaveOutExtraContacts() {
+    std::erase_if(leftOut_, [this](int64_t id) {
+        return std::none_of(touching_.begin(), touching_.end(),
+                            [id](const RawTouch& t) { return t.id == id; });
+    });
+    if (multiTouchEnabled_) {
+        leftOut_.clear();
+        return;
+    }
+    auto isListed = [this](const RawTouch& t) {
+        return std::find(rawIds_.begin(), rawIds_.end(), t.id) != rawIds_.end();
+    };
+    bool occupied = std::any_of(touching_.begin(), touching_.end(), isListed);
+    for (const RawTouch& touch : touching_) {
+        if (isListed(touch) || std::find(leftOut_.begin(), leftOut_.end(), touch.id) != leftOut_.end())
+            continue;
+        if (occupied)
+            leftOut_.push_back(touch.id);
+        occupied = true;
+    }
+    std::erase_if(touching_, [this](const RawTouch& t) {
+        return std::find(leftOut_.begin(), leftOut_.end(), t.id) != leftOut_.end();
+    });
+}
+
+void TouchInput::Report(Event<Finger>& event, const Finger& finger) {
+    reporting_ = &finger;
+    event.Invoke(finger);
+    reporting_ = nullptr;
+}
+
 void TouchInput::Poll() {
     touching_.clear();
     if (source_)
         source_->Poll(touching_);
+    LeaveOutExtraContacts();
     auto findRaw = [this](int64_t id) {
         return std::find_if(touching_.begin(), touching_.end(),
                             [id](const RawTouch& t) { return t.id == id; });
@@ -73,10 +107,10 @@ void TouchInput::Poll() {
     }
 
     // Handlers get copies, so one that changes the source cannot disturb this round.
-    for (const Finger& finger : lifted) fingerUp.Invoke(finger);
-    for (const Finger& finger : downs) fingerDown.Invoke(finger);
+    for (const Finger& finger : lifted) Report(fingerUp, finger);
+    for (const Finger& finger : downs) Report(fingerDown, finger);
     const std::vector<Finger> round = fingers_;
-    for (const Finger& finger : round) fingerUpdate.Invoke(finger);
+    for (const Finger& finger : round) Report(fingerUpdate, finger);
 }
 
 }  // namespace engine

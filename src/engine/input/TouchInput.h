@@ -40,6 +40,14 @@ public:
     // Where finger number `index` stands in GetFingers, or -1 when it is not touching.
     int GetListPosition(int32_t index) const;
     const Finger* FindFinger(int32_t index) const;
+    // The finger whose report the handlers are hearing now (fingerDown, fingerUpdate or fingerUp);
+    // null outside a report. Lets something raised from inside a report tell which finger caused it.
+    const Finger* GetReportingFinger() const { return reporting_; }
+
+    // Off (the default): one finger at a time; a contact that goes down while a finger is on the
+    // screen is left out until it lifts. On: every contact is a finger.
+    void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
+    bool IsMultiTouchEnabled() const { return multiTouchEnabled_; }
 
     Event<Finger> fingerDown;
     Event<Finger> fingerUpdate;
@@ -50,6 +58,8 @@ public:
 
 private:
     int32_t TakeFreeNumber() const;
+    void LeaveOutExtraContacts();
+    void Report(Event<Finger>& event, const Finger& finger);
 
     Engine& engine_;
     Engine::HookId hook_ = 0;
@@ -57,6 +67,9 @@ private:
     std::vector<Finger> fingers_;
     std::vector<int64_t> rawIds_;  // parallel to fingers_
     std::vector<RawTouch> touching_;
+    std::vector<int64_t> leftOut_;  // contacts kept off the list while multi-touch is off
+    bool multiTouchEnabled_ = false;
+    const Finger* reporting_ = nullptr;
 };
 
 }  // namespace engine

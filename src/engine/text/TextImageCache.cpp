@@ -1,5 +1,7 @@
 #include "engine/text/TextImageCache.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -16,6 +18,8 @@ std::string TextImageCache::MakeKey(std::string_view text, const TextStyle& styl
         float r, g, b, a;
         int align;
         int maxWidth;
+        int overflow;
+        uint32_t keepEnd;
         uint32_t languageLength;
     } header{style.size,
              style.color.r,
@@ -24,6 +28,10 @@ std::string TextImageCache::MakeKey(std::string_view text, const TextStyle& styl
              style.color.a,
              static_cast<int>(style.align),
              style.maxWidth > 0 ? style.maxWidth : 0,
+             static_cast<int>(style.overflow),
+             style.overflow == TextOverflow::Ellipsis
+                 ? static_cast<uint32_t>(std::min<size_t>(style.keepEnd, UINT32_MAX))
+                 : 0u,
              static_cast<uint32_t>(language.size())};
     std::string key(sizeof header, '\0');
     std::memcpy(key.data(), &header, sizeof header);

@@ -13,6 +13,12 @@ namespace engine {
 // right-to-left one (Arabic, Hebrew), decided per paragraph by its first strong letter.
 enum class TextAlign { Auto, Left, Center, Right };
 
+// What a text wider than its maxWidth does.
+enum class TextOverflow {
+    Wrap,      // breaks into more lines
+    Ellipsis,  // each paragraph stays one line, shortened at a letter's edge and ended with "…"
+};
+
 // How to draw a text. Sizes are in pixels.
 struct TextStyle {
     int size = 24;                 // the font's em size, 1 to 512 (clamped)
@@ -21,6 +27,10 @@ struct TextStyle {
     // Lines wrap to stay within this width (only a single letter wider than it overflows); 0 or less:
     // never wrap.
     int maxWidth = 0;
+    TextOverflow overflow = TextOverflow::Wrap;
+    // Ellipsis: the last keepEnd bytes of the text are never shortened; the cut and the "…" come
+    // before them ("A very long ti… - 42 %"). Whole letters only: a count inside one keeps it whole.
+    size_t keepEnd = 0;
     // BCP 47 tag of the text's language ("ja", "zh-Hant", "ar"); it picks the Han forms of Chinese,
     // Japanese and Korean. Empty: the language that engine::Localization reports as current.
     std::string language;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/Graphic.h"
 
 #include <string>
@@ -26,6 +27,10 @@ public:
     std::string text;     // UTF-8
     float fontSize = 32;  // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;
+    // Wrap: lines break to stay within the rectangle's width. Ellipsis: one line, shortened with "…"
+    // to that width, never in its last keepEnd bytes.
+    TextOverflow overflow = TextOverflow::Wrap;
+    size_t keepEnd = 0;
 
     void Draw(const UiDrawContext& context) const override;
 };

@@ -89,6 +89,8 @@ void TextImagePainter::Paint(RenderBackend& backend, const Text& text, const UiR
                   : horizontal == Side::High ? TextAlign::Right
                                              : TextAlign::Center;
     style.maxWidth = std::max(1, static_cast<int>(std::floor(rect.GetSize().x * scale)));
+    style.overflow = text.overflow;
+    style.keepEnd = text.keepEnd;
     std::shared_ptr<const TextImage> image = renderer_.Render(text.text, style);
     if (!image || image->width <= 0 || image->height <= 0)
         return;

@@ -8,9 +8,9 @@
 namespace engine::ui {
 
 // Draws Text elements with the engine's text renderer: the string is rendered once in white at the
-// element's size in screen pixels (wrapped to its rectangle's width), kept as a texture, and drawn
-// tinted by the element's colour, so fades cost nothing. Textures unused for kKeepFrames frames
-// are let go. Lives no longer than its backend.
+// element's size in screen pixels (wrapped or shortened to its rectangle's width, as the element
+// asks), kept as a texture, and drawn tinted by the element's colour, so fades cost nothing.
+// Textures unused for kKeepFrames frames are let go. Lives no longer than its backend.
 class TextImagePainter final : public TextPainter {
 public:
     static constexpr long kKeepFrames = 120;

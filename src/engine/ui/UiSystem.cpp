@@ -70,6 +70,11 @@ void UiSystem::Draw(const UiDrawContext& context) {
     context.backend.SetClipRect(std::nullopt);
 }
 
+bool UiSystem::HoldsFinger(int32_t finger) const {
+    auto it = fingers_.find(finger);
+    return it != fingers_.end() && it->second.onTarget;
+}
+
 UiSystem::Handler UiSystem::FindHandler(Graphic* hit, bool press) const {
     if (!hit)
         return {};
@@ -95,7 +100,7 @@ PointerEvent UiSystem::MakeEvent(const Finger& finger) const {
 void UiSystem::OnFingerDown(const Finger& finger) {
     Layout();
     Graphic* hit = HitTest(finger.ScreenPosition);
-    FingerState state{FindHandler(hit, true), FindHandler(hit, false), false, false};
+    FingerState state{FindHandler(hit, true), FindHandler(hit, false), false, false, hit != nullptr};
     fingers_[finger.Index] = state;
     if (state.press.IsLive())
         state.press.handler->OnPointerDown(MakeEvent(finger));

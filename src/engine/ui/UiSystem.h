@@ -44,6 +44,9 @@ public:
     void Layout();
     // The top-most target under `screen` after the last layout, or null.
     Graphic* HitTest(Vector2 screen) const;
+    // Finger number `finger` went down on a target of the interface (a control, or a solid card or
+    // dialog) and is still touching: the touch is the interface's, not the scene's behind it.
+    bool HoldsFinger(int32_t finger) const;
     void Draw(const UiDrawContext& context);
 
 private:
@@ -58,6 +61,7 @@ private:
         Handler drag;
         bool dragging = false;
         bool cancelled = false;
+        bool onTarget = false;  // went down on a target
     };
     void OnFingerDown(const Finger& finger);
     void OnFingerUpdate(const Finger& finger);

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/input/TouchInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/SceneManager.h"
@@ -57,6 +58,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    engine::TouchInput::Get().SetMultiTouchEnabled(true);  // plays are cut with two fingers
     gameType = ModePlay::Normal;
     IsEndless = false;
     giftStorage = std::make_unique<GiftStorage>();

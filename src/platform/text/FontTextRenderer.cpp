@@ -292,6 +292,48 @@ struct FontTextRenderer::Impl {
         return lines;
     }
 
+    // The paragraph as one line no wider than maxWidth: whole when it fits; otherwise the longest
+    // start that fits, cut between clusters with the spaces before the cut left out, then "…" and the
+    // last `keep` letters. When not even "…" and those fit, they are all that is left.
+    Paragraph Shorten(Paragraph paragraph, size_t keep, int size, int maxWidth) {
+        const std::u32string_view view = paragraph.text;
+        const size_t n = view.size();
+        if (keep >= n || RangeWidth(paragraph, 0, TrimSpaces(paragraph, 0, n), size) <= maxWidth)
+            return paragraph;
+        const size_t tail = n - keep;
+        std::vector<size_t> cuts;  // where the start may end
+        for (size_t i = 0; i < tail; ++i)
+            if (IsClusterStart(view, i))
+                cuts.push_back(i);
+        auto shortened = [&](size_t cut) {
+            while (cut > 0 && IsSpace(view[cut - 1])) --cut;
+            std::u32string text(view.substr(0, cut));
+            text += U'\u2026';
+            text += view.substr(tail);
+            return Analyse(std::move(text));
+        };
+        auto fits = [&](const Paragraph& candidate) {
+            const size_t length = candidate.text.size();
+            return RangeWidth(candidate, 0, TrimSpaces(candidate, 0, length), size) <= maxWidth;
+        };
+        // Widths grow with the cut (near enough; shaping may join letters differently): the last cut
+        // that fits, by halving.
+        Paragraph best = shortened(0);
+        size_t low = 1;
+        size_t high = cuts.size();
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            Paragraph candidate = shortened(cuts[middle]);
+            if (fits(candidate)) {
+                best = std::move(candidate);
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        return best;
+    }
+
     LaidOutLine BuildLine(const Paragraph& paragraph, size_t paragraphIndex, size_t begin, size_t end,
                           int size) {
         LaidOutLine line;
@@ -339,6 +381,9 @@ struct FontTextRenderer::Impl {
         language = languageTag;
         const int size = std::clamp(style.size, kMinSize, kMaxSize);
         const std::u32string all = DecodeUtf8(text);
+        const bool shorten = style.overflow == engine::TextOverflow::Ellipsis && style.maxWidth > 0;
+        const size_t keepLetters =
+            shorten ? DecodeUtf8(text.substr(text.size() - std::min(style.keepEnd, text.size()))).size() : 0;
         size_t start = 0;
         while (start <= all.size()) {
             size_t stop = all.find(U'\n', start);
@@ -346,8 +391,15 @@ struct FontTextRenderer::Impl {
                 stop = all.size();
             Paragraph paragraph = Analyse(all.substr(start, stop - start));
             const size_t index = paragraphs ? paragraphs->size() : 0;
-            for (const auto& [begin, end] : BreakLines(paragraph, size, style.maxWidth))
-                layout.lines.push_back(BuildLine(paragraph, index, begin, end, size));
+            if (shorten) {
+                const size_t keep = stop == all.size() ? std::min(keepLetters, paragraph.text.size()) : 0;
+                paragraph = Shorten(std::move(paragraph), keep, size, style.maxWidth);
+                layout.lines.push_back(
+                    BuildLine(paragraph, index, 0, TrimSpaces(paragraph, 0, paragraph.text.size()), size));
+            } else {
+                for (const auto& [begin, end] : BreakLines(paragraph, size, style.maxWidth))
+                    layout.lines.push_back(BuildLine(paragraph, index, begin, end, size));
+            }
             if (paragraphs)
                 paragraphs->push_back(std::move(paragraph));
             start = stop + 1;

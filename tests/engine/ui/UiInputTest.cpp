@@ -28,6 +28,7 @@ class UiInputTest : public ::testing::Test {
 protected:
     UiInputTest() {
         TouchInput::Get().SetSource(&fingers);
+        TouchInput::Get().SetMultiTouchEnabled(true);
         UiSystem::Get().SetScreenSize({1280, 720});
         canvasObject = GameObject::Create("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();

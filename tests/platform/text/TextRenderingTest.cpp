@@ -267,6 +267,63 @@ TEST_F(TextRenderingTest, AWordWiderThanTheLineBreaksBetweenClusters) {
     }
 }
 
+// Ellipsis: a text wider than its width stays one line: the longest start that fits, cut between
+// clusters, then "…" and the protected end. Runs are in display order; by their letters' places they
+// read back in logical order.
+TEST_F(TextRenderingTest, EllipsisShortensToOneLineBetweenClustersAndKeepsTheEnd) {
+    struct Case {
+        const char* language;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"en", "The Longest Night Drive Across The Neon City Skyline (Extended Mix)"},
+        {"ar", "أغنية طويلة جدا عن الليل والبحر والمدينة التي لا تنام أبدا"},
+        {"ja", "夜明けの街を駆け抜ける長い長いタイトルの歌エクステンデッドミックス"},
+        {"th", "เพลงที่มีชื่อยาวมากเกี่ยวกับค่ำคืนและทะเลและเมืองที่ไม่เคยหลับใหล"},
+    };
+    const std::string tail = " - 42 %";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        TextStyle style;
+        style.size = 24;
+        style.language = c.language;
+        style.maxWidth = 300;
+        style.overflow = engine::TextOverflow::Ellipsis;
+        style.keepEnd = tail.size();
+        const std::string text = c.title + tail;
+        const platform::TextLayout layout = renderer_->Layout(text, style);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_LE(layout.lines[0].width, 300);
+        EXPECT_GT(layout.lines[0].width, 200);  // as much of the title as fits
+        EXPECT_EQ(renderer_->Measure(text, style).width, layout.metrics.width);
+        std::vector<LaidOutRun> runs = layout.lines[0].runs;
+        std::sort(runs.begin(), runs.end(),
+                  [](const LaidOutRun& a, const LaidOutRun& b) { return a.begin < b.begin; });
+        std::u32string shown;
+        for (const LaidOutRun& run : runs) shown += platform::DecodeUtf8(run.text);
+        const std::u32string ending = U"\u2026" + platform::DecodeUtf8(tail);
+        ASSERT_GT(shown.size(), ending.size());
+        EXPECT_EQ(shown.substr(shown.size() - ending.size()), ending);
+        const std::u32string head = shown.substr(0, shown.size() - ending.size());
+        const std::u32string title = platform::DecodeUtf8(c.title);
+        EXPECT_EQ(title.substr(0, head.size()), head);
+        EXPECT_FALSE(platform::IsSpace(head.back()));
+        EXPECT_TRUE(platform::IsClusterStart(title, head.size()));
+        SaveForViewing(*renderer_->Render(text, style), std::string("ellipsis_") + c.language);
+    }
+
+    TextStyle style;
+    style.size = 24;
+    style.overflow = engine::TextOverflow::Ellipsis;
+    style.keepEnd = tail.size();
+    style.maxWidth = 300;
+    EXPECT_EQ(renderer_->Layout("Short" + tail, style).lines[0].runs[0].text, "Short" + tail);  // fits: whole
+    style.maxWidth = 10;  // not even the end fits: it is all that is left
+    const platform::TextLayout least = renderer_->Layout(std::string("A long title") + tail, style);
+    ASSERT_EQ(least.lines.size(), 1u);
+    EXPECT_EQ(least.lines[0].runs[0].text, "\u2026" + tail);
+}
+
 TEST_F(TextRenderingTest, LinesBreakAtNewlinesAndEmptyTextIsEmpty) {
     TextStyle style;
     const engine::TextMetrics one = renderer_->Measure("Combo", style);

@@ -18,6 +18,7 @@ class FingerTrailTest : public ::testing::Test {
 protected:
     FingerTrailTest() {
         engine::TouchInput::Get().SetSource(&fingers);
+        engine::TouchInput::Get().SetMultiTouchEnabled(true);
         auto* eye = engine::GameObject::Create("Main Camera");
         eye->SetTag(engine::Camera::kMainCameraTag);
         eye->AddComponent<engine::Camera>();

@@ -28,6 +28,8 @@
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
 
+#include <algorithm>
+
 using E = GameEventManager;
 
 namespace {
@@ -267,7 +269,11 @@ void GameUI::EventProvider_TimingUpdate(const int32_t& frame, const float& /*int
     const bool own = session && session->gameType == ModePlay::LocalFile;
     // Catalogue titles show as the song list shows them (without the file extension).
     const std::string title = own ? session->TitleCurrMyMusicSong : hud::GetDisplayTitle(currSongTitle);
-    SetText(txtTimer, hud::FormatProgressLine(title, percent));
+    const std::string line = hud::FormatProgressLine(title, percent);
+    // A long title is shortened to the room it has; the progress after it always shows whole.
+    if (txtTimer)
+        txtTimer->keepEnd = line.size() - std::min(title.size(), line.size());
+    SetText(txtTimer, line);
     if (percent >= 100)
         StartCoroutine(CheckFinishAfter(kFinishCheckSeconds));
 }

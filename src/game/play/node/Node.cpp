@@ -172,32 +172,41 @@ void Node::StartTimingRing() {
         ring->Init(seconds);
 }
 
+bool* Node::FlagOf(int32_t finger) {
+    return finger == 0 ? &isSwift : finger == 1 ? &isSwift2 : nullptr;
+}
+
 void Node::OnFingerUpdate(const engine::Finger& finger) {
     if (!isActiveTime)
         return;
-    const engine::TouchInput* input = engine::TouchInput::Find();
-    const int k = input ? input->GetListPosition(finger.Index) : -1;
-    if (k < 0 || k > 1)
-        return;  // only the first two fingers on the screen count
-    const bool matches = finger.HasMoved() &&
-                         (IsBomb() || type == TypeDirection::All ||
-                          SwipeRunTime::CheckSwipe(finger.LastScreenPosition, finger.ScreenPosition, type));
-    if (matches)
+    bool* flag = FlagOf(finger.Index);
+    if (!flag)
+        return;  // only fingers 0 and 1 count
+    *flag = finger.HasMoved() &&
+            (IsBomb() || type == TypeDirection::All ||
+             SwipeRunTime::CheckSwipe(finger.LastScreenPosition, finger.ScreenPosition, type));
+    if (*flag)
         typeSliceAtThisMoment = SwipeRunTime::GetDirection(finger.LastScreenPosition, finger.ScreenPosition);
-    (k == 0 ? isSwift : isSwift2) = matches;
 }
 
 void Node::OnFingerUp(const engine::Finger& finger) {
-    if (finger.Index == 0)
-        isSwift = false;
-    if (finger.Index == 1)
-        isSwift2 = false;
+    if (bool* flag = FlagOf(finger.Index))
+        *flag = false;
 }
 
 void Node::OnCutNode(const std::string& name) {
     if (!isSlice || name != GetGameObject().GetName())
         return;
-    if (isSwift || isSwift2 || type == TypeDirection::All)
+    if (type == TypeDirection::All) {
+        SliceNode();
+        return;
+    }
+    // A ray cast in a finger's report cuts with that finger's own movement, so a finger resting on a
+    // bomb is not set off by another finger swiping elsewhere.
+    const engine::TouchInput* input = engine::TouchInput::Find();
+    const engine::Finger* by = input ? input->GetReportingFinger() : nullptr;
+    const bool swiped = by ? FlagOf(by->Index) && *FlagOf(by->Index) : isSwift || isSwift2;
+    if (swiped)
         SliceNode();
 }
 

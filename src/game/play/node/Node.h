@@ -23,8 +23,10 @@ class AnalysisClock;
 //
 // It moves along its forward axis at `speed` on every fixed step, slows down to about 0.59 of its
 // speed shortly after it is made, follows the play's analysis clock (only inside the play scene, where
-// IngameManager gives the clock), watches the first two fingers while sliceable, and takes a cut
-// when the ray tester names it (CutNodeEvent) while a finger's last movement went its way. Everything
+// IngameManager gives the clock), watches fingers 0 and 1 while sliceable, and takes a cut when the
+// ray tester names it (CutNodeEvent) while the last movement of the finger whose ray it was went its
+// way (an All node: any finger on it). Swipe flags are kept by finger number, set and cleared alike,
+// so a lifted finger leaves no flag behind for the other one or for the next tap. Everything
 // it decides is told through the hub; it holds no subscription once back in the pool.
 //
 // Frames are analysis frames; see NodeJudgement.h for the window and the Perfect band.
@@ -37,8 +39,8 @@ public:
     TypeDirection type = TypeDirection::None;    // template: never changed at run time
     float speed = 0.0f;                          // scene units per second along the forward axis
     bool isActiveTime = false;
-    bool isSwift = false;   // the first listed finger's last movement went the node's way
-    bool isSwift2 = false;  // the same for the second
+    bool isSwift = false;   // finger 0's last movement went the node's way
+    bool isSwift2 = false;  // the same for finger 1
     bool isShowPerfect = false;
     bool isSlowDownSpeed = false;
     int32_t frameActive = kFrameActiveDefault;  // template
@@ -89,6 +91,7 @@ private:
     void SliceNode();
     void SpawnEffect(const engine::Prefab& prefab, float seconds);
     void RemoveSubscriptions();
+    bool* FlagOf(int32_t finger);  // the swipe flag of finger 0 or 1; null for any other
     void ReturnToPool();
     int32_t GetCurrentFrame() const;
 

@@ -5,6 +5,8 @@
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Physics.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 
 void RaycastFinger::OnEnable() {
     engine::TouchInput::Get().fingerUpdate.AddListener(this, &RaycastFinger::OnFingerUpdate);
@@ -15,7 +17,16 @@ void RaycastFinger::OnDisable() {
         input->fingerUpdate.RemoveListener(this, &RaycastFinger::OnFingerUpdate);
 }
 
+bool RaycastFinger::IsForThePlay(const engine::Finger& finger) {
+    if (engine::Time::GetTimeScale() <= 0.0f)
+        return false;  // paused: nothing is cut
+    const engine::ui::UiSystem* ui = engine::Engine::Current().FindService<engine::ui::UiSystem>();
+    return !ui || !ui->HoldsFinger(finger.Index);
+}
+
 void RaycastFinger::OnFingerUpdate(const engine::Finger& finger) {
+    if (!IsForThePlay(finger))
+        return;
     const engine::Camera* camera = engine::Camera::GetMain();
     if (!camera) {
         if (!cameraMissingLogged_)
