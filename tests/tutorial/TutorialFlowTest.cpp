@@ -14,6 +14,7 @@
 #include "engine/ui/BackKey.h"
 #include "play/Health.h"
 #include "testkit/TempFolder.h"
+#include "text/StringDictionary.h"
 #include "tutorial/NodeTutorial.h"
 #include "tutorial/TutConverse.h"
 #include "tutorial/TutPauseUI.h"
@@ -124,6 +125,30 @@ TEST(TutorialFlow, TheScriptedPupilFinishesItWithOneMissAndOneBombCutAndItIsNeve
     ASSERT_TRUE(again) << error;
     EXPECT_FALSE(again->offered);
     EXPECT_FALSE(again->offeredAgain);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TutorialFlow, TheOtherStartUpPromptsWaitForTheTutorialThenShow) {
+    HomeRig rig(
+        [] {
+            for (int id : {11, 12, 18})  // nine stars: the first bonus lives are due
+                PlayerPrefs::SetInt(SongAchievementStarKey(id), 3);
+        },
+        /*withVideo=*/false);
+    EXPECT_NE(rig.AlertText().find(StringDictionary::STRING_060()), std::string::npos) << rig.AlertText();
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::BONUS_LIFE_6_STAR, 1), 1) << "the gift waits for the tutorial";
+
+    ASSERT_TRUE(rig.AnswerAlert());  // the offer's OK opens the tutorial
+    ASSERT_TRUE(rig.FramesUntil([] { return ActiveScene() == app::kTutorialScene; }));
+    rig.Frames(2);
+    engine::Engine::Current().FindObjectOfType<TutPauseUI>()->OnClickSkip();
+    ASSERT_TRUE(rig.FramesUntil([] { return ActiveScene() == app::kHomeScene; }));
+    rig.Seconds(0.5);
+    EXPECT_NE(rig.AlertText().find(StringDictionary::STRING_118()), std::string::npos) << rig.AlertText();
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::BONUS_LIFE_6_STAR, 1), 0);
 }
 
 }  // namespace

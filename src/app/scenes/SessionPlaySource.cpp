@@ -25,6 +25,9 @@ engine::AudioClipPtr SessionPlaySource::GetSongClip() {
 }
 
 engine::AudioClipPtr SessionPlaySource::GetImportedClip() {
+    // A watched own song comes with its audio in the request; a played one through the importer.
+    if (const GameManager* session = GameManager::GetInstance(); session && session->IsWatching())
+        return session->GetPlayClip();
     MusicImporter* importer = MusicImporter::GetInstance();
     return importer ? importer->importClip : nullptr;
 }
