@@ -6,6 +6,7 @@
 #include "core/GameEventManager.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/ClipCache.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/localization/Localization.h"
@@ -13,6 +14,7 @@
 #include "engine/services/Services.h"
 #include "engine/text/TextRenderer.h"
 #include "play/sound/SoundBank.h"
+#include "platform/os/ProgramIdentity.h"
 #include "platform/os/SystemLocales.h"
 
 namespace app {
@@ -26,6 +28,7 @@ GameRuntime::~GameRuntime() {
     engine_.reset();
     downloads_.reset();
     engine::TextRenderer::Install(nullptr);
+    engine::ClipCache::Configure({}, {});
     audioDevice_.reset();
     engine::Audio::SetMixer(nullptr);
     if (languageListener_) engine::Localization::GetInstance().RemoveListener(languageListener_);
@@ -42,10 +45,18 @@ GameRuntime::~GameRuntime() {
     }
 }
 
+void GameRuntime::PaintSpritesMeanwhile() {
+    if (!painting_.valid())
+        painting_ = std::async(std::launch::async, art::PaintGameSprites);
+}
+
 void GameRuntime::AttachVideo(engine::RenderBackend& backend) {
     renderer_.reset();
     sprites_ = std::make_unique<engine::SpriteLibrary>(backend);
-    art::RegisterGameSprites(*sprites_);
+    if (painting_.valid())
+        art::RegisterGameSprites(*sprites_, painting_.get());
+    else
+        art::RegisterGameSprites(*sprites_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*engine_, backend, *sprites_);
     renderer_->clearColor = art::palette::kNight;
     // The share action saves what this backend shows into the data folder.
@@ -99,6 +110,8 @@ bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
     engine::Audio::SetMixer(&mixer_);
 
     engine_ = std::make_unique<engine::Engine>(clock_);
+    // The synthesized sounds are kept in the data folder, so that a later start reads them.
+    engine::ClipCache::Configure(session_->folder / kSoundCacheFolder, platform::GetProgramIdentity());
     RegisterGameSounds();
     // Sound first in every frame: the song's position, and so the game's clock, is then current.
     engine_->AddHook(engine::FramePhase::Input, [this] {

@@ -2,6 +2,7 @@
 #include "app/DataFolderSession.h"
 #include "app/download/DownloadServices.h"
 #include "app/share/ScreenshotSaver.h"
+#include "art/images/SpriteArt.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -15,6 +16,7 @@
 #include "platform/text/FontTextRenderer.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +40,9 @@ public:
     // registered. On failure returns false with a one-line reason in `error`.
     bool Open(const GlobalOptions& options, std::string& error);
 
+    // Starts painting the game's sprites on worker threads now, for an AttachVideo to come, so that
+    // the painting overlaps Open.
+    void PaintSpritesMeanwhile();
     // Draws every frame on `backend` from now on: the game's sprites are painted into it and a scene
     // renderer joins the engine's Render phase. The backend must outlive the runtime.
     void AttachVideo(engine::RenderBackend& backend);
@@ -52,6 +57,8 @@ public:
     const std::filesystem::path& GetDataFolder() const { return session_->folder; }
 
     static constexpr const char* kLogFile = "logs/tarvelle.log";
+    // Where the synthesized sounds and music are kept between starts (engine::ClipCache).
+    static constexpr const char* kSoundCacheFolder = "cache/sounds";
     // Where the localization keeps the current language among the stored settings.
     static constexpr const char* kLanguageKey = "currentlanguage";
 
@@ -74,6 +81,7 @@ private:
     std::unique_ptr<engine::SpriteLibrary> sprites_;
     std::unique_ptr<engine::SceneRenderer> renderer_;
     std::unique_ptr<ScreenshotSaver> screenshots_;  // the screen capture while video is attached
+    std::future<art::images::SpriteList> painting_;  // PaintSpritesMeanwhile's sprites, until attached
     uint64_t languageListener_ = 0;
 };
 

@@ -62,7 +62,9 @@ TEST(HomeScreens, AFreshPlayerIsOfferedTheTutorialAndTheBarShowsTheProfile) {
     EXPECT_EQ(info->txtTitle->text, "BEGINNER");
     EXPECT_EQ(info->txtTotalStar->text, "0");
     EXPECT_EQ(info->txtGold->text, "0");
-    EXPECT_TRUE(info->GetAudioSource().IsPlaying());  // the home music
+    // The home music, made on worker threads, plays as soon as it is ready.
+    EXPECT_TRUE(rig.FramesUntil([&] { return info->GetAudioSource().IsPlaying(); }, 0.0));
+    EXPECT_EQ(info->GetAudioSource().GetClip(), info->bgClip);
 }
 
 TEST(HomeScreens, PromptsOnAVisitLeaveTheLastMessageAndWriteEveryFlag) {
@@ -197,8 +199,8 @@ TEST(HomeScreens, TheSongListsUpdateButtonFetchesTheSongsOfThePlayersRank) {
 TEST(HomeScreens, ListeningToALockedSongFetchesItThenPreviewsItFadedFromTenSeconds) {
     HomeRig rig(SkipTutorial, /*withVideo=*/false);
     auto* info = HomeRig::Find("MusicInfoUI")->GetComponent<MusicInfoUI>();
+    ASSERT_TRUE(rig.FramesUntil([&] { return info->GetAudioSource().GetClip() != nullptr; }, 0.0));
     const engine::AudioClipPtr homeMusic = info->GetAudioSource().GetClip();
-    ASSERT_TRUE(homeMusic);
     ASSERT_TRUE(rig.Tap("HomePlay"));
     rig.Seconds(2.5);  // previews start at most every 2 s of game time, counted from the start
     ItemSongUI* entry = nullptr;
@@ -209,7 +211,9 @@ TEST(HomeScreens, ListeningToALockedSongFetchesItThenPreviewsItFadedFromTenSecon
     ASSERT_FALSE(entry->info->GetUnlock());
     ASSERT_TRUE(rig.Tap("Listen", &entry->GetGameObject()));
     EXPECT_TRUE(entry->IsDownloading());
-    ASSERT_TRUE(rig.FramesUntil([&] { return info->GetAudioSource().GetClip() != homeMusic; }));
+    // The download and the decode take real time: frames without game time pass meanwhile, so the
+    // listening time is not spent by a busy machine.
+    ASSERT_TRUE(rig.FramesUntil([&] { return info->GetAudioSource().GetClip() != homeMusic; }, 0.0));
     EXPECT_TRUE(entry->info->IsDownloaded());
     EXPECT_FALSE(entry->info->GetUnlock());  // listening unlocks nothing
     EXPECT_FALSE(entry->IsDownloading());

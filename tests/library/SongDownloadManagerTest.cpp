@@ -16,6 +16,7 @@
 #include "platform/audio/ClipLoader.h"
 #include "platform/net/CurlCloudStorage.h"
 #include "testkit/LoopbackServer.h"
+#include "testkit/ManualWorkClock.h"
 
 namespace {
 
@@ -288,8 +289,10 @@ TEST_F(SongLoadTest, AFileThatCannotBeDecodedIsLoggedAndRaisesNothing) {
 }
 
 // A decoder that does not come back (a file on a hung mount, a device that never answers) stands
-// in for the platform's until the test lets it go.
+// in for the platform's until the test lets it go. The limit is real time (the work clock): frames
+// that run far ahead of it do not count.
 TEST_F(SongLoadTest, AFileThatNeverBecomesReadyIsGivenUpOnAfterTheTimeLimit) {
+    testkit::ManualWorkClock work;
     auto release = std::make_shared<std::atomic<bool>>(false);
     engine::ClipLoading::SetDecoder([release](const std::filesystem::path&, std::string& error) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -300,10 +303,13 @@ TEST_F(SongLoadTest, AFileThatNeverBecomesReadyIsGivenUpOnAfterTheTimeLimit) {
     });
     Manager().SetLoadTimeLimit(1.0);
     Manager().LoadNormalLocalSongCR("song.wav");
-    rig_.StepFrames(30);
+    rig_.StepFrames(120);  // 2 s of game time, none of real time
+    work.Advance(0.9);
+    rig_.StepFrames(1);
     EXPECT_TRUE(Manager().IsLoadingSong());
     Manager().LoadNormalLocalSongCR("other.wav");  // ignored while the first waits
-    rig_.StepFrames(40);                           // 70 frames of 1/60 s: past the limit
+    work.Advance(0.1);                             // 1 s of real time: the limit
+    rig_.StepFrames(1);
     EXPECT_FALSE(Manager().IsLoadingSong());
     EXPECT_NE(Manager().GetLastLoadError().find("Gave up"), std::string::npos)
         << Manager().GetLastLoadError();

@@ -66,6 +66,20 @@ TEST(SoundBankTest, HoldsExactlyTheNamesTheGamePlays) {
     engine::SoundLibrary::Clear();
 }
 
+// The game registers the clips while they are still being made on a worker thread; each name plays
+// the very samples a build on this thread makes.
+TEST(SoundBankTest, RegisteredSoundsAreTheSamplesTheRecipesMake) {
+    engine::SoundLibrary::Clear();
+    RegisterGameSounds();
+    for (const SoundBank::NamedClip& built : SoundBank::Build()) {
+        const engine::AudioClipPtr registered = engine::SoundLibrary::Get(built.name);
+        ASSERT_NE(registered, nullptr) << built.name;
+        EXPECT_EQ(registered->samples, built.clip->samples) << built.name;
+        EXPECT_EQ(registered->channels, built.clip->channels);
+    }
+    engine::SoundLibrary::Clear();
+}
+
 TEST(SoundBankTest, EveryClipIsShortCleanAndAudible) {
     for (const SoundBank::NamedClip& named : SoundBank::Build()) {
         SCOPED_TRACE(std::string(named.name));

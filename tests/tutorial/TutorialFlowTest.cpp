@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HomeRig.h"
-#include "app/scenes/Scenes.h"
+#include "core/ScreenNames.h"
 #include "app/tutorial/TutorialRun.h"
 #include "core/GameManager.h"
 #include "core/PrefsKey.h"
@@ -29,8 +29,8 @@ std::string ActiveScene() { return engine::Engine::Current().GetSceneManager().G
 
 // The home scene, then the tutorial scene as the offer's OK opens it, up to its welcome line.
 TutorialManager* OpenTutorial(HomeRig& rig) {
-    GameManager::GetInstance()->LoadAsyncScene(app::kTutorialScene);
-    EXPECT_TRUE(rig.FramesUntil([] { return ActiveScene() == app::kTutorialScene; }));
+    GameManager::GetInstance()->LoadAsyncScene(kTutorialScene);
+    EXPECT_TRUE(rig.FramesUntil([] { return ActiveScene() == kTutorialScene; }));
     rig.Frames(2);
     return engine::Engine::Current().FindObjectOfType<TutorialManager>();
 }
@@ -96,7 +96,7 @@ TEST(TutorialFlow, PauseStopsTimeAndSkipClearsTheFlagRestoresTimeAndGoesHome) {
     ASSERT_TRUE(rig.Tap(rig.FindAnywhere("Skip")));
     EXPECT_EQ(engine::Time::GetTimeScale(), 1.0f);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::ENABLE_TUTORIAL, 1), 0);
-    EXPECT_TRUE(rig.FramesUntil([] { return ActiveScene() == app::kHomeScene; }));
+    EXPECT_TRUE(rig.FramesUntil([] { return ActiveScene() == kHomeScene; }));
     EXPECT_EQ(engine::Time::GetTimeScale(), 1.0f);
 }
 
@@ -142,10 +142,10 @@ TEST(TutorialFlow, TheOtherStartUpPromptsWaitForTheTutorialThenShow) {
     EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::BONUS_LIFE_6_STAR, 1), 1) << "the gift waits for the tutorial";
 
     ASSERT_TRUE(rig.AnswerAlert());  // the offer's OK opens the tutorial
-    ASSERT_TRUE(rig.FramesUntil([] { return ActiveScene() == app::kTutorialScene; }));
+    ASSERT_TRUE(rig.FramesUntil([] { return ActiveScene() == kTutorialScene; }));
     rig.Frames(2);
     engine::Engine::Current().FindObjectOfType<TutPauseUI>()->OnClickSkip();
-    ASSERT_TRUE(rig.FramesUntil([] { return ActiveScene() == app::kHomeScene; }));
+    ASSERT_TRUE(rig.FramesUntil([] { return ActiveScene() == kHomeScene; }));
     rig.Seconds(0.5);
     EXPECT_NE(rig.AlertText().find(StringDictionary::STRING_118()), std::string::npos) << rig.AlertText();
     EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::BONUS_LIFE_6_STAR, 1), 0);

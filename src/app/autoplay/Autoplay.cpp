@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Camera.h"
+#include "engine/time/WorkClock.h"
 #include "engine/scene/GameObject.h"
 #include "library/catalogue/DataManager.h"
 #include "library/download/SongDownloadManager.h"
@@ -33,7 +34,8 @@ namespace app {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Real-time limits of the waits that depend on other threads: the download and the analysis.
+// Limits of the waits for work on other threads (the download, the decode and the analysis), on the
+// work clock: real time, however fast the frames run.
 constexpr double kDownloadLimitSeconds = 600.0;
 constexpr double kAnalysisLimitSeconds = 300.0;
 // Game time past the clip's end by which the song must have ended (the end report comes 1.25 s
@@ -87,9 +89,9 @@ std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, eng
     const std::string& fileName = song.songInfo.fileName;
     if (!downloads->CheckSongDownload(fileName)) {
         downloads->DownloadSong(song.songInfo.folder, fileName, song.id);
-        const WallClock::time_point start = WallClock::now();
+        const engine::WorkDeadline deadline(kDownloadLimitSeconds);
         while (!watch.downloadDone && !watch.downloadFailed) {
-            if (SecondsSince(start) > kDownloadLimitSeconds) {
+            if (deadline.HasPassed()) {
                 error = "the download of song " + std::to_string(song.id) + " took too long";
                 return std::nullopt;
             }
@@ -248,7 +250,7 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
 
     // The play: fingers before each frame, until the session has heard the end of the song.
     AutoplayFingers player(fingers, request.style);
-    const WallClock::time_point analysisStart = WallClock::now();
+    const engine::WorkDeadline analysisDeadline(kAnalysisLimitSeconds);
     std::optional<double> endBy;  // game time, set once the analysis is done
     bool stoppedEarly = false;
     while (!watch.songEnded && !stoppedEarly) {
@@ -259,15 +261,18 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
                 error = *importFailure;
                 return std::nullopt;
             }
-            // The analysis runs on its own thread; the game's time waits for it.
-            if (SecondsSince(analysisStart) > kAnalysisLimitSeconds) {
+            // The decode of an imported song and the analysis run on their own threads; the game's
+            // time waits for them.
+            if (analysisDeadline.HasPassed()) {
                 error = "the song's analysis did not finish";
                 return std::nullopt;
             }
-            // Until the play scene is there, the loading screen's own time passes; then frames
-            // without time pass meanwhile, so the play is the same however long the analysis takes.
-            if (conductor) std::this_thread::sleep_for(std::chrono::microseconds(200));
-            engine.StepFrames(clock, 1, conductor ? 0.0 : kFrameSeconds);
+            // Meanwhile frames without time pass, so the play is the same however long they take;
+            // in between (the hand-over, the loading screen) the game's own time passes.
+            const MusicImporter* importer = MusicImporter::GetInstance();
+            const bool working = conductor || (importer && importer->IsLoadingSong());
+            if (working) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            engine.StepFrames(clock, 1, working ? 0.0 : kFrameSeconds);
             continue;
         }
         if (!endBy)

@@ -18,6 +18,7 @@
 #include "app/commands/Commands.h"
 #include "app/screenshot/Screenshot.h"
 #include "app/screenshot/TutorialScreenshot.h"
+#include "core/ScreenNames.h"
 #include "engine/Log.h"
 #include "platform/audio/DecoderNoise.h"
 #include "platform/video/PngFile.h"
@@ -29,7 +30,7 @@ constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
 struct ScreenshotOptions {
-    std::string scene = "InGame";
+    std::string scene = kInGameScene;
     int32_t song = 0;
     std::string chart;
     std::string audio;
@@ -72,13 +73,13 @@ private:
 };
 
 int RunScreenshotCommand(const GlobalOptions& global, const ScreenshotOptions& options, const CLI::App& command) {
-    if (options.scene != "InGame" && options.scene != "Home" && options.scene != "TutorialScene")
+    if (options.scene != kInGameScene && options.scene != kHomeScene && options.scene != kTutorialScene)
         return Fail("--scene must be InGame, Home or TutorialScene, not '" + options.scene + "'", kBadUsage);
     int width = 0, height = 0;
     if (!ParseSize(options.size, width, height))
         return Fail("--size takes WIDTHxHEIGHT, such as 1280x720, not '" + options.size + "'", kBadUsage);
-    const bool home = options.scene == "Home";
-    const bool tutorial = options.scene == "TutorialScene";
+    const bool home = options.scene == kHomeScene;
+    const bool tutorial = options.scene == kTutorialScene;
     ScreenshotRequest request;
     HomeScreenshotRequest homeRequest;
     TutorialScreenshotRequest tutorialRequest;

@@ -3,6 +3,7 @@
 #include "app/GameRuntime.h"
 #include "app/screenshot/ScreenshotSetup.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/time/Clock.h"
 #include "library/songlist/MusicListUI.h"
@@ -48,7 +49,7 @@ namespace {
 
 // Full-screen panels of the home interface; every other name is a popup over the home panel.
 bool IsFullScreenPanel(const std::string& name) {
-    return name == ManagerUI::kHomePanel || name == "MusicListUIPnl";
+    return name == ManagerUI::kHomePanel || name == panel::kMusicList;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "app/tutorial/TutorialRun.h"
 
 #include "app/GameRuntime.h"
-#include "app/scenes/Scenes.h"
+#include "core/ScreenNames.h"
 #include "core/GameManager.h"
 #include "core/PrefsKey.h"
 #include "core/screens/AlertUIPanel.h"

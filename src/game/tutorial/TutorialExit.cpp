@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "engine/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"

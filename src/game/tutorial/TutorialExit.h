@@ -5,8 +5,6 @@
 // stopped behind it.
 namespace tutorial {
 
-inline constexpr const char* kHomeScene = "Home";
-
 // Clears the flag; the home scene loads at once.
 void SkipNow();
 // Clears the flag, logs the analytics event `eventName` and loads the home scene in the background

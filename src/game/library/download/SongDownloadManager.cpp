@@ -8,23 +8,12 @@
 #include "engine/device/Application.h"
 #include "engine/net/PathSegment.h"
 #include "engine/routine/Coroutines.h"
+#include "engine/routine/BusyScope.h"
 #include "engine/time/Time.h"
+#include "engine/time/WorkClock.h"
 #include "library/catalogue/SongItemInfo.h"
 
 namespace {
-
-// Sets a flag for as long as it lives: a load routine's flag is cleared however the routine ends
-// (finished, given up, or stopped with its owner).
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // Why a song's folder or file name is refused, or empty.
 std::string CheckSongNames(const std::string& folder, const std::string& fileName) {
@@ -163,7 +152,7 @@ void SongDownloadManager::Update() {
     if (!handOver_->IsDownloading())
         return;
     if (storage != nullptr && downloadObject_.IsValid()) {
-        if (const uint64_t request = handOver_->BeginReachabilityCheck(engine::Time::GetUnscaledTime(),
+        if (const uint64_t request = handOver_->BeginReachabilityCheck(engine::WorkClock::NowSeconds(),
                                                                        kReachabilityIntervalSeconds)) {
             storage->CheckReachabilityAsync(downloadObject_, [state = handOver_, request](bool reachable) {
                 state->SetReachability(request, reachable);
@@ -222,7 +211,7 @@ void SongDownloadManager::FailLoad(const std::string& why) {
 }
 
 engine::Routine SongDownloadManager::LoadSongRoutine(std::string fileName, bool isPreview) {
-    FlagScope loading(isLoadSong);
+    engine::BusyScope loading(isLoadSong);
     const std::string folder = GetLocalFolder();
     if (std::string why = engine::CheckPathSegment(fileName); !why.empty() || folder.empty()) {
         FailLoad("Cannot load the song file: " +
@@ -231,9 +220,9 @@ engine::Routine SongDownloadManager::LoadSongRoutine(std::string fileName, bool 
     }
     const std::string file = folder + fileName;
     const std::shared_ptr<const engine::PendingClip> pending = engine::ClipLoading::LoadAsync(file);
-    const double started = engine::Time::GetUnscaledTime();
+    const engine::WorkDeadline deadline(loadTimeLimitSeconds_);
     while (!pending->IsReady()) {
-        if (engine::Time::GetUnscaledTime() - started >= loadTimeLimitSeconds_) {
+        if (deadline.HasPassed()) {
             FailLoad("Gave up loading '" + file + "': not ready after " +
                      std::to_string(loadTimeLimitSeconds_) + " seconds");
             co_return;

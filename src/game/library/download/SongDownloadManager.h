@@ -31,10 +31,10 @@ public:
 
     // Previews start at most this often, in seconds of fixed-step (game) time.
     static constexpr float kPreviewIntervalSeconds = 2.0f;
-    // A song file that is not ready to play after this many real seconds is given up on, logged,
-    // and the manager takes loads again.
+    // A song file that is not ready to play after this many seconds of the work clock (real time,
+    // however fast the frames run) is given up on, logged, and the manager takes loads again.
     static constexpr double kLoadTimeLimitSeconds = 20.0;
-    // While a download runs, the store's reachability is checked this often (real seconds).
+    // While a download runs, the store's reachability is checked this often (work clock seconds).
     static constexpr double kReachabilityIntervalSeconds = 1.0;
     // The store's latest reachability answer stands this long (real seconds); after that the
     // network counts as there until the next download has asked the store again.

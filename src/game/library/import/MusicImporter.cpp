@@ -7,13 +7,15 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
-#include "core/screens/AlertUIPanel.h"
+#include "core/ScreenNames.h"
+#include "core/screens/MessageDialog.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Log.h"
 #include "engine/audio/ClipLoading.h"
 #include "engine/routine/Coroutines.h"
+#include "engine/routine/BusyScope.h"
 #include "engine/routine/RoutineWaits.h"
-#include "engine/time/Time.h"
+#include "engine/time/WorkClock.h"
 #include "library/import/HandleJson.h"
 #include "library/import/TagReader.h"
 #include "library/import/TagText.h"
@@ -51,8 +53,8 @@ void MusicImporter::Show(Alert alert) {
     engine::Log::Info("Import: " + alert.message);
     if (showAlert) {
         showAlert(alert);
-    } else if (AlertUIPanel* dialog = AlertUIPanel::GetInstance()) {
-        dialog->ShowText(
+    } else if (MessageDialog* dialog = MessageDialog::GetCurrent()) {
+        dialog->ShowMessage(
             alert.message,
             [onOk = std::move(alert.onOk)](bool ok) {
                 if (ok && onOk)
@@ -179,13 +181,16 @@ bool MusicImporter::CheckSongFile(const std::string& url) {
 engine::Routine MusicImporter::LoadClipRoutine(std::string url, std::function<void(engine::AudioClipPtr)> then) {
     const std::shared_ptr<const engine::PendingClip> pending =
         engine::ClipLoading::LoadAsync(GetLocalSongPath(url));
-    const double started = engine::Time::GetUnscaledTime();
-    while (!pending->IsReady()) {
-        if (engine::Time::GetUnscaledTime() - started >= kLoadTimeLimitSeconds) {
-            Show({.message = "The song took too long to load"});
-            co_return;
+    {
+        engine::BusyScope loading(loadingSongs_);
+        const engine::WorkDeadline deadline(kLoadTimeLimitSeconds);
+        while (!pending->IsReady()) {
+            if (deadline.HasPassed()) {
+                Show({.message = "The song took too long to load"});
+                co_return;
+            }
+            co_await engine::NextFrame();
         }
-        co_await engine::NextFrame();
     }
     if (!pending->GetClip()) {
         engine::Log::Error("Cannot load the imported song: " + pending->GetError());
@@ -203,9 +208,9 @@ void MusicImporter::HandOverToSession(engine::AudioClipPtr clip) {
     if (!session || !session->CheckLive(1)) {
         Show({.message = StringDictionary::STRING_110(), .withCancel = true, .onOk = [] {
                   if (MusicImporter* importer = GetInstance(); importer && importer->openPopup)
-                      importer->openPopup("MoreLifeUIPnl");
+                      importer->openPopup(panel::kMoreLife);
                   else if (ManagerUI* manager = ManagerUI::GetInstance())
-                      manager->PushPopupPanel("MoreLifeUIPnl");
+                      manager->PushPopupPanel(panel::kMoreLife);
               }});
         return;
     }

@@ -32,7 +32,8 @@ public:
     // Opens a popup panel by name (the lives shop, "MoreLifeUIPnl"); without it, ManagerUI does.
     std::function<void(const std::string&)> openPopup;
 
-    // The decode of a song for play that has not finished after this many real seconds is given up.
+    // The decode of a song for play that has not finished after this many seconds of the work clock
+    // (real time, however fast the frames run) is given up.
     static constexpr double kLoadTimeLimitSeconds = 60.0;
     static constexpr const char* kDeletedMessage = "The Song was deleted in storage";
 
@@ -68,6 +69,8 @@ public:
     // The last outcome of OnFileSelected, for tests and tools.
     const ImportOutcome& GetLastOutcome() const { return lastOutcome_; }
     bool IsChecking() const { return checking_ > 0; }
+    // A song for play is being decoded (OnPlayLocalSong until its clip is ready or given up).
+    bool IsLoadingSong() const { return loadingSongs_ > 0; }
 
 protected:
     void Awake() override;
@@ -85,5 +88,6 @@ private:
     ImportOutcome lastOutcome_;
     std::vector<std::pair<std::string, std::function<void(const ImportOutcome&)>>> awaiting_;
     int checking_ = 0;
+    int loadingSongs_ = 0;
     bool subscribed_ = false;
 };

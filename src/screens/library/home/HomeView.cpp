@@ -54,8 +54,8 @@ MusicInfoUI* BuildTopBar(GameObject* screens) {
     art::MakeImage(bar, "Band", Box::Fill(), {0.082f, 0.09f, 0.165f, 0.97f});
     art::MakeImage(bar, "Edge", Box::BottomBand(3), {0.204f, 0.859f, 0.945f, 0.35f});
     auto* info = bar->AddComponent<MusicInfoUI>();
-    info->bgClip = GetHomeMusicClip();
-    info->bgPvpClip = GetBattleMusicClip();
+    info->bgClipMaking = MakeHomeMusic();
+    info->makeBgPvpClip = MakeBattleMusic;
 
     // The player: avatar, rank title.
     art::ButtonParts avatar = art::MakeButton(bar, "Avatar", Box::Anchored({0, 0.5f}, {72, 72}, {20, 0}), "",

@@ -1,9 +1,12 @@
 #include "library/home/MusicInfoUI.h"
 
+#include <chrono>
+
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "core/StorePage.h"
 #include "core/ads/AdsManager.h"
 #include "engine/Log.h"
@@ -54,7 +57,7 @@ void MusicInfoUI::OnEnable() {
         GameEventManager::ActionEquimentItemEvent.AddListener(this, &MusicInfoUI::UpdateAvatar);
     }
     UpdateAvatar();
-    PlayClip(bgClip);
+    PlayLoop(Loop::Home);
     refreshed_ = false;
     RefreshBar();
 }
@@ -63,10 +66,12 @@ void MusicInfoUI::OnDisable() {
     GameEventManager::BGMusicPVP.RemoveListener(this, &MusicInfoUI::ChangeMusicBG);
     GameEventManager::OnLoadTestMusicFinish.RemoveListener(this, &MusicInfoUI::OnLoadTestMusicFinish);
     GameEventManager::OnRewardVideoSuccessEvent.RemoveAllListeners();
+    waitingLoop_ = Loop::None;
     audioSource->Stop();
 }
 
 void MusicInfoUI::Update() {
+    TakeMadeLoops();
     const double now = engine::Time::GetTime();
     if (refreshed_ && now - lastUpdateTime < timeUpdate)
         return;
@@ -109,6 +114,7 @@ void MusicInfoUI::UpdateAvatar() {
 // ---- Music
 
 void MusicInfoUI::PlayClip(const engine::AudioClipPtr& clip) {
+    waitingLoop_ = Loop::None;
     StopCoroutine(CountDownTestSong);
     audioSource->SetClip(clip);
     audioSource->SetVolume(1.0f);
@@ -116,15 +122,43 @@ void MusicInfoUI::PlayClip(const engine::AudioClipPtr& clip) {
         audioSource->Play();
 }
 
+void MusicInfoUI::PlayLoop(Loop loop) {
+    waitingLoop_ = Loop::None;
+    if (loop == Loop::Battle && !bgPvpClip && !bgPvpClipMaking_.valid() && makeBgPvpClip)
+        bgPvpClipMaking_ = makeBgPvpClip();
+    TakeMadeLoops();
+    const engine::AudioClipPtr& clip = loop == Loop::Battle ? bgPvpClip : bgClip;
+    PlayClip(clip);
+    const bool making = (loop == Loop::Battle ? bgPvpClipMaking_ : bgClipMaking).valid();
+    if (!clip && making)
+        waitingLoop_ = loop;
+}
+
+void MusicInfoUI::TakeMadeLoops() {
+    const auto take = [](std::shared_future<engine::AudioClipPtr>& making, engine::AudioClipPtr& clip) {
+        if (!making.valid() || making.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        clip = making.get();
+        making = {};
+        return true;
+    };
+    const bool home = take(bgClipMaking, bgClip);
+    const bool battle = take(bgPvpClipMaking_, bgPvpClip);
+    if ((home && waitingLoop_ == Loop::Home) || (battle && waitingLoop_ == Loop::Battle))
+        PlayLoop(waitingLoop_);
+}
+
 void MusicInfoUI::EnableBGMusic(bool enable) {
-    if (enable)
-        PlayClip(bgClip);
-    else
+    if (enable) {
+        PlayLoop(Loop::Home);
+    } else {
+        waitingLoop_ = Loop::None;
         audioSource->Stop();
+    }
 }
 
 void MusicInfoUI::ChangeMusicBG(const bool& isPvpProcessing) {
-    PlayClip(isPvpProcessing ? bgPvpClip : bgClip);
+    PlayLoop(isPvpProcessing ? Loop::Battle : Loop::Home);
 }
 
 void MusicInfoUI::OnLoadTestMusicFinish() {
@@ -133,6 +167,7 @@ void MusicInfoUI::OnLoadTestMusicFinish() {
     if (!clip)
         return;
     StopCoroutine(CountDownTestSong);
+    waitingLoop_ = Loop::None;
     audioSource->SetClip(clip);
     audioSource->SetPositionSeconds(kPreviewStartSeconds);
     StartCoroutine(AudioFade::FadeIn(audioSource.get(), fadeTime));
@@ -148,19 +183,19 @@ engine::Routine MusicInfoUI::PreviewCountdown(float wait) {
 // ---- Buttons
 
 void MusicInfoUI::OnClickDailyGift() {
-    songlist::OpenPopup("LoginRewardUIPnl");
+    songlist::OpenPopup(panel::kLoginReward);
 }
 
 void MusicInfoUI::OnClickSpin() {
-    songlist::OpenPopup("SpinUIPnl");
+    songlist::OpenPopup(panel::kSpin);
 }
 
 void MusicInfoUI::OnClickQuest() {
-    songlist::OpenPopup("QuestUIPnl");
+    songlist::OpenPopup(panel::kQuest);
 }
 
 void MusicInfoUI::OnClickAvatar() {
-    songlist::OpenPopup("AvatarSelectPnl");
+    songlist::OpenPopup(panel::kAvatarSelect);
 }
 
 void MusicInfoUI::OnClickMoreLife() {
@@ -168,13 +203,13 @@ void MusicInfoUI::OnClickMoreLife() {
 }
 
 void MusicInfoUI::OnClickSetting() {
-    songlist::OpenPopup("SettingUIPnl");
+    songlist::OpenPopup(panel::kSettings);
 }
 
 void MusicInfoUI::OnClickShop(int32_t index) {
     GameEventManager::OnOpenShopEvent.Invoke(index);
     GameManager::LogAnalyticsEvent("OPEN_SHOP");
-    songlist::OpenPopup("ShopUIPnl");
+    songlist::OpenPopup(panel::kShop);
 }
 
 void MusicInfoUI::OnClickLeaderBoard() {

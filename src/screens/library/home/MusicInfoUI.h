@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,11 @@ public:
     engine::GameObject* goAlertQuest = nullptr;
     engine::AudioClipPtr bgClip;
     engine::AudioClipPtr bgPvpClip;
+    // Loops still being made (home/HomeMusic.h), taken into bgClip and bgPvpClip once ready; until
+    // then the screen is silent where it would play them. The battle loop is asked for on the first
+    // battle.
+    std::shared_future<engine::AudioClipPtr> bgClipMaking;
+    std::function<std::shared_future<engine::AudioClipPtr>()> makeBgPvpClip;
     float fadeTime = 2.0f;    // seconds of the preview's fades
     float timeUpdate = 1.0f;  // seconds of game time between refreshes of the bar
     // How many quests are finished and not yet collected (the quests install it); none: 0.
@@ -86,7 +92,11 @@ protected:
     void Update() override;
 
 private:
+    enum class Loop { None, Home, Battle };
     void PlayClip(const engine::AudioClipPtr& clip);
+    // Plays the loop, or waits for it while it is being made.
+    void PlayLoop(Loop loop);
+    void TakeMadeLoops();
     void OnLoadTestMusicFinish();
     void UpdateAvatar();
     void FadeTo(float volume, float seconds);
@@ -94,5 +104,7 @@ private:
 
     std::unique_ptr<engine::AudioSource> audioSource;
     bool followsEquipment_ = false;
+    Loop waitingLoop_ = Loop::None;  // the loop that starts once it is made
+    std::shared_future<engine::AudioClipPtr> bgPvpClipMaking_;
     bool refreshed_ = false;
 };
