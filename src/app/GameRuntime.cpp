@@ -16,6 +16,7 @@
 #include "play/sound/SoundBank.h"
 #include "platform/os/ProgramIdentity.h"
 #include "platform/os/SystemLocales.h"
+#include "platform/services/DesktopNotifications.h"
 
 namespace app {
 
@@ -36,6 +37,8 @@ GameRuntime::~GameRuntime() {
     engine::Services::SetLeaderboard(nullptr);
     engine::Services::SetSocialNetwork(nullptr);
     engine::Services::SetStoragePermissions(nullptr);
+    engine::Services::SetNotifications(nullptr);
+    engine::Services::SetAttribution(nullptr);
     engine::UrlOpener::Install(nullptr);
     if (session_) {
         session_->store->Save();
@@ -82,6 +85,12 @@ bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
     engine::Services::SetLeaderboard(&leaderboard_);
     engine::Services::SetSocialNetwork(&socialNetwork_);
     engine::Services::SetStoragePermissions(&storagePermissions_);
+    if (audioBackend_ == platform::AudioBackend::Headless)
+        notifications_ = std::make_unique<platform::HeadlessNotifications>();
+    else
+        notifications_ = std::make_unique<platform::DesktopNotifications>();
+    engine::Services::SetNotifications(notifications_.get());
+    engine::Services::SetAttribution(&attribution_);
     engine::UrlOpener::Install(&urlOpener_);  // the store page, through xdg-open
     text_ = std::make_unique<platform::FontTextRenderer>();
     if (!text_->IsReady()) engine::Log::Warning("No fonts found: texts will not show (install fonts-noto-core)");

@@ -12,6 +12,7 @@
 #include "engine/time/Clock.h"
 #include "platform/audio/AudioDeviceFactory.h"
 #include "platform/os/XdgUrlOpener.h"
+#include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalServices.h"
 #include "platform/text/FontTextRenderer.h"
 
@@ -72,6 +73,9 @@ private:
     platform::LocalLeaderboard leaderboard_;
     platform::LocalSocialNetwork socialNetwork_;
     platform::LocalStoragePermissions storagePermissions_;
+    // The desktop's notification service for the game's window, the headless one for tools and tests.
+    std::unique_ptr<engine::NotificationService> notifications_;
+    platform::LocalAttribution attribution_;
     platform::XdgUrlOpener urlOpener_;
     // The mixer outlives the device that pulls from it.
     engine::AudioMixer mixer_;

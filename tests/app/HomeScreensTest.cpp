@@ -3,7 +3,9 @@
 
 #include "HomeRig.h"
 #include "art/Palette.h"
+#include "core/GameEventManager.h"
 #include "core/GameManager.h"
+#include "core/PlayerExperienceData.h"
 #include "core/GameSetting.h"
 #include "core/PrefsKey.h"
 #include "engine/audio/AudioSource.h"
@@ -111,6 +113,42 @@ TEST(HomeScreens, ResetAsksFirstAndOnlyOkErasesTheProfile) {
     ASSERT_TRUE(rig.AnswerAlert(true));
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefsKey::PLAYER_GOLD));
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefsKey::ENABLE_TUTORIAL));
+}
+
+TEST(HomeScreens, AResetProfileKeepsOnlyWhatIsPlayedAfterIt) {
+    // An earlier player's history and own music, in the store and (once read) in memory.
+    const SongExperienceData old{.idSong = 7, .level = 3, .totalNode = 90, .countMaxCombo = 40};
+    const LocalItemInfo oldSong{.title = "Old", .url = "file:///music/old.mp3", .point = 900, .star = 0};
+    HomeRig rig([&] {
+        SkipTutorial();
+        PlayerPrefs::SetString(PlayerExperienceData::EXPERIENCE_DATA, SongExperiencesToJson(std::vector{old}));
+        PlayerPrefs::SetString(StoredKey::LOCAL_SONG_SAVE, LocalItemsToJson({oldSong}));
+    });
+    ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
+    ASSERT_EQ(PlayerExperienceData::GetInstance()->GetSongs().size(), 1u);
+
+    ASSERT_TRUE(rig.Tap("ResetData"));
+    ASSERT_TRUE(rig.AnswerAlert(true));
+
+    // A new play of song 1 is settled, and a new song is imported.
+    GameManager* session = GameManager::GetInstance();
+    auto audio = std::make_shared<engine::AudioClip>();
+    audio->samples.assign(44100, 0.0f);
+    ASSERT_EQ(session->StartPlay(PlayRequest::Catalogue(1, audio)), PlayStart::Started);
+    GameEventManager::SongEndedEvent.Invoke();
+    const LocalItemInfo newSong{.title = "New", .url = "file:///music/new.mp3", .point = 0, .star = 0};
+    ASSERT_TRUE(HandleJson::SaveNewMyMusicSong(newSong));
+
+    std::string error;
+    const auto history =
+        SongExperiencesFromJson(PlayerPrefs::GetString(PlayerExperienceData::EXPERIENCE_DATA, ""), &error);
+    ASSERT_TRUE(history) << error;
+    ASSERT_EQ(history->size(), 1u);
+    EXPECT_EQ(history->front().idSong, 1);
+    const auto songs = LocalItemsFromJson(PlayerPrefs::GetString(StoredKey::LOCAL_SONG_SAVE, ""), error);
+    ASSERT_TRUE(songs) << error;
+    ASSERT_EQ(songs->size(), 1u);
+    EXPECT_EQ(songs->front().title, "New");
 }
 
 TEST(HomeScreens, TheSongListsTabsFilterAndLookTheirPart) {

@@ -20,6 +20,7 @@
 #include "library/download/SongDownloadManager.h"
 #include "library/import/HandleJson.h"
 #include "library/import/MusicImporter.h"
+#include "library/songlist/SongPlayStart.h"
 #include "platform/audio/ClipLoader.h"
 #include "play/Health.h"
 
@@ -124,13 +125,11 @@ bool AddAdHocSong(const std::string& chartText, const std::filesystem::path& aud
         return false;
     }
     auto catalogue = std::make_shared<GameDataScriptable>(data->GetGameData());
-    std::vector<int32_t> ids;
     for (const SongItemInfo& song : catalogue->ListSong) {
         if (song.id == kAdHocSongId) {
             error = "the catalogue already has a song with the ad-hoc id " + std::to_string(kAdHocSongId);
             return false;
         }
-        ids.push_back(song.id);
     }
     SongItemInfo song;
     song.id = kAdHocSongId;
@@ -138,9 +137,8 @@ bool AddAdHocSong(const std::string& chartText, const std::filesystem::path& aud
     song.songInfo.fileName = audio.filename().string();
     song.songInfo.txtAssetSignNode = chartText;
     catalogue->ListSong.push_back(std::move(song));
-    ids.push_back(kAdHocSongId);
     data->SetGameData(std::move(catalogue));
-    session->playerInfo = std::make_unique<PlayerInfo>(ids);
+    session->RebuildPlayerInfo();
     return true;
 }
 
@@ -203,11 +201,7 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
             error = "the catalogue has no song with the id " + std::to_string(request.songId);
             return std::nullopt;
         }
-        std::optional<std::filesystem::path> file = FetchSongFile(*song, engine, clock, watch, error);
-        if (!file)
-            return std::nullopt;
-        clip = LoadAudio(*file, error);
-        if (!clip)
+        if (!song->songInfo.audioClip && !FetchSongFile(*song, engine, clock, watch, error))
             return std::nullopt;
     } else if (request.kind == AutoplayRequest::Kind::ChartAndAudio) {
         if (!AddAdHocSong(*chartText, request.audio, error))
@@ -219,8 +213,8 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         error = "no life left to play (lives come back with time)";
         return std::nullopt;
     }
-    // What the importer told the player, when it did not start the play. Shared: the importer keeps
-    // its hook until the runtime ends.
+    // What the importer or the song's load told the player, when the play did not start. Shared: the
+    // importer keeps its hook until the runtime ends.
     auto importFailure = std::make_shared<std::string>();
     if (request.kind == AutoplayRequest::Kind::ImportedFile) {
         MusicImporter* importer = MusicImporter::GetInstance();
@@ -239,13 +233,18 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
                 title = item.title;
                 break;
             }
-        session->customLevel = request.level;
+        session->SetCustomLevel(request.level);
         GameEventManager::PlayMyMusicEvent.Invoke(url);
         GameEventManager::PlayMyMusicEvent2.Invoke(title);
+    } else if (request.kind == AutoplayRequest::Kind::CatalogueSong) {
+        // As the song list's play button does once its second has passed: the song's file is loaded
+        // through the song download manager, then the session starts the play.
+        songlist::StartSongPlay(watch, *song, PlayRequest::Catalogue(song->id, nullptr), [importFailure] {
+            const SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+            *importFailure = downloads ? downloads->GetLastLoadError() : "the song could not be loaded";
+        });
     } else {
-        const int32_t id =
-            request.kind == AutoplayRequest::Kind::CatalogueSong ? request.songId : kAdHocSongId;
-        session->StartPlay(PlayRequest::Catalogue(id, clip));
+        session->StartPlay(PlayRequest::Catalogue(kAdHocSongId, clip));
     }
 
     // The play: fingers before each frame, until the session has heard the end of the song.
@@ -267,14 +266,19 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
                 error = "the song's analysis did not finish";
                 return std::nullopt;
             }
-            // Meanwhile frames without time pass, so the play is the same however long they take;
+            // While a song's file decodes (a catalogue song's or an imported one) and while it is
+            // analysed, frames without time pass, so the play is the same however long they take;
             // in between (the hand-over, the loading screen) the game's own time passes.
+            const SongDownloadManager* downloads = SongDownloadManager::GetInstance();
             const MusicImporter* importer = MusicImporter::GetInstance();
-            const bool working = conductor || (importer && importer->IsLoadingSong());
+            const bool working = conductor || (downloads && downloads->IsLoadingSong()) ||
+                                 (importer && importer->IsLoadingSong());
             if (working) std::this_thread::sleep_for(std::chrono::microseconds(200));
             engine.StepFrames(clock, 1, working ? 0.0 : kFrameSeconds);
             continue;
         }
+        if (!clip)
+            clip = session->GetPlayClip();
         if (!endBy)
             endBy = clock.NowSeconds() + clip->lengthSeconds() + kEndSlackSeconds;
         if (clock.NowSeconds() > *endBy) {
@@ -322,10 +326,12 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     result.great = session->countGreat;
     result.miss = session->countMiss;
     result.totalNode = session->totalNode;
-    result.songSeconds = clip->lengthSeconds();
+    result.songSeconds = clip ? clip->lengthSeconds() : 0.0;
     result.wallSeconds = SecondsSince(start);
     result.stoppedEarly = stoppedEarly;
-    result.rewardSlashes = slasher.GetSlashCount();
+    // The slashes the reward item counted, which the result panel paid: a slash the item hid in
+    // the middle of counts there, though the slasher never finished it.
+    result.rewardSlashes = session->numberGoldRewardSlice;
     return result;
 }
 

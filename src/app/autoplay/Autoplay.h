@@ -56,7 +56,7 @@ struct AutoplayResult {
     double songSeconds = 0.0;  // length of the clip played
     double wallSeconds = 0.0;  // from opening the data folder to the settled play
     bool stoppedEarly = false;  // a hook ended the run before the song did
-    int32_t rewardSlashes = 0;  // slashes across the end-of-song reward item
+    int32_t rewardSlashes = 0;  // slashes the end-of-song reward item counted (and the bonus paid)
 };
 
 // The id an ad-hoc chart is played under: next to the imported song's reserved id, never a

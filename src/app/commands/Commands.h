@@ -13,5 +13,6 @@ void AddAutoplayCommand(CLI::App& app, const GlobalOptions& options, CommandActi
 void AddScreenshotCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddImportCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddTutorialCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
+void AddRewardsCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 
 }  // namespace app

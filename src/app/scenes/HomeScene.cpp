@@ -15,6 +15,9 @@
 #include "library/download/SongDownloadManager.h"
 #include "library/import/MusicImporter.h"
 #include "play/Health.h"
+#include "rewards/quests/QuestManager.h"
+#include "rewards/services/AttributionStartup.h"
+#include "rewards/services/NotificationManager.h"
 
 namespace app {
 
@@ -38,6 +41,11 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     engine::GameObject* ads = engine::GameObject::Create("AdsManager");
     ads->AddComponent<AdsManager>(ads->AddComponent<SponsorAds>());  // the local service, on the same object
     engine::GameObject::Create("MusicImporter")->AddComponent<MusicImporter>();
+    engine::GameObject::Create("QuestManager")->AddComponent<QuestManager>();
+    engine::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    auto* attribution = engine::GameObject::Create("AttributionObject")->AddComponent<AttributionStartup>();
+    attribution->devKey = TARVELLE_ATTRIBUTION_KEY;
+    attribution->appId = TARVELLE_STORE_ID;
     BuildHomeUi();  // last: the panels reach the singletons above
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/scenes/FileBrowserBuilder.h"
 #include "app/scenes/LivesUi.h"
+#include "app/scenes/RewardsUi.h"
 #include "app/scenes/ScreenPanels.h"
 #include "art/Widgets.h"
 #include "core/screens/CanvasMain.h"
@@ -50,6 +51,13 @@ void BuildHomeUi() {
     BuildAlertPanel(layers);
     BuildMoreLifePanel(layers);
     BuildMedalPanel(layers);
+    // The rewards.
+    BuildQuestPanel(layers);
+    BuildLoginRewardPanel(layers);
+    BuildSpinPanel(layers);
+    BuildShopPanel(layers);
+    BuildAvatarPanel(layers);
+    BuildLocalRecordsPanel(layers);
 
     manager->RegisterPanels(*canvas);
     manager->RegisterPanels(*dialogCanvas);

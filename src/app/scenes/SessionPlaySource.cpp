@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "library/catalogue/DataManager.h"
-#include "library/import/MusicImporter.h"
 
 namespace app {
 
@@ -25,11 +24,7 @@ engine::AudioClipPtr SessionPlaySource::GetSongClip() {
 }
 
 engine::AudioClipPtr SessionPlaySource::GetImportedClip() {
-    // A watched own song comes with its audio in the request; a played one through the importer.
-    if (const GameManager* session = GameManager::GetInstance(); session && session->IsWatching())
-        return session->GetPlayClip();
-    MusicImporter* importer = MusicImporter::GetInstance();
-    return importer ? importer->importClip : nullptr;
+    return GetSongClip();
 }
 
 }  // namespace app

@@ -71,7 +71,10 @@ public:
     void SetAskPermissionCount(int32_t count);
     bool GetAvailableTutorial() const;
     void SetAvailableTutorial(bool available);
+    // A new local calendar day has begun since the daily login reward was last taken.
     bool IsAvailableReward() const;
+    // Quests finished whose reward is not taken yet.
+    int32_t QuestFinishCount() const;
     int32_t AllStarCount() const;
     bool CheckRenameAvailable() const;
     bool CheckLive(int32_t count) const;
@@ -87,7 +90,6 @@ public:
     void AddGoldVideoReward();
     void AddLive(int32_t number);
     void LoadAsyncScene(const std::string& name);
-    void PlayGameLocalSong();
     static void LogAnalyticsEvent(const std::string& eventName);
     void UpdateLeaderBoard(int32_t totalScore);
     void RateGamePopup() {}
@@ -116,6 +118,14 @@ public:
     const PlayRequest& GetPlayRequest() const { return playRequest_; }
     // The audio of the current play, which the play scene plays.
     const engine::AudioClipPtr& GetPlayClip() const { return playRequest_.clip; }
+
+    // The difficulty the player chose for the imported song about to be played (the chooser sets
+    // it before the song loads; the importer starts the play with it).
+    void SetCustomLevel(CustomLevel level) { customLevel = level; }
+
+    // A profile for every song of the catalogue as it is now (the start-up builds one; a tool that
+    // adds a song to the catalogue builds it again).
+    void RebuildPlayerInfo();
 
     // Setting up a play (also reached through PlaySongEvent).
     void OnPlaySong(int32_t idSong);
@@ -152,9 +162,6 @@ private:
     void OnUnlockNextSong();
     void OnUpdatePoint();
     void OnTutStart();
-    void OnImportSuccess();
-    void OnPlayMyMusic(const std::string& path);
-    void OnPlayMyMusic2(const std::string& title);
     void OnComboReward(const int32_t& countCombo);
     void OnSelectCustomLevel(const int32_t& level);
     void OnNextSong(const int32_t& id);

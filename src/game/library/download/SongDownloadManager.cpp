@@ -186,10 +186,11 @@ void SongDownloadManager::OnDownloadFinish(bool isSuccess) {
     GameEventManager::OnDownloadFail.Invoke(idDownloading);
 }
 
-void SongDownloadManager::LoadNormalLocalSongCR(const std::string& fileName) {
+bool SongDownloadManager::LoadNormalLocalSongCR(const std::string& fileName) {
     if (isLoadSong)
-        return;
+        return false;
     StartLoad(fileName, false);
+    return true;
 }
 
 bool SongDownloadManager::PlayTestSongCR(const std::string& fileName) {
@@ -205,9 +206,21 @@ void SongDownloadManager::StartLoad(const std::string& fileName, bool isPreview)
     engine::StartCoroutine(*this, LoadSongRoutine(fileName, isPreview));
 }
 
-void SongDownloadManager::FailLoad(const std::string& why) {
+void SongDownloadManager::FailLoad(const std::string& why, bool isPreview) {
     lastLoadError_ = why;
     engine::Log::Error(why);
+    if (!isPreview)
+        normalLoadFailed.Invoke(kUnplayableMessage);
+}
+
+void SongDownloadManager::SetAside(const std::string& file) {
+    // Renamed, not deleted: the bytes stay for a look, and one set-aside copy per song is kept.
+    std::error_code error;
+    std::filesystem::rename(file, file + kSetAsideSuffix, error);
+    if (error)
+        engine::Log::Error("Cannot set aside the unplayable song file '" + file + "': " + error.message());
+    else
+        engine::Log::Info("Set aside the unplayable song file '" + file + "'");
 }
 
 engine::Routine SongDownloadManager::LoadSongRoutine(std::string fileName, bool isPreview) {
@@ -215,7 +228,7 @@ engine::Routine SongDownloadManager::LoadSongRoutine(std::string fileName, bool 
     const std::string folder = GetLocalFolder();
     if (std::string why = engine::CheckPathSegment(fileName); !why.empty() || folder.empty()) {
         FailLoad("Cannot load the song file: " +
-                 (folder.empty() ? std::string("no data folder is known") : why));
+                 (folder.empty() ? std::string("no data folder is known") : why), isPreview);
         co_return;
     }
     const std::string file = folder + fileName;
@@ -223,14 +236,18 @@ engine::Routine SongDownloadManager::LoadSongRoutine(std::string fileName, bool 
     const engine::WorkDeadline deadline(loadTimeLimitSeconds_);
     while (!pending->IsReady()) {
         if (deadline.HasPassed()) {
+            SetAside(file);
             FailLoad("Gave up loading '" + file + "': not ready after " +
-                     std::to_string(loadTimeLimitSeconds_) + " seconds");
+                     std::to_string(loadTimeLimitSeconds_) + " seconds", isPreview);
             co_return;
         }
         co_await engine::NextFrame();
     }
     if (!pending->GetClip()) {
-        FailLoad("Cannot load the song file: " + pending->GetError());
+        std::error_code error;
+        if (std::filesystem::exists(file, error))
+            SetAside(file);
+        FailLoad("Cannot load the song file: " + pending->GetError(), isPreview);
         co_return;
     }
     currSong = pending->GetClip();

@@ -23,6 +23,9 @@
 
 namespace {
 
+// The pause after handing over to the session, while the play scene loads.
+constexpr double kHandOverSeconds = 1.1;
+
 std::string NameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
@@ -37,6 +40,7 @@ void MusicImporter::Awake() {
 void MusicImporter::Start() {
     GameEventManager::FileSelectedEvent.AddListener(this, &MusicImporter::OnFileSelected);
     GameEventManager::PlayMyMusicEvent.AddListener(this, &MusicImporter::OnPlayLocalSong);
+    GameEventManager::PlayMyMusicEvent2.AddListener(this, &MusicImporter::OnPlayLocalSongTitle);
     subscribed_ = true;
     if (GameManager* session = GameManager::GetInstance())
         session->localScoreSink = &HandleJson::UpdateNewScoreMyMusicSong;
@@ -47,6 +51,7 @@ void MusicImporter::OnDestroy() {
         return;
     GameEventManager::FileSelectedEvent.RemoveListener(this, &MusicImporter::OnFileSelected);
     GameEventManager::PlayMyMusicEvent.RemoveListener(this, &MusicImporter::OnPlayLocalSong);
+    GameEventManager::PlayMyMusicEvent2.RemoveListener(this, &MusicImporter::OnPlayLocalSongTitle);
 }
 
 void MusicImporter::Show(Alert alert) {
@@ -149,36 +154,35 @@ std::string MusicImporter::DescribeOutcome(const ImportOutcome& outcome) {
 
 // Playing.
 
-void MusicImporter::OnPlayLocalSong(const std::string& path) {
-    if (CheckSongFile(path))
-        engine::StartCoroutine(*this, LoadClipRoutine(path, [this](engine::AudioClipPtr clip) {
-                                   HandOverToSession(std::move(clip));
-                               }));
-}
+void MusicImporter::OnPlayLocalSong(const std::string& path) { StartLocalSong(path, false); }
 
 void MusicImporter::WatchLocalSong(const std::string& url, const std::string& title) {
-    if (!CheckSongFile(url))
-        return;
-    engine::StartCoroutine(*this, LoadClipRoutine(url, [url, title](engine::AudioClipPtr clip) {
-        GameManager* session = GameManager::GetInstance();
-        if (!session)
-            return;
-        GameEventManager::OnClickPlay.Invoke();
-        session->StartPlay(WatchOf(PlayRequest::OwnMusic(url, title, session->customLevel, std::move(clip))));
-    }));
+    StartLocalSong(url, true);
+    playingTitle_ = title;
 }
 
-// A song whose file has gone is taken off the list, and the player told.
-bool MusicImporter::CheckSongFile(const std::string& url) {
+void MusicImporter::StartLocalSong(const std::string& path, bool watch) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(std::filesystem::path(GetLocalSongPath(url)), error))
-        return true;
-    HandleJson::DeleteLocalSong(url);
-    Show({.message = kDeletedMessage, .onOk = [] { GameEventManager::OnChangeLocalSongList.Invoke(); }});
-    return false;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(GetLocalSongPath(path)), error)) {
+        HandleJson::DeleteLocalSong(path);
+        Show({.message = kDeletedMessage, .onOk = [] { GameEventManager::OnChangeLocalSongList.Invoke(); }});
+        return;
+    }
+    // The record's title, unless PlayMyMusicEvent2 names another before the song is ready.
+    playingTitle_.clear();
+    for (const LocalItemInfo& item : HandleJson::GetListLocalSong())
+        if (item.url == path) {
+            playingTitle_ = item.title;
+            break;
+        }
+    engine::StartCoroutine(*this, LoadRoutine(path, watch));
 }
 
-engine::Routine MusicImporter::LoadClipRoutine(std::string url, std::function<void(engine::AudioClipPtr)> then) {
+void MusicImporter::OnPlayLocalSongTitle(const std::string& title) {
+    playingTitle_ = title;
+}
+
+engine::Routine MusicImporter::LoadRoutine(std::string url, bool watch) {
     const std::shared_ptr<const engine::PendingClip> pending =
         engine::ClipLoading::LoadAsync(GetLocalSongPath(url));
     {
@@ -197,14 +201,14 @@ engine::Routine MusicImporter::LoadClipRoutine(std::string url, std::function<vo
         Show({.message = "The song could not be played: " + pending->GetError()});
         co_return;
     }
-    then(pending->GetClip());
-}
-
-// The loaded song goes to the session, which starts its play, if the player has a life for it.
-void MusicImporter::HandOverToSession(engine::AudioClipPtr clip) {
     GameManager::LogAnalyticsEvent("FileImportSuccess");
-    importClip = std::move(clip);
+    importClip = pending->GetClip();
     GameManager* session = GameManager::GetInstance();
+    if (session && watch) {  // watching costs no life
+        GameEventManager::OnClickPlay.Invoke();
+        session->StartPlay(WatchOf(PlayRequest::OwnMusic(url, playingTitle_, session->customLevel, importClip)));
+        co_return;
+    }
     if (!session || !session->CheckLive(1)) {
         Show({.message = StringDictionary::STRING_110(), .withCancel = true, .onOk = [] {
                   if (MusicImporter* importer = GetInstance(); importer && importer->openPopup)
@@ -212,8 +216,12 @@ void MusicImporter::HandOverToSession(engine::AudioClipPtr clip) {
                   else if (ManagerUI* manager = ManagerUI::GetInstance())
                       manager->PushPopupPanel(panel::kMoreLife);
               }});
-        return;
+        co_return;
     }
     GameEventManager::OnClickPlay.Invoke();
-    GameEventManager::ImportSuccess.Invoke();
+    const PlayStart start =
+        session->StartPlay(PlayRequest::OwnMusic(url, playingTitle_, session->customLevel, importClip));
+    if (start == PlayStart::Started)
+        GameEventManager::ImportSuccess.Invoke();
+    co_await engine::WaitForSeconds(kHandOverSeconds);
 }

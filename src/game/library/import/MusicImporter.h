@@ -55,8 +55,10 @@ public:
     static ImportOutcome SaveLocalSong(const std::string& uri);
     static std::vector<std::string> GetTitleNArtist(const std::string& uri);
     static LocalItemInfo CreateLocalSongInfo(const std::string& title, const std::string& url);
-    // PlayMyMusicEvent: loads the song of that url into importClip and starts the play.
+    // PlayMyMusicEvent: loads the song of that url into importClip and starts the play (LocalFile,
+    // at the session's chosen difficulty, under the title PlayMyMusicEvent2 named).
     void OnPlayLocalSong(const std::string& path);
+    void OnPlayLocalSongTitle(const std::string& title);
     // Loads the song of that url and starts a watched play of it at the session's customLevel
     // (scripted fingers cut it; no life is spent and nothing is stored).
     void WatchLocalSong(const std::string& url, const std::string& title);
@@ -79,13 +81,12 @@ protected:
 
 private:
     engine::Routine CheckAndSaveRoutine(std::string uri, std::function<void(const ImportOutcome&)> then);
-    void HandOverToSession(engine::AudioClipPtr clip);
-    // Loads the url's audio (the player is told when it cannot be), then hands the clip to `then`.
-    engine::Routine LoadClipRoutine(std::string url, std::function<void(engine::AudioClipPtr)> then);
-    bool CheckSongFile(const std::string& url);
+    void StartLocalSong(const std::string& path, bool watch);
+    engine::Routine LoadRoutine(std::string url, bool watch);
     void Show(Alert alert);
 
     ImportOutcome lastOutcome_;
+    std::string playingTitle_;  // the title of the song being loaded for play
     std::vector<std::pair<std::string, std::function<void(const ImportOutcome&)>>> awaiting_;
     int checking_ = 0;
     int loadingSongs_ = 0;

@@ -62,9 +62,13 @@ MusicInfoUI* BuildTopBar(GameObject* screens) {
                                               art::ButtonStyle::Icon);
     avatar.background->color = palette::kPanelRaised;
     info->imgAvata =
-        art::MakeImage(avatar.object, "Face", Box::Fill(8), palette::kAccent, art::sprite::kCircle);
+        art::MakeImage(avatar.object, "Face", Box::Fill(8), {1, 1, 1, 1}, art::sprite::kCircle);
     art::MakeImage(avatar.object, "Frame", Box::Fill(0), palette::kGold, art::sprite::kAvatarFrame);
     avatar.button->onClick.AddListener(info, &MusicInfoUI::OnClickAvatar);
+    // The rank title opens the medal panel.
+    ui::Image* rank = art::MakeImage(bar, "RankButton", Box::Anchored({0, 0.5f}, {180, 64}, {100, 0}), {1, 1, 1, 0});
+    rank->raycastTarget = true;
+    rank->GetGameObject().AddComponent<ui::Button>()->onClick.AddListener(info, &MusicInfoUI::OnClickRank);
     art::MakeLabel(bar, "RankCaption", Box::Anchored({0, 0.5f}, {220, 26}, {106, 16}), "RANK",
                    fontsize::kSmall - 4, palette::kTextDim, ui::TextAnchor::MiddleLeft);
     info->txtTitle = art::MakeLabel(bar, "Rank", Box::Anchored({0, 0.5f}, {220, 36}, {106, -10}), "",

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
 #include "core/PrefsKey.h"
+#include "core/ProgressReset.h"
 #include "core/ScreenNames.h"
 #include "core/StorePage.h"
 #include "core/ads/AdsManager.h"
@@ -91,7 +92,7 @@ void MusicInfoUI::RefreshBar() {
     if (goAlertDailyLogin != nullptr)
         goAlertDailyLogin->SetActive(session != nullptr && session->IsAvailableReward());
     if (goAlertQuest != nullptr)
-        goAlertQuest->SetActive(finishedQuestCount && finishedQuestCount() > 0);
+        goAlertQuest->SetActive(session != nullptr && session->QuestFinishCount() > 0);
 }
 
 std::string MusicInfoUI::CheckRankName() const {
@@ -213,14 +214,12 @@ void MusicInfoUI::OnClickShop(int32_t index) {
 }
 
 void MusicInfoUI::OnClickLeaderBoard() {
-    engine::LeaderboardService& board = engine::Services::Leaderboard();
-    if (board.IsReady()) {
-        // The local board keeps the reported score only; there is no board screen to show.
-        engine::Log::Info(std::string("Leaderboard '") + kLeaderboardName +
-                          "': " + std::to_string(board.GetReportedScore(kLeaderboardName)));
-        return;
-    }
-    engine::Log::Warning("Leaderboard service not ready");
+    // The board kept on this device: the player's best points per song and their total.
+    songlist::OpenPopup(kLocalRecordsPopup);
+}
+
+void MusicInfoUI::OnClickRank() {
+    songlist::OpenPopup(kMedalPopup);
 }
 
 void MusicInfoUI::OnClickRewardVideo() {
@@ -244,7 +243,5 @@ void MusicInfoUI::ResetData() {
 }
 
 void MusicInfoUI::DeleteAllData() {
-    engine::PlayerPrefs::DeleteAll();
-    engine::PlayerPrefs::Save();
-    engine::Log::Info("Every stored setting was deleted");
+    ResetProgress();
 }

@@ -42,8 +42,6 @@ public:
     std::function<std::shared_future<engine::AudioClipPtr>()> makeBgPvpClip;
     float fadeTime = 2.0f;    // seconds of the preview's fades
     float timeUpdate = 1.0f;  // seconds of game time between refreshes of the bar
-    // How many quests are finished and not yet collected (the quests install it); none: 0.
-    std::function<int32_t()> finishedQuestCount;
 
     // State.
     int32_t idListenSong = 9999;
@@ -53,6 +51,8 @@ public:
     // A preview starts this far into the song, seconds.
     static constexpr double kPreviewStartSeconds = 10.0;
     static constexpr const char* kLeaderboardName = "High Score";
+    static constexpr const char* kLocalRecordsPopup = "LocalRecordsUIPnl";
+    static constexpr const char* kMedalPopup = "MedalUIPnl";
     static constexpr const char* kResetConfirmText =
         "Delete all your progress? Cash, stars, songs and items will be lost.";
 
@@ -66,7 +66,10 @@ public:
     void OnClickMoreLife();
     void OnClickSetting();
     void OnClickShop(int32_t index);
+    // Opens the records kept on this device.
     void OnClickLeaderBoard();
+    // The rank title opens the medal panel.
+    void OnClickRank();
     void OnClickRewardVideo();
     // Stores that the player went to rate, then opens the store page (a stored setting) with the
     // system's opener.

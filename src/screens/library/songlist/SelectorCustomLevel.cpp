@@ -26,7 +26,7 @@ void SelectorCustomLevel::ShowWatchState() {
 
 void SelectorCustomLevel::OnClickCustomLevel(int32_t level) {
     if (GameManager* session = GameManager::GetInstance())
-        session->customLevel = songlist::CustomLevelFromButton(level);
+        session->SetCustomLevel(songlist::CustomLevelFromButton(level));
     // The action may hide or replace this chooser; it runs from a copy.
     const std::function<void()> action = isWatching_ ? watch_ : action_;
     if (action)

@@ -74,23 +74,8 @@ ui::Text* Label(GameObject* parent, const char* name, const Box& box, float size
     return art::MakeLabel(parent, name, box, "", size, colour, align);
 }
 
-// A scroll view: the viewport (masked, catching drags) and its content, rows stacked from the top.
-struct ScrollParts {
-    ui::ScrollRect* scroll = nullptr;
-    GameObject* content = nullptr;
-};
-
-ScrollParts MakeScrollView(GameObject* parent, const char* name, const Box& box) {
-    ui::Image* viewport = art::MakeImage(parent, name, box, {1, 1, 1, 0});
-    viewport->raycastTarget = true;
-    GameObject* object = &viewport->GetGameObject();
-    object->AddComponent<ui::RectMask>();
-    ScrollParts parts;
-    parts.content = art::MakeRect(object, "Content", Box{{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
-    parts.scroll = object->AddComponent<ui::ScrollRect>();
-    parts.scroll->content = art::GetRect(parts.content);
-    return parts;
-}
+using art::MakeScrollView;
+using art::ScrollParts;
 
 Box RowBox() {
     return Box{{0, 1}, {1, 1}, {0, 0}, {0, kRowHeight}, {0.5f, 1}};
@@ -235,6 +220,7 @@ MusicListUI* BuildMusicListPanel(GameObject* screens) {
     art::ButtonParts endless = art::MakeButton(root, "Endless", column(1), "Endless",
                                                art::ButtonStyle::Primary, art::sprite::kReplay);
     endless.button->onClick.AddListener(panel, &MusicListUI::PlayEndless);
+    panel->txtEndless = endless.label;
     art::ButtonParts battle = art::MakeButton(root, "Battle", column(2), "Battle",
                                               art::ButtonStyle::Secondary, art::sprite::kSword);
     battle.button->onClick.AddListener(panel, &MusicListUI::OnClickPvP);
