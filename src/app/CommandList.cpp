@@ -13,6 +13,7 @@ const std::vector<CommandRegistrar>& AllCommands() {
         AddImportCommand,
         AddTutorialCommand,
         AddRewardsCommand,
+        AddLeagueCommand,
     };
     return commands;
 }

@@ -210,7 +210,9 @@ TEST(HomeScreens, AFreshPlayersBattleAndLeagueButtonsSayWhatIsMissing) {
         << rig.AlertText();
     ASSERT_TRUE(rig.AnswerAlert());
     ASSERT_TRUE(rig.Tap("League"));
-    EXPECT_NE(rig.AlertText().find(StringDictionary::STRING_516()), std::string::npos) << rig.AlertText();
+    EXPECT_NE(rig.AlertText().find(StringDictionary::STRING_116() + "12" + StringDictionary::STRING_117()),
+              std::string::npos)
+        << rig.AlertText();
     ASSERT_TRUE(rig.AnswerAlert());
     EXPECT_EQ(GameManager::GetInstance()->PlayerLive->GetLive(), 5);
 }
@@ -331,6 +333,11 @@ void RunVersus(const VersusCase& c, bool league) {
         EXPECT_NE(rig.AlertText().find(c.alert), std::string::npos) << rig.AlertText();
     EXPECT_EQ(lives->GetLive(), c.livesAfter);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0), c.gold);  // neither mode charges here
+    // An opened league takes its stake as it starts, once its board is up.
+    if (league && c.alert.empty() && c.named) {
+        rig.Seconds(0.2);
+        EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0), c.gold - 100);
+    }
 }
 
 TEST(HomeScreens, BattleEntryChecksInOrder) {

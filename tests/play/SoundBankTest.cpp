@@ -17,7 +17,8 @@ namespace {
 // Names the screens play as literals, beside the EnumSound names and the catalogue's slash sounds.
 const std::set<std::string> kLiteralNames = {
     "explode",    "missCombo",  "originalcut", "ScoreUp",  "RewardTime", "NoStar",   "getstar_01",
-    "getstar_02", "getstar_03", "wetClick",    "coindrop", "luckyspin",  "tutSound",
+    "getstar_02", "getstar_03", "wetClick",    "coindrop", "luckyspin",  "tutSound",   "winpvp",
+    "losepvp",
 };
 
 std::set<std::string> EnumSoundNames() {

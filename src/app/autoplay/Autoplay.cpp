@@ -1,7 +1,7 @@
 #include "app/autoplay/Autoplay.h"
 
 #include "app/GameRuntime.h"
-#include "app/autoplay/RewardSlasher.h"
+#include "app/autoplay/PlayLoop.h"
 #include "app/scenes/Scenes.h"
 #include "chart/NoteController.h"
 #include "chart/RandomSource.h"
@@ -34,14 +34,9 @@
 namespace app {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// Limits of the waits for work on other threads (the download, the decode and the analysis), on the
-// work clock: real time, however fast the frames run.
+// The limit of the wait for a song's download, on the work clock: real time, however fast the
+// frames run.
 constexpr double kDownloadLimitSeconds = 600.0;
-constexpr double kAnalysisLimitSeconds = 300.0;
-// Game time past the clip's end by which the song must have ended (the end report comes 1.25 s
-// after the last frame; the playback starts a second after the analysis).
-constexpr double kEndSlackSeconds = 30.0;
 
 using WallClock = std::chrono::steady_clock;
 
@@ -143,6 +138,12 @@ bool AddAdHocSong(const std::string& chartText, const std::filesystem::path& aud
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, engine::Engine& engine,
+                                                   engine::ManualClock& clock, std::string& error) {
+    RunWatch watch;
+    return FetchSongFile(song, engine, clock, watch, error);
+}
 
 std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const AutoplayRequest& request,
                                           std::string& error, const AutoplayHooks& hooks) {
@@ -247,76 +248,22 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         session->StartPlay(PlayRequest::Catalogue(kAdHocSongId, clip));
     }
 
-    // The play: fingers before each frame, until the session has heard the end of the song.
-    AutoplayFingers player(fingers, request.style);
-    const engine::WorkDeadline analysisDeadline(kAnalysisLimitSeconds);
-    std::optional<double> endBy;  // game time, set once the analysis is done
-    bool stoppedEarly = false;
-    while (!watch.songEnded && !stoppedEarly) {
-        NoteController* conductor = NoteController::GetInstance();
-        const bool loaded = conductor && conductor->analyser && conductor->analyser->IsLoaded();
-        if (!loaded) {
-            if (!importFailure->empty()) {
-                error = *importFailure;
-                return std::nullopt;
-            }
-            // The decode of an imported song and the analysis run on their own threads; the game's
-            // time waits for them.
-            if (analysisDeadline.HasPassed()) {
-                error = "the song's analysis did not finish";
-                return std::nullopt;
-            }
-            // While a song's file decodes (a catalogue song's or an imported one) and while it is
-            // analysed, frames without time pass, so the play is the same however long they take;
-            // in between (the hand-over, the loading screen) the game's own time passes.
-            const SongDownloadManager* downloads = SongDownloadManager::GetInstance();
-            const MusicImporter* importer = MusicImporter::GetInstance();
-            const bool working = conductor || (downloads && downloads->IsLoadingSong()) ||
-                                 (importer && importer->IsLoadingSong());
-            if (working) std::this_thread::sleep_for(std::chrono::microseconds(200));
-            engine.StepFrames(clock, 1, working ? 0.0 : kFrameSeconds);
-            continue;
-        }
+    PlayLoopSetup setup;
+    setup.engine = &engine;
+    setup.clock = &clock;
+    setup.fingers = &fingers;
+    setup.style = request.style;
+    setup.hooks = hooks;
+    // A catalogue song's clip is the one its load handed the session.
+    setup.songSeconds = [&clip, session] {
         if (!clip)
             clip = session->GetPlayClip();
-        if (!endBy)
-            endBy = clock.NowSeconds() + clip->lengthSeconds() + kEndSlackSeconds;
-        if (clock.NowSeconds() > *endBy) {
-            error = "the song did not end";
-            return std::nullopt;
-        }
-        const IngameManager* playfield = IngameManager::GetInstance();
-        const AnalysisClock* heard = playfield ? playfield->GetAnalysisClock() : nullptr;
-        if (const engine::Camera* camera = engine::Camera::GetMain(); camera && heard)
-            player.BeforeFrame(heard->GetCurrentFrame(), engine, *camera);
-        engine.StepFrames(clock, 1, kFrameSeconds);
-        if (hooks.stopAfterFrame && heard)
-            stoppedEarly = hooks.stopAfterFrame(heard->GetCurrentFrame());
-    }
-    fingers.ReleaseAll();
-    // After the song the reward item shows and is slashed; the result panel then pays the bonus.
-    RewardSlasher slasher(fingers);
-    if (watch.songEnded) {
-        const double until = clock.NowSeconds() + kAfterEndLimitSeconds;
-        std::optional<double> panelSince;
-        while (clock.NowSeconds() < until) {
-            if (const engine::Camera* camera = engine::Camera::GetMain())
-                slasher.BeforeFrame(engine, *camera);
-            engine.StepFrames(clock, 1, kFrameSeconds);
-            if (hooks.continueAfterEnd) {
-                if (!hooks.continueAfterEnd())
-                    break;
-                continue;
-            }
-            if (engine::FindGameObject(kResultPanelObject)) {
-                if (!panelSince)
-                    panelSince = clock.NowSeconds();
-                if (clock.NowSeconds() - *panelSince >= kResultPanelSeconds)
-                    break;
-            }
-        }
-        fingers.ReleaseAll();
-    }
+        return clip ? clip->lengthSeconds() : 0.0;
+    };
+    setup.startFailure = [importFailure] { return *importFailure; };
+    PlayLoopOutcome outcome;
+    if (!PlayLoadingSong(setup, outcome, error))
+        return std::nullopt;
 
     AutoplayResult result;
     result.points = session->pointHandle ? session->pointHandle->GetPoint() : 0;
@@ -328,10 +275,8 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     result.totalNode = session->totalNode;
     result.songSeconds = clip ? clip->lengthSeconds() : 0.0;
     result.wallSeconds = SecondsSince(start);
-    result.stoppedEarly = stoppedEarly;
-    // The slashes the reward item counted, which the result panel paid: a slash the item hid in
-    // the middle of counts there, though the slasher never finished it.
-    result.rewardSlashes = session->numberGoldRewardSlice;
+    result.stoppedEarly = outcome.stoppedEarly;
+    result.rewardSlashes = outcome.rewardSlashes;
     return result;
 }
 

@@ -14,5 +14,6 @@ void AddScreenshotCommand(CLI::App& app, const GlobalOptions& options, CommandAc
 void AddImportCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddTutorialCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddRewardsCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
+void AddLeagueCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "rewards/quests/QuestManager.h"
 #include "rewards/services/AttributionStartup.h"
 #include "rewards/services/NotificationManager.h"
+#include "versus/ChampionLeagueData.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
 
     engine::GameObject* session = engine::GameObject::Create("GameManager");
     session->AddComponent<Health>();  // the lives pool, GameManager's PlayerLive
+    session->AddComponent<ChampionLeagueData>();  // the league, GameManager's ChampionLeagueInfo
     session->AddComponent<GameManager>();
 
     engine::GameObject* combos = engine::GameObject::Create("ComboManager");

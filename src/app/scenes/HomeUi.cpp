@@ -4,6 +4,7 @@
 #include "app/scenes/LivesUi.h"
 #include "app/scenes/RewardsUi.h"
 #include "app/scenes/ScreenPanels.h"
+#include "app/scenes/VersusUi.h"
 #include "art/Widgets.h"
 #include "core/screens/CanvasMain.h"
 #include "core/screens/ManagerUI.h"
@@ -58,6 +59,9 @@ void BuildHomeUi() {
     BuildShopPanel(layers);
     BuildAvatarPanel(layers);
     BuildLocalRecordsPanel(layers);
+    BuildPvpPanel(layers);
+    BuildLeaguePanel(layers);
+    ConnectLeague(*manager);
 
     manager->RegisterPanels(*canvas);
     manager->RegisterPanels(*dialogCanvas);

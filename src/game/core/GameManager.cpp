@@ -22,6 +22,7 @@
 #include "rewards/quests/QuestRules.h"
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
+#include "versus/ChampionLeagueData.h"
 
 #include <algorithm>
 
@@ -43,6 +44,7 @@ void GameManager::Awake() {
         if (scene.GetName() == kHomeScene) RemoveTheme();
     });
     if (!PlayerLive) PlayerLive = GetGameObject().GetComponent<Health>();
+    if (!ChampionLeagueInfo) ChampionLeagueInfo = GetGameObject().GetComponent<ChampionLeagueData>();
     RebuildPlayerInfo();
     pointHandle = std::make_unique<PointCalculate>(false);
     starHandle = std::make_unique<StarCalculate>(0);
@@ -154,6 +156,12 @@ std::string GameManager::GetPlayerPoint() const { return GameExtend::ToMoney(poi
 std::string GameManager::GetPlayerRate() const { return GameExtend::ToMoney(pointHandle ? pointHandle->GetRate() : 0); }
 
 int32_t GameManager::GetCurrGold() const { return playerInfo ? playerInfo->GetGold() : 0; }
+
+PlayerPvPInfo GameManager::GetPvpInfo() const {
+    return PlayerPvPInfo(engine::PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName"), std::string(),
+                         pointHandle ? pointHandle->GetPoint() : 0, std::max(maxCombo, comboStreak), countPerfect,
+                         countGreat, countMiss);
+}
 
 // Actions.
 

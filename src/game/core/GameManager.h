@@ -7,12 +7,14 @@
 #include "play/PointCalculate.h"
 #include "play/StarCalculate.h"
 #include "play/gift/GiftStorage.h"
+#include "versus/PlayerPvPInfo.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+class ChampionLeagueData;
 class Health;
 class SongItemInfo;
 struct GameDataScriptable;
@@ -31,6 +33,7 @@ public:
     // Scene values.
     int32_t GoldVideoReward = 5000;
     Health* PlayerLive = nullptr;            // the lives pool, a component of the session's object
+    ChampionLeagueData* ChampionLeagueInfo = nullptr;  // the league, a component of the session's object
     engine::Transform* themePlace = nullptr;  // where the theme decoration goes
 
     // The play.
@@ -84,6 +87,9 @@ public:
     std::string GetPlayerRate() const;
     int32_t GetMissCount() const { return countMiss; }
     int32_t GetCurrGold() const;
+    // The player's side of a match: the stored name, the play's points, the longest combo (the run
+    // still going counts), and the Perfect, Great and miss counts.
+    PlayerPvPInfo GetPvpInfo() const;
 
     // Actions.
     void AddGold(int32_t gold);

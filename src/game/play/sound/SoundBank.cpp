@@ -17,7 +17,7 @@ struct Recipe {
 };
 
 // Which clip each name plays. The slash sounds of the catalogue name the first eight.
-constexpr std::array<Recipe, 22> kRecipes = {{
+constexpr std::array<Recipe, 24> kRecipes = {{
     {"originalcut", sound::MakeOriginalCut},
     {"originalcutdeep", sound::MakeOriginalCutDeep},
     {"tiengchemeffect", sound::MakeSliceGlass},
@@ -36,6 +36,8 @@ constexpr std::array<Recipe, 22> kRecipes = {{
     {"RewardTime", sound::MakeRewardTime},
     {"coindrop", sound::MakeCoinDrop},
     {"luckyspin", sound::MakeLuckySpin},
+    {"winpvp", sound::MakeMatchWin},
+    {"losepvp", sound::MakeMatchLose},
     {"wetClick", sound::MakeWetClick},
     {"tutSound", [] { return sound::MakeTutorialPrompt(1); }},
     {"tutSound2", [] { return sound::MakeTutorialPrompt(2); }},

@@ -366,7 +366,9 @@ void MusicListUI::OnClickChampionsLeague() {
             songlist::Alert(StringDictionary::STRING_113());
             return;
         case songlist::EntryCheck::NotEnoughStars:
-            songlist::Alert(StringDictionary::STRING_516());
+            // The league is open: the player is told what it asks for, as the battle button does.
+            songlist::Alert(StringDictionary::STRING_116() + std::to_string(starRequirementChampion) +
+                            StringDictionary::STRING_117());
             return;
         case songlist::EntryCheck::NeedName:
             songlist::OpenPopup(kNamePopup);
