@@ -120,7 +120,7 @@ bool PlayLoadingSong(const PlayLoopSetup& setup, PlayLoopOutcome& outcome, std::
     // The slashes the reward item counted, which the result panel paid: a slash the item hid in the
     // middle of counts there, though the slasher never finished it.
     const GameManager* session = GameManager::GetInstance();
-    outcome.rewardSlashes = session ? session->numberGoldRewardSlice : slasher.GetSlashCount();
+    outcome.rewardSlashes = session ? session->numberGoldRewardSlice : 0;
     return true;
 }
 

@@ -33,6 +33,18 @@ BidiClass ClassOf(char32_t cp) {
     return IsRightToLeftScript(script) ? BidiClass::Right : BidiClass::Left;
 }
 
+// Separators that join the digits on either side into one number (common and European separators).
+bool IsNumberSeparator(char32_t cp) {
+    return cp == U',' || cp == U'.' || cp == U':' || cp == U'/' || cp == U'+' || cp == U'-' || cp == 0x00A0 ||
+           cp == 0x060C || cp == 0x202F;
+}
+
+// Signs that belong to a number they touch: percent, degree, hash and currency signs.
+bool IsNumberTerminator(char32_t cp) {
+    return cp == U'%' || cp == U'#' || cp == U'$' || cp == 0x00B0 || cp == 0x2030 || cp == 0x066A ||
+           (cp >= 0x00A2 && cp <= 0x00A5) || (cp >= 0x20A0 && cp <= 0x20CF);
+}
+
 bool IsIdeographic(char32_t cp) {
     const hb_script_t script = hb_unicode_script(Unicode(), cp);
     return script == HB_SCRIPT_HAN || script == HB_SCRIPT_HIRAGANA || script == HB_SCRIPT_KATAKANA ||
@@ -84,6 +96,21 @@ std::vector<int> ResolveBidiLevels(std::u32string_view paragraph, bool rightToLe
     const size_t n = paragraph.size();
     std::vector<BidiClass> types(n);
     for (size_t i = 0; i < n; ++i) types[i] = ClassOf(paragraph[i]);
+
+    // A number's own punctuation stays inside it: one separator between two digits ("100,000",
+    // "3.5", "12:30", "-5+3") and currency or percent signs touching digits ("50%", "$20") read as
+    // digits (W4, W5), so a right-to-left line does not split the number around them.
+    for (size_t i = 1; i + 1 < n; ++i)
+        if (types[i] == BidiClass::Neutral && IsNumberSeparator(paragraph[i]) &&
+            types[i - 1] == BidiClass::EuropeanNumber && types[i + 1] == BidiClass::EuropeanNumber)
+            types[i] = BidiClass::EuropeanNumber;
+    for (size_t i = 0; i < n; ++i) {
+        if (types[i] != BidiClass::EuropeanNumber) continue;
+        for (size_t j = i; j > 0 && types[j - 1] == BidiClass::Neutral && IsNumberTerminator(paragraph[j - 1]); --j)
+            types[j - 1] = BidiClass::EuropeanNumber;
+        for (size_t j = i + 1; j < n && types[j] == BidiClass::Neutral && IsNumberTerminator(paragraph[j]); ++j)
+            types[j] = BidiClass::EuropeanNumber;
+    }
 
     // European digits after a left-to-right letter (or at the start of such a paragraph) read as that
     // letter does (W7).

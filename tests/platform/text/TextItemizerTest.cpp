@@ -27,6 +27,12 @@ TEST(TextItemizerTest, BidiLevelsOfLettersDigitsAndNeutrals) {
         {"12 אב", true, "22111"},   // no strong letter before the digits: the paragraph's direction
         {"אב ab אב", true, "11122111"},
         {"!?", false, "00"},
+        // A number keeps its separators and signs inside it in right-to-left text.
+        {"אב 100,000", true, "1112222222"},
+        {"אב 12:30 אב", true, "11122222111"},
+        {"אב 50% אב", true, "111222111"},
+        {"אב 1, אב", true, "11121111"},  // a separator that ends the number stays outside it
+        {"1,2 ab", false, "000000"},
     };
     for (const Case& c : cases) {
         const std::u32string text = DecodeUtf8(c.text);
