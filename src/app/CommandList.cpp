@@ -12,6 +12,7 @@ const std::vector<CommandRegistrar>& AllCommands() {
         AddScreenshotCommand,
         AddImportCommand,
         AddCalibrateCommand,
+        AddTutorialCommand,
         AddRewardsCommand,
         AddLeagueCommand,
     };

@@ -13,6 +13,7 @@ void AddAutoplayCommand(CLI::App& app, const GlobalOptions& options, CommandActi
 void AddScreenshotCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddImportCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddCalibrateCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
+void AddTutorialCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddRewardsCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddLeagueCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 

@@ -1,6 +1,8 @@
 // tarvelle screenshot --scene InGame (--song ID | --chart FILE --audio FILE) [--frame N]
 //                     [--panel EndGame] --out FILE.png [--language NAME] [--size WxH]
 // tarvelle screenshot --scene Home [--panel NAME] [--tab N] --out FILE.png [--language NAME] [--size WxH]
+// tarvelle screenshot --scene TutorialScene --step N [--panel Pause|End] --out FILE.png [--language NAME]
+//                     [--size WxH]
 //
 // Renders one frame of a play headless (software renderer) with autoplay's fingers cutting the
 // nodes up to it, or a screen of the home interface, and writes it as a PNG. Without --data-dir the play runs in a temporary data
@@ -15,6 +17,7 @@
 
 #include "app/commands/Commands.h"
 #include "app/screenshot/Screenshot.h"
+#include "app/screenshot/TutorialScreenshot.h"
 #include "core/ScreenNames.h"
 #include "engine/Log.h"
 #include "platform/audio/DecoderNoise.h"
@@ -37,6 +40,7 @@ struct ScreenshotOptions {
     std::string language;
     std::string size = "1280x720";
     int32_t tab = -1;
+    int32_t step = 0;
 };
 
 int Fail(const std::string& message, int code) {
@@ -69,15 +73,27 @@ private:
 };
 
 int RunScreenshotCommand(const GlobalOptions& global, const ScreenshotOptions& options, const CLI::App& command) {
-    if (options.scene != kInGameScene && options.scene != kHomeScene)
-        return Fail("--scene must be InGame or Home, not '" + options.scene + "'", kBadUsage);
+    if (options.scene != kInGameScene && options.scene != kHomeScene && options.scene != kTutorialScene)
+        return Fail("--scene must be InGame, Home or TutorialScene, not '" + options.scene + "'", kBadUsage);
     int width = 0, height = 0;
     if (!ParseSize(options.size, width, height))
         return Fail("--size takes WIDTHxHEIGHT, such as 1280x720, not '" + options.size + "'", kBadUsage);
     const bool home = options.scene == kHomeScene;
+    const bool tutorial = options.scene == kTutorialScene;
     ScreenshotRequest request;
     HomeScreenshotRequest homeRequest;
-    if (home) {
+    TutorialScreenshotRequest tutorialRequest;
+    if (tutorial) {
+        if (command.count("--song") || !options.chart.empty() || !options.audio.empty())
+            return Fail("the tutorial plays no song: leave out --song, --chart and --audio", kBadUsage);
+        if (!command.count("--step") && options.panel != kTutorialEndPanel)
+            return Fail("the tutorial needs --step N (or --panel End)", kBadUsage);
+        tutorialRequest.step = options.step;
+        tutorialRequest.panel = options.panel;
+        tutorialRequest.language = options.language;
+        tutorialRequest.width = width;
+        tutorialRequest.height = height;
+    } else if (home) {
         if (command.count("--song") || !options.chart.empty() || !options.audio.empty())
             return Fail("the Home scene plays no song: leave out --song, --chart and --audio", kBadUsage);
         homeRequest.panel = options.panel;
@@ -123,7 +139,9 @@ int RunScreenshotCommand(const GlobalOptions& global, const ScreenshotOptions& o
     std::optional<engine::RgbaImage> picture;
     {
         const platform::DecoderNoiseMuffler quiet;
-        picture = home ? TakeHomeScreenshot(runOptions, homeRequest, error) : TakeScreenshot(runOptions, request, error);
+        picture = tutorial ? TakeTutorialScreenshot(runOptions, tutorialRequest, error)
+                  : home   ? TakeHomeScreenshot(runOptions, homeRequest, error)
+                           : TakeScreenshot(runOptions, request, error);
     }
     if (!picture)
         return Fail(error, kFailed);
@@ -138,7 +156,9 @@ int RunScreenshotCommand(const GlobalOptions& global, const ScreenshotOptions& o
 void AddScreenshotCommand(CLI::App& app, const GlobalOptions& global, CommandActions& actions) {
     auto options = std::make_shared<ScreenshotOptions>();
     CLI::App* command = app.add_subcommand("screenshot", "Render a frame of a play to a PNG file, headless");
-    command->add_option("--scene", options->scene, "Scene to show: InGame (default) or Home");
+    command->add_option("--scene", options->scene, "Scene to show: InGame (default), Home or TutorialScene");
+    command->add_option("--step", options->step, "TutorialScene: the step of the script to show, from 0")
+        ->type_name("N");
     command->add_option("--song", options->song, "Catalogue id of the song to play")->type_name("ID");
     command->add_option("--chart", options->chart, "Chart text to play (with --audio)")->type_name("FILE");
     command->add_option("--audio", options->audio, "Audio file of the chart")->type_name("FILE");
@@ -146,7 +166,7 @@ void AddScreenshotCommand(CLI::App& app, const GlobalOptions& global, CommandAct
         ->type_name("N");
     command->add_option("--panel", options->panel,
                         "InGame: EndGame (the result panel); Home: a panel or popup such as MusicListUIPnl, "
-                        "FileBrowserUIPnl, MoreLifeUIPnl");
+                        "FileBrowserUIPnl, MoreLifeUIPnl; TutorialScene: Pause or End");
     command->add_option("--tab", options->tab, "Home with MusicListUIPnl: the song list's tab, 0-7")->type_name("N");
     command->add_option("--out", options->out, "PNG file to write")->type_name("FILE.png")->required();
     command->add_option("--language", options->language, "Language of the texts, such as Arabic or Japanese")

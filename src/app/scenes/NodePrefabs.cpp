@@ -54,38 +54,40 @@ FaceArt GetFaceArt(TypeDirection type) {
 
 engine::Prefab MakeNodePrefab(TypeDirection type) {
     return engine::Prefab("Node " + std::string(GetName(type)), [type](engine::GameObject& root) {
-        root.SetTag("Node");
-        auto* box = root.AddComponent<engine::BoxCollider>();
-        box->size = playfield::kNodeHitBox;
-
-        engine::GameObject* face = engine::GameObject::Create("Face", &root.GetTransform());
-        const FaceArt faceArt = GetFaceArt(type);
-        auto* skin = face->AddComponent<engine::SpriteRenderer>();
-        skin->sprite = faceArt.sprite;
-        face->GetTransform().SetLocalRotation(
-            engine::Quaternion::AngleAxis(faceArt.turn, engine::Vector3::Forward()));
-
-        // The shadow lies flat on the floor (the node holds it at the floor's height).
-        engine::GameObject* shadow = engine::GameObject::Create("Shadow", &root.GetTransform());
-        shadow->AddComponent<engine::SpriteRenderer>()->sprite = art::sprite::kNodeShadow;
-        shadow->GetTransform().SetLocalRotation(
-            engine::Quaternion::AngleAxis(90.0f, engine::Vector3::Right()));
-
-        // The gift badge sits on the face's upper-right corner, a little nearer the player.
-        engine::GameObject* gift = engine::GameObject::Create("Gift", &root.GetTransform());
-        gift->AddComponent<engine::SpriteRenderer>()->sprite = art::sprite::kNodeGift;
-        gift->GetTransform().SetLocalPosition({0.32f, 0.32f, -0.05f});
-        gift->SetActive(false);
-
+        const NodeLook look = BuildNodeLook(root, type);
         auto* node = root.AddComponent<Node>();
         node->type = type;
-        node->skinNode = skin;
-        node->imgShadow = &shadow->GetTransform();
-        node->goGift = gift;
+        node->skinNode = look.face;
+        node->imgShadow = look.shadow;
+        node->goGift = look.gift;
     });
 }
 
 }  // namespace
+
+NodeLook BuildNodeLook(engine::GameObject& root, TypeDirection type) {
+    root.SetTag("Node");
+    auto* box = root.AddComponent<engine::BoxCollider>();
+    box->size = playfield::kNodeHitBox;
+
+    engine::GameObject* face = engine::GameObject::Create("Face", &root.GetTransform());
+    const FaceArt faceArt = GetFaceArt(type);
+    auto* skin = face->AddComponent<engine::SpriteRenderer>();
+    skin->sprite = faceArt.sprite;
+    face->GetTransform().SetLocalRotation(engine::Quaternion::AngleAxis(faceArt.turn, engine::Vector3::Forward()));
+
+    // The shadow lies flat on the floor (the node holds it at the floor's height).
+    engine::GameObject* shadow = engine::GameObject::Create("Shadow", &root.GetTransform());
+    shadow->AddComponent<engine::SpriteRenderer>()->sprite = art::sprite::kNodeShadow;
+    shadow->GetTransform().SetLocalRotation(engine::Quaternion::AngleAxis(90.0f, engine::Vector3::Right()));
+
+    // The gift badge sits on the face's upper-right corner, a little nearer the player.
+    engine::GameObject* gift = engine::GameObject::Create("Gift", &root.GetTransform());
+    gift->AddComponent<engine::SpriteRenderer>()->sprite = art::sprite::kNodeGift;
+    gift->GetTransform().SetLocalPosition({0.32f, 0.32f, -0.05f});
+    gift->SetActive(false);
+    return {skin, &shadow->GetTransform(), gift};
+}
 
 std::vector<NodeTemplates::Template> MakeNodeTemplates() {
     std::vector<NodeTemplates::Template> templates;

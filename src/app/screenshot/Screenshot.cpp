@@ -1,6 +1,7 @@
 #include "app/screenshot/Screenshot.h"
 
 #include "app/GameRuntime.h"
+#include "app/screenshot/ScreenshotSetup.h"
 #include "core/PrefsKey.h"
 #include "core/ScreenNames.h"
 #include "core/screens/ManagerUI.h"
@@ -27,8 +28,6 @@ std::string ToLanguageColumn(const std::string& name) {
 
 }  // namespace
 
-namespace {
-
 bool CheckSize(int width, int height, std::string& error) {
     if (width < 64 || height < 64 || width > 7680 || height > 4320) {
         error = "the picture size must lie between 64 x 64 and 7680 x 4320";
@@ -45,6 +44,8 @@ bool ChooseLanguage(const std::string& language) {
     engine::PlayerPrefs::SetInt(PrefsKey::LANGUAGE_FIRST_SETUP, 0);
     return engine::Localization::GetInstance().SetCurrentLanguage(ToLanguageColumn(language));
 }
+
+namespace {
 
 // Full-screen panels of the home interface; every other name is a popup over the home panel.
 bool IsFullScreenPanel(const std::string& name) {

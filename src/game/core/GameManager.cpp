@@ -188,6 +188,8 @@ void GameManager::LoadAsyncScene(const std::string& name) {
 }
 
 PlayStart GameManager::StartPlay(PlayRequest request) {
+    if (request.watch)
+        request = WatchOf(std::move(request));  // a watch spends nothing, whatever it was asked
     if (!request.clip) {
         engine::Log::Error("A play of song " + std::to_string(request.songId) + " was asked for without its audio");
         return PlayStart::NoAudio;
@@ -342,6 +344,8 @@ void GameManager::OnNodeCreate(const int32_t& /*lane*/, const int32_t& index) {
 // Settling a play.
 
 void GameManager::OnSongEnd() {
+    if (IsWatching())
+        return;  // a watched play stores nothing
     const int32_t points = pointHandle ? pointHandle->GetPoint() : 0;
     switch (gameType) {
         case ModePlay::Normal: {

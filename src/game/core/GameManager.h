@@ -118,6 +118,8 @@ public:
     // the play: song, speed, calculators, miss budget, theme, counters) and loads the request's
     // scene through the loading popup.
     PlayStart StartPlay(PlayRequest request);
+    // The current play is watched (PlayRequest::watch): its end settles nothing.
+    bool IsWatching() const { return playRequest_.watch; }
     // The request the current (or last) play started from; a replay starts it again.
     const PlayRequest& GetPlayRequest() const { return playRequest_; }
     // The audio of the current play, which the play scene plays.

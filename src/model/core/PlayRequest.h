@@ -36,6 +36,9 @@ struct PlayRequest {
     std::string scene = kPlayScene;  // the scene the play loads
     // The scene loads through the loading popup; a replay loads it at once behind its own cover.
     bool throughLoadingPopup = true;
+    // Watched, not played: scripted fingers cut the chart on screen; starting costs nothing and the
+    // play's end stores nothing (no history, best points, score or reward).
+    bool watch = false;
 
     // A Normal play of a catalogue song.
     static PlayRequest Catalogue(int32_t songId, engine::AudioClipPtr clip) {
@@ -64,6 +67,14 @@ struct PlayRequest {
         return request;
     }
 };
+
+// `request` watched instead of played: it costs no life and no bet.
+inline PlayRequest WatchOf(PlayRequest request) {
+    request.watch = true;
+    request.lives = 0;
+    request.bet = 0;
+    return request;
+}
 
 // The request of `played` started again: the same song, mode, audio and settings for one life (a
 // match's bet is not staked again: replay is offered outside matches only).

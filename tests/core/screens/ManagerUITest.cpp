@@ -135,8 +135,8 @@ TEST_F(ManagerUITest, ScenesShowOrHideTheInterface) {
 
     LoadScene("InGame");
     EXPECT_FALSE(root->IsActiveSelf());
-    LoadScene("TutorialScene");
-    EXPECT_TRUE(root->IsActiveSelf());
+    LoadScene("TutorialScene");  // the tutorial has its own interface
+    EXPECT_FALSE(root->IsActiveSelf());
     LoadScene("InGame");
 
     leagueRunning = true;

@@ -77,18 +77,27 @@ TEST(HomeRules, EverythingAtOnceLeavesOnlyTheLastMessageButWritesEveryFlag) {
     facts.totalStars = 40;
     facts.finishSongCount = 1;
     facts.tutorialAvailable = true;
+    // While the tutorial is offered, the rest waits: nothing of it is given or written.
     StartupPlan plan = PlanStartup(facts);
+    EXPECT_EQ(plan.alerts, std::vector<StartupAlert>{StartupAlert::TutorialOffer});
+    EXPECT_TRUE(plan.offerTutorial);
+    EXPECT_FALSE(plan.announcePvp || plan.announceLeague || plan.giveFirstBonusLives ||
+                 plan.giveSecondBonusLives || plan.newFirstPlayItem);
+
+    // The visit after the tutorial: every other step, in order.
+    facts.tutorialAvailable = false;
+    plan = PlanStartup(facts);
     EXPECT_TRUE(plan.announcePvp);
     EXPECT_TRUE(plan.announceLeague);
     EXPECT_TRUE(plan.giveFirstBonusLives);
     EXPECT_TRUE(plan.giveSecondBonusLives);
     EXPECT_EQ(plan.newFirstPlayItem, 1);
-    EXPECT_TRUE(plan.offerTutorial);
+    EXPECT_FALSE(plan.offerTutorial);
     EXPECT_EQ(plan.alerts,
               (std::vector<StartupAlert>{StartupAlert::NewBattleMode, StartupAlert::NewChampionsLeague,
                                          StartupAlert::BonusLives, StartupAlert::BonusLives,
-                                         StartupAlert::NewFingerTrail, StartupAlert::TutorialOffer}));
-    EXPECT_EQ(plan.GetShownAlert(), StartupAlert::TutorialOffer);
+                                         StartupAlert::NewFingerTrail}));
+    EXPECT_EQ(plan.GetShownAlert(), StartupAlert::NewFingerTrail);
 
     // Both modes reached between two visits: the league's announcement is the one left.
     facts = {};

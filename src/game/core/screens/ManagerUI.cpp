@@ -124,5 +124,7 @@ void ManagerUI::OnSceneLoaded(engine::Scene& scene) {
             PushPopupPanel(kLeaguePanel);
         return;
     }
-    GetGameObject().SetActive(scene.GetName() == kTutorialScene);
+    // The play and the tutorial draw their own interface over their scene; the home panels and bar
+    // would cover it.
+    GetGameObject().SetActive(false);
 }

@@ -16,8 +16,8 @@ class PanelCore;
 // to the one before; popups are not stacked: at most one shows at a time, on top of the current panel.
 //
 // The registry lives on the interface canvas, which survives scene loads: on each load of "Home" it
-// shows itself with the home panel (and the league popup while a league runs), in "TutorialScene" it
-// shows itself, in any other scene (the play) it hides the whole managed interface.
+// shows itself with the home panel (and the league popup while a league runs); in any other scene
+// (the play, the tutorial, each with an interface of its own) it hides the whole managed interface.
 //
 // The panels are objects of the interface the registry belongs to, so they live as long as it does.
 // Main thread only.

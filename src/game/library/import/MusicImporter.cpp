@@ -154,7 +154,14 @@ std::string MusicImporter::DescribeOutcome(const ImportOutcome& outcome) {
 
 // Playing.
 
-void MusicImporter::OnPlayLocalSong(const std::string& path) {
+void MusicImporter::OnPlayLocalSong(const std::string& path) { StartLocalSong(path, false); }
+
+void MusicImporter::WatchLocalSong(const std::string& url, const std::string& title) {
+    StartLocalSong(url, true);
+    playingTitle_ = title;
+}
+
+void MusicImporter::StartLocalSong(const std::string& path, bool watch) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::path(GetLocalSongPath(path)), error)) {
         HandleJson::DeleteLocalSong(path);
@@ -168,14 +175,14 @@ void MusicImporter::OnPlayLocalSong(const std::string& path) {
             playingTitle_ = item.title;
             break;
         }
-    engine::StartCoroutine(*this, LoadRoutine(path));
+    engine::StartCoroutine(*this, LoadRoutine(path, watch));
 }
 
 void MusicImporter::OnPlayLocalSongTitle(const std::string& title) {
     playingTitle_ = title;
 }
 
-engine::Routine MusicImporter::LoadRoutine(std::string url) {
+engine::Routine MusicImporter::LoadRoutine(std::string url, bool watch) {
     const std::shared_ptr<const engine::PendingClip> pending =
         engine::ClipLoading::LoadAsync(GetLocalSongPath(url));
     {
@@ -197,6 +204,11 @@ engine::Routine MusicImporter::LoadRoutine(std::string url) {
     GameManager::LogAnalyticsEvent("FileImportSuccess");
     importClip = pending->GetClip();
     GameManager* session = GameManager::GetInstance();
+    if (session && watch) {  // watching costs no life
+        GameEventManager::OnClickPlay.Invoke();
+        session->StartPlay(WatchOf(PlayRequest::OwnMusic(url, playingTitle_, session->customLevel, importClip)));
+        co_return;
+    }
     if (!session || !session->CheckLive(1)) {
         Show({.message = StringDictionary::STRING_110(), .withCancel = true, .onOk = [] {
                   if (MusicImporter* importer = GetInstance(); importer && importer->openPopup)

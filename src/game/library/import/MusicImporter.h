@@ -59,6 +59,9 @@ public:
     // at the session's chosen difficulty, under the title PlayMyMusicEvent2 named).
     void OnPlayLocalSong(const std::string& path);
     void OnPlayLocalSongTitle(const std::string& title);
+    // Loads the song of that url and starts a watched play of it at the session's customLevel
+    // (scripted fingers cut it; no life is spent and nothing is stored).
+    void WatchLocalSong(const std::string& url, const std::string& title);
 
     // The message the player gets for an outcome.
     static std::string DescribeOutcome(const ImportOutcome& outcome);
@@ -78,7 +81,8 @@ protected:
 
 private:
     engine::Routine CheckAndSaveRoutine(std::string uri, std::function<void(const ImportOutcome&)> then);
-    engine::Routine LoadRoutine(std::string url);
+    void StartLocalSong(const std::string& path, bool watch);
+    engine::Routine LoadRoutine(std::string url, bool watch);
     void Show(Alert alert);
 
     ImportOutcome lastOutcome_;

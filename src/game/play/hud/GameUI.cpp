@@ -293,6 +293,11 @@ void GameUI::OnEndSong() {
     // The end runs once: the end signal after the progress check (or the reverse) changes nothing.
     if (isFinishSong)
         return;
+    if (IsWatchedPlay()) {
+        isFinishSong = true;
+        StartCoroutine(LeaveWatchedPlay());
+        return;
+    }
     GameManager::LogAnalyticsEvent("END_:" + currSongTitle);
     double rewardSeconds = endgame::GetRewardSeconds(hud::GetPlayStarRating());
     if (ItemBigSliceReward)
@@ -351,6 +356,10 @@ engine::Routine GameUI::ShowUnlockAfter(double seconds) {
 // Pause and navigation.
 
 void GameUI::OnClickPause() {
+    if (IsWatchedPlay()) {
+        OnClickHome();  // pausing a watched play stops it
+        return;
+    }
     hud::PlayClick();
     SetShown(goPausePanel, true);
     if (!hud::IsTimeStoppingMode(hud::GetPlayMode()))
@@ -380,6 +389,17 @@ void GameUI::OnClickReplay() {
     Clear();
     if (session->StartPlay(ReplayOf(session->GetPlayRequest())) == PlayStart::Started)
         SetShown(goLoading, true);
+}
+
+bool GameUI::IsWatchedPlay() const {
+    GameManager* session = hud::GetSession();
+    return session && session->IsWatching();
+}
+
+// A watched song ends without reward or result: a moment to see the last cut, then home.
+engine::Routine GameUI::LeaveWatchedPlay() {
+    co_await engine::WaitForSeconds(kWatchEndSeconds);
+    OnClickHome();
 }
 
 void GameUI::OnClickHome() {

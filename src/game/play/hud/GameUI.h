@@ -63,6 +63,8 @@ public:
     static constexpr char GACHNGANG[] = " - ";
     // A song heard to its end whose end signal has not come within this many seconds ends anyway.
     static constexpr double kFinishCheckSeconds = 2.0;
+    // How long a watched play stays on its last frame before going home.
+    static constexpr double kWatchEndSeconds = 1.5;
 
     std::string currSongTitle;
     bool isFinishSong = false;
@@ -105,6 +107,8 @@ private:
     void RefreshScore();
     void RefreshStars();
     int32_t GetTotalFrames() const;
+    bool IsWatchedPlay() const;
+    engine::Routine LeaveWatchedPlay();
     engine::Routine RaiseRewardAlert();
     engine::Routine StartRewardAfter(double seconds);
     engine::Routine RunEndSequence(double rewardSeconds);

@@ -34,6 +34,12 @@ ModePlay GetSessionMode() {
     return session ? session->gameType : ModePlay::Normal;
 }
 
+// Gifts are earned in normal plays only, never in a watched one.
+bool SessionGivesGifts() {
+    GameManager* session = GameManager::GetInstance();
+    return GetSessionMode() == ModePlay::Normal && !(session && session->IsWatching());
+}
+
 }  // namespace
 
 void Node::Awake() {
@@ -86,7 +92,7 @@ void Node::Init(int32_t index_, engine::Color /*color*/, float speed_, int32_t i
     speed = speed_;
 
     // Gifts exist only in normal plays; a bomb never shows or hides the marker.
-    isGift = GetSessionMode() == ModePlay::Normal && isGift_;
+    isGift = SessionGivesGifts() && isGift_;
     if (!IsBomb()) {
         if (goGift)
             goGift->SetActive(isGift);

@@ -9,14 +9,22 @@
 
 namespace {
 
+// A watched play (scripted fingers cutting a song for the player to see) counts toward no quest.
+bool IsWatchedPlay() {
+    const GameManager* session = GameManager::GetInstance();
+    return session && session->IsWatching();
+}
+
 void RaiseTo(std::string_view key, int32_t value) {
-    if (value <= engine::PlayerPrefs::GetInt(key, 0))
+    if (IsWatchedPlay() || value <= engine::PlayerPrefs::GetInt(key, 0))
         return;
     engine::PlayerPrefs::SetInt(key, value);
     engine::PlayerPrefs::Save();
 }
 
 void CountOne(std::string_view key) {
+    if (IsWatchedPlay())
+        return;
     engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + 1);
     engine::PlayerPrefs::Save();
 }

@@ -29,6 +29,8 @@ enum class ScreenText {
     LevelNormal,
     LevelHard,
     LevelLegend,
+    Watch,       // the chooser's button that watches the song cut at a level
+    WatchLevel,  // the chooser's line while its levels watch
     FileDialogTitle,
     LoadButton,
     FilterImages,

@@ -51,6 +51,14 @@ StartupPlan PlanStartup(const StartupFacts& facts) {
         }
     }
 
+    // While the tutorial is offered, its offer is the one message: the announcements, bonus lives and
+    // first rewards wait (nothing of theirs is written) and come, in their order, once it is done.
+    if (facts.tutorialAvailable) {
+        plan.offerTutorial = true;
+        plan.alerts.push_back(StartupAlert::TutorialOffer);
+        return plan;
+    }
+
     if (!facts.pvpAnnounced && facts.totalStars >= kPvpAnnounceStars) {
         plan.announcePvp = true;
         plan.alerts.push_back(StartupAlert::NewBattleMode);
@@ -73,10 +81,6 @@ StartupPlan PlanStartup(const StartupFacts& facts) {
     } else if (facts.finishSongCount == 2 && facts.firstPlayItem <= 1) {
         plan.newFirstPlayItem = 2;
         plan.alerts.push_back(StartupAlert::NewTheme);
-    }
-    if (facts.tutorialAvailable) {
-        plan.offerTutorial = true;
-        plan.alerts.push_back(StartupAlert::TutorialOffer);
     }
     return plan;
 }

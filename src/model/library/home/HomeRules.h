@@ -50,7 +50,8 @@ enum class StartupAlert {
 
 // Everything one show of the home panel does, in order. The stored writes are all made; the message
 // dialog holds one message at a time, so of `alerts` only the last stays on screen (and only its OK
-// action can run).
+// action can run). While the tutorial is offered its offer is the only message, and the other
+// messages' steps wait for a visit after it.
 struct StartupPlan {
     bool openRatePanel = false;
     std::optional<int32_t> newRewardCount;  // the rating prompt stage to store

@@ -178,9 +178,24 @@ MusicMapUIPanel* BuildHomePanel(GameObject* screens, MusicInfoUI* info) {
     return panel;
 }
 
+// The chooser's Watch button, under the levels, and the line that shows while the levels watch.
+void BuildWatchButton(SelectorCustomLevel& chooser, GameObject* card) {
+    art::ButtonParts watch = art::MakeButton(card, "Watch", Box::Anchored({0.5f, 0}, {250, 60}, {0, 22}),
+                                             GetScreenText(ScreenText::Watch), art::ButtonStyle::Secondary,
+                                             art::sprite::kVideo);
+    Localize(watch.label, [] { return GetScreenText(ScreenText::Watch); });
+    watch.button->onClick.AddListener(&chooser, [&chooser] { chooser.OnClickWatch(); });
+    ui::Text* line = art::MakeLabel(card, "WatchLevel", Box::Anchored({0.5f, 1}, {560, 34}, {0, -74}),
+                                    GetScreenText(ScreenText::WatchLevel), fontsize::kBody, palette::kAccent);
+    Localize(line, [] { return GetScreenText(ScreenText::WatchLevel); });
+    chooser.watchButton = watch.object;
+    chooser.watchMark = &line->GetGameObject();
+    chooser.watchMark->SetActive(false);
+}
+
 // The difficulty chooser shown before an imported song plays: one button per level.
 SelectorCustomLevel* BuildLevelChooser(GameObject* parent) {
-    art::PopupParts popup = art::MakePopup(parent, "SelectorCustomLevel", {640, 400}, "");
+    art::PopupParts popup = art::MakePopup(parent, "SelectorCustomLevel", {640, 460}, "");
     Localize(popup.title, [] { return GetScreenText(ScreenText::Difficulty); });
     auto* chooser = popup.root->AddComponent<SelectorCustomLevel>();
     struct Level {
@@ -194,7 +209,7 @@ SelectorCustomLevel* BuildLevelChooser(GameObject* parent) {
                             {"Hard", ScreenText::LevelHard, 3, palette::kWarn},
                             {"Legend", ScreenText::LevelLegend, 4, palette::kHot}};
     for (int i = 0; i < 4; ++i) {
-        const Box box = Box::Centered({250, 76}, {i % 2 == 0 ? -135.0f : 135.0f, i < 2 ? 0.0f : -96.0f});
+        const Box box = Box::Centered({250, 76}, {i % 2 == 0 ? -135.0f : 135.0f, i < 2 ? 40.0f : -56.0f});
         const ScreenText caption = levels[i].caption;
         art::ButtonParts button = art::MakeButton(popup.card, levels[i].name, box, GetScreenText(caption));
         Localize(button.label, [caption] { return GetScreenText(caption); });
@@ -205,6 +220,7 @@ SelectorCustomLevel* BuildLevelChooser(GameObject* parent) {
     art::ButtonParts close = art::MakeButton(popup.card, "Close", Box::Anchored({1, 1}, {56, 56}, {-16, -16}),
                                              "", art::ButtonStyle::Icon, art::sprite::kClose);
     close.button->onClick.AddListener(chooser, [root = popup.root] { root->SetActive(false); });
+    BuildWatchButton(*chooser, popup.card);
     return chooser;
 }
 

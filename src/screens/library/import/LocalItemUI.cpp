@@ -1,5 +1,7 @@
 #include "library/import/LocalItemUI.h"
 
+#include "library/import/MusicImporter.h"
+
 #include "art/Palette.h"
 #include "art/SpriteNames.h"
 #include "art/Widgets.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/import/HandleJson.h"
+#include "library/import/MusicImporter.h"
 #include "library/import/TagText.h"
 #include "library/songlist/SelectorCustomLevel.h"
 #include "text/GameExtend.h"
@@ -52,8 +55,12 @@ void LocalItemUI::OnClickPlay() {
         GameEventManager::PlayMyMusicEvent.Invoke(url);
         GameEventManager::PlayMyMusicEvent2.Invoke(songTitle);
     };
+    auto watch = [url = info.url, songTitle = info.title] {
+        if (MusicImporter* importer = MusicImporter::GetInstance())
+            importer->WatchLocalSong(url, songTitle);
+    };
     if (selector)
-        selector->Init(play);
+        selector->Init(play, watch);
     else
         play();
 }
