@@ -1,6 +1,7 @@
 #include "core/screens/CalibrationOffer.h"
 
 #include "core/GameEventManager.h"
+#include "core/GameManager.h"
 #include "core/ScreenNames.h"
 #include "core/TimingOffsets.h"
 #include "engine/audio/Audio.h"
@@ -17,6 +18,9 @@ void CalibrationOffer::OnDestroy() {
 }
 
 void CalibrationOffer::OnPlaySong(const int32_t& /*songId*/) {
+    // A watched play stores nothing, the offer's mark included; the player's own first play asks.
+    if (const GameManager* session = GameManager::GetInstance(); session && session->IsWatching())
+        return;
     if (timing_offsets::TakeCalibrationOffer(engine::Audio::GetOutputName()))
         pending_ = true;
 }
