@@ -47,8 +47,6 @@ public:
     // A preview starts this far into the song, seconds.
     static constexpr double kPreviewStartSeconds = 10.0;
     static constexpr const char* kLeaderboardName = "High Score";
-    static constexpr const char* kResetConfirmText =
-        "Delete all your progress? Cash, stars, songs and items will be lost.";
 
     engine::AudioSource& GetAudioSource() { return *audioSource; }
 
