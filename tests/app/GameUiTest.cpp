@@ -150,6 +150,42 @@ TEST_F(GameUiTest, NoStarShowsTheFailureAfterTwoSecondsWithoutBonus) {
     EXPECT_EQ(session->GetCurrGold(), 0);
 }
 
+// One verdict: the title and the banner tell the same story, and what the play earned shows apart
+// from the wallet.
+TEST_F(GameUiTest, TheResultsTitleAndBannerAgreeAndTheEarnedCashStandsApart) {
+    struct Case {
+        int nodes, sliced, stars;
+        PlayCaption title;
+        bool banner;
+        PlayCaption bannerText;
+    };
+    for (const Case& c : {Case{10, 8, 2, PlayCaption::SongComplete, false, PlayCaption::StarHint},
+                          Case{10, 4, 0, PlayCaption::SongFailed, true, PlayCaption::StarHint},
+                          Case{0, 0, 0, PlayCaption::NoBeats, true, PlayCaption::NoBeatsDetail}}) {
+        SCOPED_TRACE(GetPlayCaption(c.title));
+        session->AddGold(500 - session->GetCurrGold());
+        session->goldAtPlayStart = 500;
+        SetPlay(ModePlay::Normal, c.sliced, 3);
+        session->starHandle = std::make_unique<StarCalculate>(c.nodes);
+        session->starHandle->AddCount(c.sliced);
+        ui.endPanel->SetActive(true);
+        Advance(0.1);
+        EndGameUI& end = *ui.endGameUI;
+        EXPECT_EQ(end.txtTitle->text, GetPlayCaption(c.title));
+        EXPECT_EQ(IsShown(end.goLose), c.banner);
+        if (c.banner)
+            EXPECT_EQ(end.txtVerdict->text, GetPlayCaption(c.bannerText));
+        const bool paid = c.title == PlayCaption::SongComplete;
+        EXPECT_EQ(end.txtEarned->text, GetPlayCaption(PlayCaption::Earned) + (paid ? "  +3" : "  +0"));
+        EXPECT_EQ(end.txtGold->text, paid ? "503" : "500");
+        Advance(3.0);
+        int lit = 0;
+        for (engine::GameObject* star : end.Stars) lit += IsShown(star);
+        EXPECT_EQ(lit, c.stars);
+        ui.endPanel->SetActive(false);
+    }
+}
+
 TEST_F(GameUiTest, PauseStopsTheGameExceptInMatches) {
     struct Case {
         ModePlay mode;

@@ -509,8 +509,11 @@ SliceHistogramView* BuildHistogram(GameObject* card, Vector2 offset) {
 }
 
 void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
-    art::PopupParts popup = MakeCaptionPopup(canvas, "EndGameUI", kEndCard, PlayCaption::SongComplete);
+    // The title is the play's verdict, set by the panel when it shows.
+    art::PopupParts popup =
+        art::MakePopup(canvas, "EndGameUI", kEndCard, GetPlayCaption(PlayCaption::SongComplete));
     auto* end = popup.root->AddComponent<EndGameUI>();
+    end->txtTitle = popup.title;
     GameObject* card = popup.card;
     const float left = -kEndCard.x / 4 + 10;  // centre of the left column
 
@@ -526,9 +529,9 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
         end->inactiveStars.push_back(frame);
     }
     ui::Image* lose =
-        art::MakeImage(card, "Lose", Box::Centered({300, 52}, {left, 96}), palette::kBad, sprite::kButton);
-    MakeCaption(&lose->GetGameObject(), "Label", Box::Fill(), PlayCaption::SongFailed, fontsize::kBody,
-                palette::kText);
+        art::MakeImage(card, "Lose", Box::Centered({440, 52}, {left, 96}), palette::kBad, sprite::kButton);
+    end->txtVerdict = art::MakeLabel(&lose->GetGameObject(), "Label", Box::Fill(4),
+                                     GetPlayCaption(PlayCaption::StarHint), fontsize::kSmall, palette::kText);
     end->goLose = &lose->GetGameObject();
 
     end->txtPoint = art::MakeLabel(card, "Point", Box::Centered({480, 96}, {left, 40}), "0", fontsize::kHuge,
@@ -545,9 +548,13 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
     end->txtGold = art::MakeLabel(card, "Gold", Box::Centered({130, 36}, {left + 200, -74}), "0",
                                   fontsize::kBody, palette::kGold, ui::TextAnchor::MiddleLeft);
 
+    // What this play earned, apart from the wallet beside it.
+    end->txtEarned = art::MakeLabel(card, "Earned", Box::Centered({450, 26}, {left, -106}), "",
+                                    fontsize::kSmall, palette::kGold);
+
     // The bonus box: slices on the reward item paid as cash, multiplied by a watched video.
     ui::Image* bonusBox =
-        art::MakeCard(card, "Bonus", Box::Centered({450, 92}, {left, -150}), palette::kPanelRaised);
+        art::MakeCard(card, "Bonus", Box::Centered({450, 88}, {left, -166}), palette::kPanelRaised);
     auto* bonus = bonusBox->GetGameObject().AddComponent<EndGameBonus>();
     MakeCaption(&bonusBox->GetGameObject(), "Caption", Box::Anchored({0, 0.5f}, {150, 30}, {20, 16}),
                 PlayCaption::SliceBonus, fontsize::kSmall, palette::kTextDim, ui::TextAnchor::MiddleLeft);
