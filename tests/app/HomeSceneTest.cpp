@@ -47,10 +47,10 @@ TEST(HomeScene, StartsEverySingletonOnceAndKeepsThemAcrossScenes) {
     // play screens' run-long overlay, so the count is taken after it.)
     auto& scenes = runtime.GetEngine().GetSceneManager();
     auto playAndComeHome = [&] {
-        scenes.LoadSceneAsync(app::kInGameScene);
+        scenes.LoadSceneAsync(kInGameScene);
         runtime.GetEngine().StepFrames(clock, engine::SceneManager::kLoadFrames + 2);
-        EXPECT_EQ(scenes.GetActiveScene().GetName(), app::kInGameScene);
-        scenes.LoadSceneAsync(app::kHomeScene);
+        EXPECT_EQ(scenes.GetActiveScene().GetName(), kInGameScene);
+        scenes.LoadSceneAsync(kHomeScene);
         runtime.GetEngine().StepFrames(clock, engine::SceneManager::kLoadFrames + 2);
     };
     playAndComeHome();

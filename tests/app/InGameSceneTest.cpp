@@ -15,8 +15,8 @@ namespace {
 TEST(InGameSceneTest, CarriesThePlayfieldTheConductorAndTheClock) {
     engine::ManualClock clock;
     engine::Engine engine{clock};
-    engine.GetSceneManager().RegisterScene(app::kInGameScene, app::BuildInGameScene);
-    ASSERT_TRUE(engine.GetSceneManager().LoadSceneNow(app::kInGameScene));
+    engine.GetSceneManager().RegisterScene(kInGameScene, app::BuildInGameScene);
+    ASSERT_TRUE(engine.GetSceneManager().LoadSceneNow(kInGameScene));
 
     IngameManager* playfield = IngameManager::GetInstance();
     ASSERT_NE(playfield, nullptr);

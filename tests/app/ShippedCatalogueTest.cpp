@@ -16,7 +16,7 @@ TEST(ShippedCatalogue, HomeSceneServesTheCatalogueFromTheContentFolder) {
         engine::ManualClock clock;
         engine::Engine engine(clock);
         app::RegisterScenes(engine.GetSceneManager());
-        ASSERT_TRUE(engine.GetSceneManager().LoadSceneNow(app::kHomeScene));
+        ASSERT_TRUE(engine.GetSceneManager().LoadSceneNow(kHomeScene));
         engine.StepFrames(clock, 1);
 
         DataManager* manager = DataManager::GetInstance();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart/combo/ComboEditor.h"
+#include "chart/NoteController.h"
 #include "chart/combo/ComboManager.h"
 #include "chart/generated/RandomNodeData.h"
 #include "chart/song/Song.h"
@@ -90,7 +91,7 @@ TEST_F(ChartComponentsTest, CatalogueChartCreatesNodesAtTheLanesOfEachWave) {
     std::vector<int32_t> releasedAt;
     for (int32_t index = 150; index < 500; ++index) {
         const size_t before = spawner.spawns.size();
-        song.CreatePlusNode(lanes, index, -8.3f);
+        ReleaseSongFrame(song, lanes, index, -8.3f);
         if (spawner.spawns.size() > before) {
             releasedAt.push_back(index);
         }
@@ -145,14 +146,14 @@ TEST_F(ChartComponentsTest, WithoutTheLibraryNothingIsCreatedAndNothingCrashes) 
     RecordingSpawner spawner;
     song.Init(&spawner);
     const auto lanes = Lanes();
-    song.CreatePlusNode(lanes, 100, -8.3f);
+    ReleaseSongFrame(song, lanes, 100, -8.3f);
     EXPECT_TRUE(spawner.spawns.empty());
 
     // A lane list too short for the wave leaves the missing lanes out.
     engine.GetSceneManager().LoadSceneNow("Home");
     engine.StepFrames(clock, 1);
     song.Init(&spawner);
-    song.CreatePlusNode(std::span<const Vector3>(lanes.data(), 3), 100, -8.3f);
+    ReleaseSongFrame(song, std::span<const Vector3>(lanes.data(), 3), 100, -8.3f);
     EXPECT_TRUE(spawner.spawns.empty());  // lanes 0..2 are never used by the built-in patterns
     EXPECT_EQ(song.songSignNode->GetListNodeCount(), 0);
 }

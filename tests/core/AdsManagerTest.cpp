@@ -38,8 +38,9 @@ protected:
         E::OnRewardVideoSuccessEvent.RemoveAllListeners();
         E::OnRewardVideoSkippedEvent.RemoveAllListeners();
         E::OnRewardVideoSkippedEvent.AddListener(&watcher, [this] { ++skipped; });
-        ads = engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
-        sponsor = dynamic_cast<SponsorAds*>(ads->GetClient());
+        engine::GameObject* object = engine::GameObject::Create("AdsManager");
+        sponsor = object->AddComponent<SponsorAds>();
+        ads = object->AddComponent<AdsManager>(sponsor);
         Seconds(1.0);  // Start preloads; the load finishes within a second
     }
     void TearDown() override {
@@ -161,7 +162,8 @@ TEST_F(AdsManagerTest, TheBannerNeedsMoreThanEightStars) {
 }
 
 TEST_F(AdsManagerTest, ASecondManagerDestroysItselfAndTheFirstKeepsAnswering) {
-    AdsManager* second = engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    engine::GameObject* object = engine::GameObject::Create("AdsManager");
+    AdsManager* second = object->AddComponent<AdsManager>(object->AddComponent<SponsorAds>());
     (void)second;
     Seconds(0.1);
     EXPECT_EQ(AdsManager::GetInstance(), ads);

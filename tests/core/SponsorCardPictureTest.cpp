@@ -38,7 +38,8 @@ protected:
         engine::TextRenderer::Install(&text);
         renderer = std::make_unique<engine::SceneRenderer>(engine, video->GetBackend(), *sprites);
         renderer->clearColor = art::palette::kNight;
-        ads = engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+        engine::GameObject* object = engine::GameObject::Create("AdsManager");
+        ads = object->AddComponent<AdsManager>(object->AddComponent<SponsorAds>());
         Seconds(1.0);  // the first video loads
     }
     ~SponsorCardPictureTest() override {

@@ -15,6 +15,7 @@
 
 #include "app/commands/Commands.h"
 #include "app/screenshot/Screenshot.h"
+#include "core/ScreenNames.h"
 #include "engine/Log.h"
 #include "platform/audio/DecoderNoise.h"
 #include "platform/video/PngFile.h"
@@ -26,7 +27,7 @@ constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
 struct ScreenshotOptions {
-    std::string scene = "InGame";
+    std::string scene = kInGameScene;
     int32_t song = 0;
     std::string chart;
     std::string audio;
@@ -68,12 +69,12 @@ private:
 };
 
 int RunScreenshotCommand(const GlobalOptions& global, const ScreenshotOptions& options, const CLI::App& command) {
-    if (options.scene != "InGame" && options.scene != "Home")
+    if (options.scene != kInGameScene && options.scene != kHomeScene)
         return Fail("--scene must be InGame or Home, not '" + options.scene + "'", kBadUsage);
     int width = 0, height = 0;
     if (!ParseSize(options.size, width, height))
         return Fail("--size takes WIDTHxHEIGHT, such as 1280x720, not '" + options.size + "'", kBadUsage);
-    const bool home = options.scene == "Home";
+    const bool home = options.scene == kHomeScene;
     ScreenshotRequest request;
     HomeScreenshotRequest homeRequest;
     if (home) {

@@ -3,6 +3,7 @@
 #include "art/Palette.h"
 #include "art/SpriteNames.h"
 #include "art/Widgets.h"
+#include "core/ScreenNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,7 +34,7 @@ constexpr size_t kFilterSlots = 3;  // the import's dialog has three filters
 }  // namespace
 
 void BuildFileBrowser(const HomeUiLayers& layers) {
-    art::PopupParts popup = art::MakePopup(layers.popups, "FileBrowserUIPnl", kCard, "");
+    art::PopupParts popup = art::MakePopup(layers.popups, panel::kFileBrowser, kCard, "");
     engine::GameObject* card = popup.card;
     auto* browser = popup.root->AddComponent<FileBrowserUI>();
     browser->txtTitle = popup.title;

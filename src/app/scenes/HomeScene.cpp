@@ -9,6 +9,7 @@
 #include "core/GameSetting.h"
 #include "core/PlayerExperienceData.h"
 #include "core/ads/AdsManager.h"
+#include "core/ads/SponsorAds.h"
 #include "engine/scene/GameObject.h"
 #include "library/catalogue/DataManager.h"
 #include "library/download/SongDownloadManager.h"
@@ -34,7 +35,8 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     engine::GameObject::Create("PlayerExperienceData")->AddComponent<PlayerExperienceData>();
     engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();
     BuildEffectManagers();  // FXManager, SoundManager, SliceManager
-    engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    engine::GameObject* ads = engine::GameObject::Create("AdsManager");
+    ads->AddComponent<AdsManager>(ads->AddComponent<SponsorAds>());  // the local service, on the same object
     engine::GameObject::Create("MusicImporter")->AddComponent<MusicImporter>();
     BuildHomeUi();  // last: the panels reach the singletons above
 }

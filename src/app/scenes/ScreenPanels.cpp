@@ -4,6 +4,7 @@
 #include "art/Palette.h"
 #include "art/SpriteNames.h"
 #include "art/Widgets.h"
+#include "core/ScreenNames.h"
 #include "core/screens/AlertUIPanel.h"
 #include "core/screens/FxHomeScreen.h"
 #include "core/screens/InsertNameUI.h"
@@ -76,7 +77,7 @@ void BuildMainUi(const HomeUiLayers& layers) {
 }
 
 void BuildLoadingPanel(const HomeUiLayers& layers) {
-    engine::GameObject* root = art::MakeRect(layers.dialogs, "LoadingUIPnl", Box::Fill());
+    engine::GameObject* root = art::MakeRect(layers.dialogs, panel::kLoading, Box::Fill());
     root->SetActive(false);
     art::MakeImage(root, "Backdrop", Box::Fill(), palette::kNight)->raycastTarget = true;
     art::MakeImage(root, "Glow", Box::Centered({900, 520}, {0, 60}), {0.204f, 0.859f, 0.945f, 0.18f},
@@ -127,7 +128,7 @@ void BuildAlertPanel(const HomeUiLayers& layers) {
 }
 
 void BuildSettingPanel(const HomeUiLayers& layers) {
-    art::PopupParts popup = art::MakePopup(layers.popups, "SettingUIPnl", {1000, 660}, "");
+    art::PopupParts popup = art::MakePopup(layers.popups, panel::kSettings, {1000, 660}, "");
     Localize(popup.title, ScreenText::Settings);
     engine::GameObject* card = popup.card;
     auto* panel = popup.root->AddComponent<SettingUIPanel>();
@@ -162,7 +163,7 @@ void BuildSettingPanel(const HomeUiLayers& layers) {
 }
 
 void BuildRateUsPanel(const HomeUiLayers& layers) {
-    art::PopupParts popup = art::MakePopup(layers.popups, "RateUIPnl", {720, 460}, "");
+    art::PopupParts popup = art::MakePopup(layers.popups, panel::kRate, {720, 460}, "");
     Localize(popup.title, ScreenText::RateTitle);
     engine::GameObject* card = popup.card;
     auto* panel = popup.root->AddComponent<RateUsUIPanel>();
@@ -215,7 +216,7 @@ void BuildRateUsPanel(const HomeUiLayers& layers) {
 }
 
 void BuildInsertNamePanel(const HomeUiLayers& layers) {
-    art::PopupParts popup = art::MakePopup(layers.popups, "InsertNamePanel", {720, 400}, "");
+    art::PopupParts popup = art::MakePopup(layers.popups, panel::kInsertName, {720, 400}, "");
     Localize(popup.title, ScreenText::YourName);
     engine::GameObject* card = popup.card;
     auto* panel = popup.root->AddComponent<InsertNameUIPanel>();

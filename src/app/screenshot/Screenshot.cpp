@@ -2,6 +2,7 @@
 
 #include "app/GameRuntime.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/time/Clock.h"
 #include "library/songlist/MusicListUI.h"
@@ -47,7 +48,7 @@ bool ChooseLanguage(const std::string& language) {
 
 // Full-screen panels of the home interface; every other name is a popup over the home panel.
 bool IsFullScreenPanel(const std::string& name) {
-    return name == ManagerUI::kHomePanel || name == "MusicListUIPnl";
+    return name == ManagerUI::kHomePanel || name == panel::kMusicList;
 }
 
 }  // namespace

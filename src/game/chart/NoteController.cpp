@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/routine/Coroutines.h"
 #include "engine/routine/RoutineWaits.h"
+#include "play/gift/GiftWaves.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void NoteController::OnSongLoaded() {
 void NoteController::OnTiming(const int32_t& index, const float& /*interpolation*/) {
     if (localFile_ || !song_) return;
     std::vector<engine::Vector3> lanes = GetLanePos();
-    song_->CreatePlusNode(lanes, index + analyser->GetEventProvider().GetTargetOffset(), currSpeedNode);
+    ReleaseSongFrame(*song_, lanes, index + analyser->GetEventProvider().GetTargetOffset(), currSpeedNode);
 }
 
 void NoteController::OnOnset(const OnsetType& /*type*/, const analysis::Onset& onset) {
@@ -135,3 +136,11 @@ engine::Vector3 NoteController::GetPosExactly() const {
 }
 
 void NoteController::PushThemeEvent() { GameEventManager::ThemeUpdateEvent.Invoke(); }
+
+void ReleaseSongFrame(Song& song, std::span<const engine::Vector3> listPosLane, int32_t index, float speed) {
+    ComboManager* combos = ComboManager::GetInstance();
+    const GameManager* session = GameManager::GetInstance();
+    const bool askGift =
+        session && IsGiftWaveWanted(session->gameType, song.ModeDifficult, session->giftStorage.get());
+    song.CreatePlusNode(listPosLane, index, speed, combos ? &combos->GetLibrary() : nullptr, askGift);
+}

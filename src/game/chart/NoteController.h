@@ -78,3 +78,8 @@ private:
 // The node speed of a play: the base speed scaled by f(speed scale) and f(frequency scale), with
 // f(s) = 1 + 1.2 (s − 1).
 float ComputeNodeSpeed(float originSpeed, float scaleGameSpeed, float scaleFrequency);
+
+// One timing report of a catalogue play: the song releases its next due frame with the run's combo
+// library (ComboManager) and, in normal play, may ask for a gift wave (IsGiftWaveWanted with the
+// session's mode and gift storage).
+void ReleaseSongFrame(Song& song, std::span<const engine::Vector3> listPosLane, int32_t index, float speed);

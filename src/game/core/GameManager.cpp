@@ -4,6 +4,7 @@
 #include "core/GameEventManager.h"
 #include "core/PlayerExperienceData.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -32,7 +33,6 @@ constexpr int32_t kTutorialLives = 10;
 // Analytics sessions: at least 10 seconds long, ended by 30 minutes without activity.
 constexpr double kMinimumSessionSeconds = 10.0;
 constexpr double kSessionTimeoutSeconds = 30.0 * 60.0;
-constexpr const char* kHomeScene = "Home";
 
 int32_t TodayDayOfMonth() {
     std::time_t now = std::time(nullptr);
@@ -184,7 +184,7 @@ void GameManager::LoadAsyncScene(const std::string& name) {
 void GameManager::PlayGameLocalSong() {
     gameType = ModePlay::LocalFile;
     AddLive(-1);
-    LoadAsyncScene("InGame");
+    LoadAsyncScene(kInGameScene);
     OnPlaySong(kLocalSongId);
 }
 

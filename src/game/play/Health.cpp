@@ -2,6 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -118,7 +119,7 @@ void Health::Start() {
 void Health::Update() {
     if (!activeUpdate)
         return;
-    if (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() != "Home")
+    if (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() != kHomeScene)
         return;
     const float now = static_cast<float>(engine::Time::GetTime());
     if (now - lastTimeUpdate < timeUpdate)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/GameTypes.h"
+#include "core/ScreenNames.h"
 #include "engine/audio/AudioClip.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ struct PlayRequest {
     static constexpr int32_t kLocalSongId = 9999;
     // Misses an endless run allows: it ends on the third.
     static constexpr int32_t kEndlessMissBudget = 3;
-    static constexpr const char* kPlayScene = "InGame";
+    static constexpr const char* kPlayScene = kInGameScene;
 
     ModePlay mode = ModePlay::Normal;
     int32_t songId = 0;  // the catalogue song; kLocalSongId for own music

@@ -99,18 +99,18 @@ TEST_F(HomeUiTest, TheLoadingPopupChangesSceneTwoSecondsAfterItShows) {
     bool replied = false;
     alert->action = [&](bool) { replied = true; };
 
-    GameManager::GetInstance()->LoadAsyncScene(app::kInGameScene);
+    GameManager::GetInstance()->LoadAsyncScene(kInGameScene);
     EXPECT_TRUE(loading->IsShown());
     Seconds(1.0);
     EXPECT_NEAR(loading->GetProgress(), 0.25f, 0.02f);
     Seconds(0.9);
-    EXPECT_EQ(ActiveScene(), app::kHomeScene);
+    EXPECT_EQ(ActiveScene(), kHomeScene);
     EXPECT_FALSE(loading->HasStartedLoad());
     Seconds(0.2);
     EXPECT_TRUE(loading->HasStartedLoad());
     EXPECT_GE(loading->GetProgress(), 0.5f);
     Frames(engine::SceneManager::kLoadFrames + 2);
-    EXPECT_EQ(ActiveScene(), app::kInGameScene);
+    EXPECT_EQ(ActiveScene(), kInGameScene);
     EXPECT_FALSE(loading->IsShown());
     EXPECT_FALSE(interface.IsActiveSelf());  // the play hides the home interface
     EXPECT_FALSE(alert->IsShown()) << "the home screen's message stayed over the play";
@@ -118,11 +118,11 @@ TEST_F(HomeUiTest, TheLoadingPopupChangesSceneTwoSecondsAfterItShows) {
 
     // Home again, from the play: the same interface comes back, built once.
     const size_t objects = runtime->GetEngine().GetObjects().size();
-    GameManager::GetInstance()->LoadAsyncScene(app::kHomeScene);
+    GameManager::GetInstance()->LoadAsyncScene(kHomeScene);
     EXPECT_TRUE(loading->IsShown());
     Seconds(2.1);
     Frames(engine::SceneManager::kLoadFrames + 2);
-    EXPECT_EQ(ActiveScene(), app::kHomeScene);
+    EXPECT_EQ(ActiveScene(), kHomeScene);
     EXPECT_FALSE(loading->IsShown());
     EXPECT_TRUE(interface.IsActiveSelf());
     EXPECT_EQ(&ManagerUI::GetInstance()->GetGameObject(), &interface);

@@ -2,15 +2,12 @@
 
 #include "core/GameManager.h"
 #include "core/ads/AdsClient.h"
-#include "core/ads/SponsorAds.h"
 #include "engine/scene/GameObject.h"
 
 void AdsManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true))
         return;
-    if (!client_)
-        client_ = GetGameObject().AddComponent<SponsorAds>();
-    if (!client_->IsInitialised())
+    if (client_ && !client_->IsInitialised())
         client_->Initialise();
 }
 

@@ -8,8 +8,9 @@
 class AdsClient;
 
 // The one door to the advertising service: rewarded videos, interstitials and the centre banner.
-// One instance for the whole run (a second destroys itself). Without a client given, it runs the
-// local service (SponsorAds) on its own object.
+// One instance for the whole run (a second destroys itself). The scene builder gives it its client:
+// in this build the local service (the SponsorAds screen) on the same object. Without one, no video
+// is ever ready and nothing is shown.
 //
 // Rewarded videos answer through the hub: a completed video raises OnRewardVideoSuccessEvent, a
 // skipped one OnRewardVideoSkippedEvent. Those are replies to whoever asked last: a caller removes

@@ -1,6 +1,7 @@
 #include "core/screens/ManagerUI.h"
 
-#include "core/screens/AlertUIPanel.h"
+#include "core/ScreenNames.h"
+#include "core/screens/MessageDialog.h"
 #include "core/screens/PanelCore.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -9,11 +10,6 @@
 #include "engine/ui/BackKey.h"
 
 #include <algorithm>
-
-namespace {
-constexpr const char* kHomeScene = "Home";
-constexpr const char* kTutorialScene = "TutorialScene";
-}  // namespace
 
 void ManagerUI::Awake() {
     if (!ClaimInstance(/*persistent=*/true))
@@ -107,8 +103,8 @@ void ManagerUI::UnHideCurrPanel() {
 void ManagerUI::OnBackKey() {
     if (engine::Engine::Current().GetSceneManager().GetActiveScene().GetName() != kHomeScene)
         return;
-    if (AlertUIPanel* alert = AlertUIPanel::GetInstance(); alert && alert->IsShown()) {
-        alert->OnBackKey();
+    if (MessageDialog* dialog = MessageDialog::GetCurrent(); dialog && dialog->IsDialogShown()) {
+        dialog->AnswerBackKey();
         return;
     }
     if (currPopup && currPopup->IsShown()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Singleton.h"
+#include "core/ScreenNames.h"
 
 #include <functional>
 #include <string>
@@ -25,9 +26,9 @@ public:
     static ManagerUI* GetInstance() { return instance; }
 
     // The name of the home panel, opened at start and on every load of the home scene.
-    static constexpr const char* kHomePanel = "MusicMapUIPnl";
-    static constexpr const char* kLeaguePanel = "ChampionsLeagueUIPnl";
-    static constexpr const char* kLoadingPanel = "LoadingUIPnl";
+    static constexpr const char* kHomePanel = panel::kHome;
+    static constexpr const char* kLeaguePanel = panel::kLeague;
+    static constexpr const char* kLoadingPanel = panel::kLoading;
 
     // Scene values.
     std::vector<PanelCore*> Panels;  // every registered panel, searched in order

@@ -7,7 +7,8 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
-#include "core/screens/AlertUIPanel.h"
+#include "core/ScreenNames.h"
+#include "core/screens/MessageDialog.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Log.h"
 #include "engine/audio/ClipLoading.h"
@@ -54,8 +55,8 @@ void MusicImporter::Show(Alert alert) {
     engine::Log::Info("Import: " + alert.message);
     if (showAlert) {
         showAlert(alert);
-    } else if (AlertUIPanel* dialog = AlertUIPanel::GetInstance()) {
-        dialog->ShowText(
+    } else if (MessageDialog* dialog = MessageDialog::GetCurrent()) {
+        dialog->ShowMessage(
             alert.message,
             [onOk = std::move(alert.onOk)](bool ok) {
                 if (ok && onOk)
@@ -182,9 +183,9 @@ engine::Routine MusicImporter::LoadRoutine(std::string url) {
     if (!session || !session->CheckLive(1)) {
         Show({.message = StringDictionary::STRING_110(), .withCancel = true, .onOk = [] {
                   if (MusicImporter* importer = GetInstance(); importer && importer->openPopup)
-                      importer->openPopup("MoreLifeUIPnl");
+                      importer->openPopup(panel::kMoreLife);
                   else if (ManagerUI* manager = ManagerUI::GetInstance())
-                      manager->PushPopupPanel("MoreLifeUIPnl");
+                      manager->PushPopupPanel(panel::kMoreLife);
               }});
         co_return;
     }

@@ -5,6 +5,7 @@
 #include "chart/playfield/IngameManager.h"
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
+#include "core/ScreenNames.h"
 #include "core/ads/AdsManager.h"
 #include "core/screens/UnlockNewUI.h"
 #include "engine/Engine.h"
@@ -390,7 +391,7 @@ void GameUI::OnClickHome() {
     E::BackToHomeEvent.Invoke();
     if (AdsManager* ads = AdsManager::GetInstance())
         ads->ShowInterstital();
-    engine::Engine::Current().GetSceneManager().LoadSceneAsync("Home");
+    engine::Engine::Current().GetSceneManager().LoadSceneAsync(kHomeScene);
     SetShown(goLoading, true);
 }
 

@@ -1,9 +1,6 @@
 #include "chart/song/Song.h"
 
-#include "chart/combo/ComboManager.h"
-#include "core/GameManager.h"
 #include "engine/Log.h"
-#include "play/gift/GiftWaves.h"
 
 namespace {
 
@@ -20,16 +17,13 @@ void Song::Init(NodeSpawner* nodes) {
     ParseChart();
 }
 
-void Song::CreatePlusNode(std::span<const engine::Vector3> listPosLane, int32_t index, float speed) {
-    ComboManager* manager = ComboManager::GetInstance();
-    if (!manager) {
+void Song::CreatePlusNode(std::span<const engine::Vector3> listPosLane, int32_t index, float speed,
+                          ComboLibrary* combos, bool askGift) {
+    if (!combos) {
         engine::Log::Error("Song: no ComboManager; chart frames cannot be released.");
         return;
     }
-    const GameManager* session = GameManager::GetInstance();
-    const bool askGift =
-        session && IsGiftWaveWanted(session->gameType, ModeDifficult, session->giftStorage.get());
-    const std::optional<ChartWave> wave = ReleaseNextFrame(index, manager->GetLibrary(), askGift);
+    const std::optional<ChartWave> wave = ReleaseNextFrame(index, *combos, askGift);
     if (!wave || !prefabNodes) {
         return;
     }

@@ -33,8 +33,10 @@ public:
     void Init(NodeSpawner* nodes);
 
     // Each timing report of a play: releases the next due frame (ReleaseNextFrame, with the run's combo
-    // library) and creates its nodes at the lanes' spawn points (listPosLane by lane id).
-    void CreatePlusNode(std::span<const engine::Vector3> listPosLane, int32_t index, float speed);
+    // library, none when the run has no ComboManager) and creates its nodes at the lanes' spawn points
+    // (listPosLane by lane id). `askGift` as for ReleaseNextFrame (the session's IsGiftWaveWanted).
+    void CreatePlusNode(std::span<const engine::Vector3> listPosLane, int32_t index, float speed,
+                        ComboLibrary* combos, bool askGift);
 
     // Parses the chart text afresh, replacing songSignNode. A song with no chart text keeps none.
     void ParseChart();

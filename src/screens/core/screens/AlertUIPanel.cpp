@@ -36,6 +36,8 @@ void SetMessage(engine::ui::Text* text, const ColorMarkup& message) {
 AlertUIPanel::~AlertUIPanel() {
     if (instance == this)
         instance = nullptr;
+    if (current == this)
+        current = nullptr;
 }
 
 void AlertUIPanel::Awake() {
@@ -44,6 +46,7 @@ void AlertUIPanel::Awake() {
         return;
     }
     instance = this;
+    current = this;
     // The session's notices (the storage permission prompt) come through this dialog; the hook
     // finds the dialog when it is called, so it is safe after the dialog has gone.
     if (GameManager* session = GameManager::GetInstance()) {

@@ -1,8 +1,10 @@
 #pragma once
+#include "core/screens/MessageDialog.h"
 #include "core/screens/PanelCore.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class GameObject;
@@ -19,7 +21,7 @@ class Text;
 // text, layout and action at once (nothing is queued), and the replaced action is never called.
 // The dialog hides itself between messages; `action` stays until the next show. A message goes with
 // the scene it was shown in. Titles are in the current language ("Alert", "Unlock" in English).
-class AlertUIPanel : public PanelCore {
+class AlertUIPanel : public PanelCore, public MessageDialog {
 public:
     static inline AlertUIPanel* instance = nullptr;
     static AlertUIPanel* GetInstance() { return instance; }
@@ -66,6 +68,14 @@ public:
 
     // The back key answers Cancel when the dialog asks, else OK.
     void OnBackKey() override;
+
+    // The dialog as MessageDialog: the same show, back key and state.
+    bool IsDialogShown() const override { return IsShown(); }
+    void AnswerBackKey() override { OnBackKey(); }
+    void ShowMessage(const std::string& content, std::function<void(bool)> reply, bool isCancel,
+                     const std::string& color) override {
+        ShowText(content, std::move(reply), isCancel, color);
+    }
 
 protected:
     void Awake() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ScreenNames.h"
 #include "core/screens/PanelCore.h"
 #include "library/download/DownloadBatch.h"
 
@@ -15,7 +16,7 @@ class Text;
 // catalogue and the message dialog through their instances.
 class DownloadingUIPanel : public PanelCore, public DownloadBatchHost {
 public:
-    static constexpr const char* kPanelName = "DownloadingUIPnl";
+    static constexpr const char* kPanelName = panel::kDownloading;
 
     engine::ui::Text* txt = nullptr;
     engine::ui::Image* progressBar = nullptr;  // optional: songs done out of the list

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "core/StorePage.h"
 #include "core/ads/AdsManager.h"
 #include "engine/Log.h"
@@ -152,19 +153,19 @@ engine::Routine MusicInfoUI::PreviewCountdown(float wait) {
 // ---- Buttons
 
 void MusicInfoUI::OnClickDailyGift() {
-    songlist::OpenPopup("LoginRewardUIPnl");
+    songlist::OpenPopup(panel::kLoginReward);
 }
 
 void MusicInfoUI::OnClickSpin() {
-    songlist::OpenPopup("SpinUIPnl");
+    songlist::OpenPopup(panel::kSpin);
 }
 
 void MusicInfoUI::OnClickQuest() {
-    songlist::OpenPopup("QuestUIPnl");
+    songlist::OpenPopup(panel::kQuest);
 }
 
 void MusicInfoUI::OnClickAvatar() {
-    songlist::OpenPopup("AvatarSelectPnl");
+    songlist::OpenPopup(panel::kAvatarSelect);
 }
 
 void MusicInfoUI::OnClickMoreLife() {
@@ -172,13 +173,13 @@ void MusicInfoUI::OnClickMoreLife() {
 }
 
 void MusicInfoUI::OnClickSetting() {
-    songlist::OpenPopup("SettingUIPnl");
+    songlist::OpenPopup(panel::kSettings);
 }
 
 void MusicInfoUI::OnClickShop(int32_t index) {
     GameEventManager::OnOpenShopEvent.Invoke(index);
     GameManager::LogAnalyticsEvent("OPEN_SHOP");
-    songlist::OpenPopup("ShopUIPnl");
+    songlist::OpenPopup(panel::kShop);
 }
 
 void MusicInfoUI::OnClickLeaderBoard() {

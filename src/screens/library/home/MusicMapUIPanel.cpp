@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -135,7 +136,7 @@ void MusicMapUIPanel::RunStartup() {
             data->FirstLogin();
         songlist::Alert(StringDictionary::STRING_060(), [] {
             if (GameManager* game = GameManager::GetInstance())
-                game->LoadAsyncScene("TutorialScene");
+                game->LoadAsyncScene(kTutorialScene);
         });
     }
 }

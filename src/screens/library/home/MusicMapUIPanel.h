@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/ScreenNames.h"
 #include "core/screens/PanelCore.h"
 #include "engine/routine/Routine.h"
 
@@ -15,8 +16,8 @@ public:
     static MusicMapUIPanel* GetInstance() { return instance; }
     ~MusicMapUIPanel() override;
 
-    static constexpr const char* kPanelName = "MusicMapUIPnl";
-    static constexpr const char* kRatePopup = "RateUIPnl";
+    static constexpr const char* kPanelName = panel::kHome;
+    static constexpr const char* kRatePopup = panel::kRate;
     static constexpr const char* kNewBattleModeText = "New Battle Mode";
     static constexpr const char* kNewLeagueText = "New Champions League";
 

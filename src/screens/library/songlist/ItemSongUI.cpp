@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
+#include "core/ScreenNames.h"
 #include "core/ads/AdsManager.h"
 #include "engine/Log.h"
 #include "engine/routine/RoutineWaits.h"

@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/PrefsKey.h"
+#include "core/ScreenNames.h"
 #include "core/ads/AdsManager.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Log.h"
@@ -285,7 +286,7 @@ void MusicListUI::PlayEndless() {
     if (song == nullptr)
         return;
     GameEventManager::PlaySongEvent.Invoke(song->id);
-    session->LoadAsyncScene("InGame");
+    session->LoadAsyncScene(kInGameScene);
 }
 
 void MusicListUI::OnClickPvP() {

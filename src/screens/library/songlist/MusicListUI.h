@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameTypes.h"
+#include "core/ScreenNames.h"
 #include "core/screens/PanelCore.h"
 #include "library/catalogue/SongQueries.h"
 #include "library/import/LocalItemInfo.h"
@@ -29,7 +30,7 @@ class ItemTitleUI;
 // Main thread only.
 class MusicListUI : public PanelCore {
 public:
-    static constexpr const char* kPanelName = "MusicListUIPnl";
+    static constexpr const char* kPanelName = panel::kMusicList;
 
     // Creates one entry under `parent` (the view's templates).
     using ItemSongTemplate = std::function<ItemSongUI*(engine::GameObject& parent)>;
@@ -69,9 +70,9 @@ public:
     ItemSongUI* rtSnapSong = nullptr;
     int32_t currentTab = 0;
 
-    static constexpr const char* kPvpPopup = "PvpUIPnl";
-    static constexpr const char* kLeaguePopup = "ChampionsLeagueUIPnl";
-    static constexpr const char* kNamePopup = "InsertNamePanel";
+    static constexpr const char* kPvpPopup = panel::kPvp;
+    static constexpr const char* kLeaguePopup = panel::kLeague;
+    static constexpr const char* kNamePopup = panel::kInsertName;
 
     // The id of the most recently collected song (ID_NEW_UNLOCK_SONG).
     static int32_t GetIdNewSong();

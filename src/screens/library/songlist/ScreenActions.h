@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "core/ScreenNames.h"
+
 // What the song list and the home screen ask of the screens around them: the message dialog, the
 // popups, and whether the network can be reached. Each does nothing (logged) while the piece it
 // needs is not in the scene, so the screens also run on their own in tests.
@@ -24,6 +26,6 @@ void OpenPopup(const std::string& name);
 bool HasNetwork();
 void SetNetworkCheck(std::function<bool()> check);
 
-inline constexpr const char* kMoreLifePopup = "MoreLifeUIPnl";
+inline constexpr const char* kMoreLifePopup = panel::kMoreLife;
 
 }  // namespace songlist

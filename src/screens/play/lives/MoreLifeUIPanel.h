@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/screens/PanelCore.h"
+#include "core/ScreenNames.h"
 #include "play/lives/LivesOffer.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class Text;
 // LifeCountdown.h. Main thread only.
 class MoreLifeUIPanel : public PanelCore {
 public:
-    static constexpr const char* kPanelName = "MoreLifeUIPnl";
+    static constexpr const char* kPanelName = panel::kMoreLife;
 
     // Scene values (not owned).
     engine::ui::Text* txtCash = nullptr;         // the price

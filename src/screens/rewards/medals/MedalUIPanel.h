@@ -1,5 +1,6 @@
 #pragma once
 #include "core/GameTypes.h"
+#include "core/ScreenNames.h"
 #include "core/screens/PanelCore.h"
 #include "engine/scene/Prefab.h"
 
@@ -15,7 +16,7 @@ class Text;
 // it closes. Its body pops in when shown. Main thread only.
 class MedalUIPanel : public PanelCore {
 public:
-    static constexpr const char* kPanelName = "MedalUIPnl";
+    static constexpr const char* kPanelName = panel::kMedals;
     static constexpr float kPopSeconds = 0.35f;
 
     // Scene values (not owned). `item` builds one row carrying an ItemMedalUI.
