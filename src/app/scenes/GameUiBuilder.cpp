@@ -14,6 +14,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,7 @@
 #include "play/gift/ProcessGiftUI.h"
 #include "play/hud/AlertIconInGame.h"
 #include "play/hud/AlertInGame.h"
+#include "play/hud/CutFeedback.h"
 #include "play/hud/GamePlayUI.h"
 #include "play/hud/GameUI.h"
 #include "play/hud/ItemPerfectUI.h"
@@ -66,6 +68,10 @@ constexpr float kHudStarGap = 50.0f;
 constexpr float kComboSize = 64.0f;
 constexpr float kRateDiameter = 92.0f;
 constexpr float kPauseSize = 72.0f;
+
+// The words at the cut: enough labels for the fastest run of waves, small enough to see through.
+constexpr int kCutMarks = 8;
+constexpr float kCutMarkSize = 26.0f;
 
 // Result panel.
 constexpr Vector2 kEndCard{1060.0f, 640.0f};
@@ -602,6 +608,20 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
     out.endGameUI = end;
 }
 
+// The words at the cut: a ring of small labels over the playfield, under every panel.
+CutFeedback* BuildCutMarks(GameObject* canvas) {
+    GameObject* layer = art::MakeRect(canvas, "CutMarks", Box::Fill());
+    auto* feedback = layer->AddComponent<CutFeedback>();
+    feedback->canvas = canvas->GetComponent<ui::Canvas>();
+    for (int i = 0; i < kCutMarks; ++i) {
+        ui::Text* mark = art::MakeLabel(layer, "Mark", Box::Anchored({0, 0}, {220, 40}), "", kCutMarkSize,
+                                        palette::kText);
+        mark->GetGameObject().SetActive(false);
+        feedback->marks.push_back(mark);
+    }
+    return feedback;
+}
+
 // The Perfect overlay lives for the whole run: it is made by the first play and kept.
 void BuildPerfectOverlay() {
     if (PerfaceUIPanel::GetInstance())
@@ -646,6 +666,7 @@ GameUiObjects BuildGameUi() {
     BuildTopCentre(*hud, canvas);
     const RightPieces right = BuildRight(*hud, canvas);
     BuildEffects(*hud, canvas, right);
+    out.cutFeedback = BuildCutMarks(canvas);
     const GiftProgressObjects gift = BuildGiftProgress(canvas);
     hud->ItemBigSliceReward = BuildRewardItem();
 

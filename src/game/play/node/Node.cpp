@@ -146,8 +146,10 @@ void Node::OpenWindow() {
 }
 
 void Node::Expire() {
-    if (!IsBomb())
+    if (!IsBomb()) {
+        judgedPosition_ = GetTransform().GetPosition();
         GameEventManager::PlayerMissnodeEvent.Invoke();
+    }
     RemoveSubscriptions();
     ReturnToPool();
 }
@@ -214,6 +216,7 @@ void Node::SliceNode() {
             SpawnEffect(effects->GetFxSlice(TypeDirection::Bomb), kBombEffectSeconds);
     } else {
         GameEventManager::PlayerSliceNodeEvent.Invoke(index);
+        judgedPosition_ = GetTransform().GetPosition();
         if (JudgeSlice(GetCurrentFrame() - index) == SliceJudgement::Perfect)
             GameEventManager::PlayerSlicePerfectEvent.Invoke(index);
         else
