@@ -35,6 +35,9 @@ enum class HomeCaption {
     BuyThenPlay,     // appended to the buy question: the bought song downloads and plays
     NoStoreAddress,  // Rate us without a store page to open
     StoreOpened,     // Rate us when the page was handed to the browser
+    NotAvailable,    // a button whose panel this build lacks
+    HighScore,       // the leaderboard's answer, then the points
+    NoLeaderboard,   // the leaderboard service is not there
     GenreBlues,
     GenreJazz,
     GenreAcoustic,
@@ -61,6 +64,7 @@ inline constexpr HomeCaption kAllHomeCaptions[] = {
     HomeCaption::Update,        HomeCaption::SongPlay,       HomeCaption::DownloadAndPlay,
     HomeCaption::Unlock,        HomeCaption::NewBadge,       HomeCaption::AddSong,
     HomeCaption::LifeCost,      HomeCaption::BuyThenPlay,    HomeCaption::NoStoreAddress,
-    HomeCaption::StoreOpened,   HomeCaption::GenreBlues,     HomeCaption::GenreJazz,
+    HomeCaption::StoreOpened,   HomeCaption::NotAvailable,   HomeCaption::HighScore,
+    HomeCaption::NoLeaderboard, HomeCaption::GenreBlues,     HomeCaption::GenreJazz,
     HomeCaption::GenreAcoustic, HomeCaption::GenreRnB,       HomeCaption::GenreOther,
 };

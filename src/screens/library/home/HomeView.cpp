@@ -143,10 +143,14 @@ MusicMapUIPanel* BuildHomePanel(GameObject* screens, MusicInfoUI* info) {
                            Box::Centered({96, 96}, {ringX + 118.0f * (col - 1), -20.0f + 118.0f * (1 - row)}),
                            lit ? palette::kHot : Color{1, 1, 1, 0.16f}, art::sprite::kRing);
         }
-    art::MakeImage(root, "Node", Box::Centered({64, 64}, {ringX, -20}), palette::kHot, art::sprite::kCircle);
-    art::MakeImage(root, "Arrow", Box::Centered({34, 34}, {ringX, -20}), palette::kText, art::sprite::kPlay);
+    ui::Image* node =
+        art::MakeImage(root, "Node", Box::Centered({64, 64}, {ringX, -20}), palette::kHot, art::sprite::kCircle);
+    art::MakeImage(&node->GetGameObject(), "Arrow", Box::Centered({34, 34}), palette::kText, art::sprite::kPlay);
 
     auto* panel = root->AddComponent<MusicMapUIPanel>();
+    // The pink node with its play mark looks like a play button, so it is one.
+    node->raycastTarget = true;
+    node->GetGameObject().AddComponent<ui::Button>()->onClick.AddListener(panel, &MusicMapUIPanel::OnClickPlay);
     panel->iconPvp = art::sprite::kSword;
     panel->iconCL = art::sprite::kTrophy;
 

@@ -24,6 +24,7 @@
 #include "library/songlist/ScreenActions.h"
 #include "play/fx/AudioFade.h"
 #include "text/GameExtend.h"
+#include "text/StringDictionary.h"
 
 namespace {
 
@@ -185,18 +186,25 @@ void MusicInfoUI::OnClickShop(int32_t index) {
 void MusicInfoUI::OnClickLeaderBoard() {
     engine::LeaderboardService& board = engine::Services::Leaderboard();
     if (board.IsReady()) {
-        // The local board keeps the reported score only; there is no board screen to show.
-        engine::Log::Info(std::string("Leaderboard '") + kLeaderboardName +
-                          "': " + std::to_string(board.GetReportedScore(kLeaderboardName)));
+        // The local board keeps the reported score only: the press shows it.
+        const int64_t score = board.GetReportedScore(kLeaderboardName);
+        engine::Log::Info(std::string("Leaderboard '") + kLeaderboardName + "': " + std::to_string(score));
+        songlist::Alert(GetHomeCaption(HomeCaption::HighScore) + GameExtend::ToMoney(std::to_string(score)));
         return;
     }
     engine::Log::Warning("Leaderboard service not ready");
+    songlist::Alert(GetHomeCaption(HomeCaption::NoLeaderboard));
 }
 
 void MusicInfoUI::OnClickRewardVideo() {
     AdsManager* ads = AdsManager::GetInstance();
     if (ads == nullptr)
         return;
+    // With no video ready the press says so (and a load starts for the next press).
+    if (!ads->CheckVideoReward()) {
+        songlist::Alert(StringDictionary::STRING_082());
+        return;
+    }
     ads->ShowVideoRewardTo(this, [] {
         if (GameManager* session = GameManager::GetInstance())
             session->AddGoldVideoReward();

@@ -355,6 +355,10 @@ void ItemSongUI::UnlockByVideo() {
     AdsManager* ads = AdsManager::GetInstance();
     if (info == nullptr || ads == nullptr)
         return;
+    if (!ads->CheckVideoReward()) {
+        songlist::Alert(StringDictionary::STRING_082());  // says why, and the next one loads
+        return;
+    }
     ads->ShowVideoRewardTo(this, [this] { OnClickUnlockVideo(); });
 }
 
