@@ -11,6 +11,8 @@ const std::vector<CommandRegistrar>& AllCommands() {
         AddAutoplayCommand,
         AddScreenshotCommand,
         AddImportCommand,
+        AddRewardsCommand,
+        AddLeagueCommand,
     };
     return commands;
 }

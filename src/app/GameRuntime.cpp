@@ -6,6 +6,7 @@
 #include "core/GameEventManager.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/ClipCache.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/localization/Localization.h"
@@ -13,7 +14,9 @@
 #include "engine/services/Services.h"
 #include "engine/text/TextRenderer.h"
 #include "play/sound/SoundBank.h"
+#include "platform/os/ProgramIdentity.h"
 #include "platform/os/SystemLocales.h"
+#include "platform/services/DesktopNotifications.h"
 
 namespace app {
 
@@ -26,6 +29,7 @@ GameRuntime::~GameRuntime() {
     engine_.reset();
     downloads_.reset();
     engine::TextRenderer::Install(nullptr);
+    engine::ClipCache::Configure({}, {});
     audioDevice_.reset();
     engine::Audio::SetMixer(nullptr);
     if (languageListener_) engine::Localization::GetInstance().RemoveListener(languageListener_);
@@ -33,6 +37,8 @@ GameRuntime::~GameRuntime() {
     engine::Services::SetLeaderboard(nullptr);
     engine::Services::SetSocialNetwork(nullptr);
     engine::Services::SetStoragePermissions(nullptr);
+    engine::Services::SetNotifications(nullptr);
+    engine::Services::SetAttribution(nullptr);
     engine::UrlOpener::Install(nullptr);
     if (session_) {
         session_->store->Save();
@@ -42,10 +48,18 @@ GameRuntime::~GameRuntime() {
     }
 }
 
+void GameRuntime::PaintSpritesMeanwhile() {
+    if (!painting_.valid())
+        painting_ = std::async(std::launch::async, art::PaintGameSprites);
+}
+
 void GameRuntime::AttachVideo(engine::RenderBackend& backend) {
     renderer_.reset();
     sprites_ = std::make_unique<engine::SpriteLibrary>(backend);
-    art::RegisterGameSprites(*sprites_);
+    if (painting_.valid())
+        art::RegisterGameSprites(*sprites_, painting_.get());
+    else
+        art::RegisterGameSprites(*sprites_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*engine_, backend, *sprites_);
     renderer_->clearColor = art::palette::kNight;
     // The share action saves what this backend shows into the data folder.
@@ -71,6 +85,12 @@ bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
     engine::Services::SetLeaderboard(&leaderboard_);
     engine::Services::SetSocialNetwork(&socialNetwork_);
     engine::Services::SetStoragePermissions(&storagePermissions_);
+    if (audioBackend_ == platform::AudioBackend::Headless)
+        notifications_ = std::make_unique<platform::HeadlessNotifications>();
+    else
+        notifications_ = std::make_unique<platform::DesktopNotifications>();
+    engine::Services::SetNotifications(notifications_.get());
+    engine::Services::SetAttribution(&attribution_);
     engine::UrlOpener::Install(&urlOpener_);  // the store page, through xdg-open
     text_ = std::make_unique<platform::FontTextRenderer>();
     if (!text_->IsReady()) engine::Log::Warning("No fonts found: texts will not show (install fonts-noto-core)");
@@ -99,6 +119,8 @@ bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
     engine::Audio::SetMixer(&mixer_);
 
     engine_ = std::make_unique<engine::Engine>(clock_);
+    // The synthesized sounds are kept in the data folder, so that a later start reads them.
+    engine::ClipCache::Configure(session_->folder / kSoundCacheFolder, platform::GetProgramIdentity());
     RegisterGameSounds();
     // Sound first in every frame: the song's position, and so the game's clock, is then current.
     engine_->AddHook(engine::FramePhase::Input, [this] {

@@ -2,6 +2,7 @@
 #include "app/DataFolderSession.h"
 #include "app/download/DownloadServices.h"
 #include "app/share/ScreenshotSaver.h"
+#include "art/images/SpriteArt.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -11,10 +12,12 @@
 #include "engine/time/Clock.h"
 #include "platform/audio/AudioDeviceFactory.h"
 #include "platform/os/XdgUrlOpener.h"
+#include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalServices.h"
 #include "platform/text/FontTextRenderer.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +41,9 @@ public:
     // registered. On failure returns false with a one-line reason in `error`.
     bool Open(const GlobalOptions& options, std::string& error);
 
+    // Starts painting the game's sprites on worker threads now, for an AttachVideo to come, so that
+    // the painting overlaps Open.
+    void PaintSpritesMeanwhile();
     // Draws every frame on `backend` from now on: the game's sprites are painted into it and a scene
     // renderer joins the engine's Render phase. The backend must outlive the runtime.
     void AttachVideo(engine::RenderBackend& backend);
@@ -52,6 +58,8 @@ public:
     const std::filesystem::path& GetDataFolder() const { return session_->folder; }
 
     static constexpr const char* kLogFile = "logs/tarvelle.log";
+    // Where the synthesized sounds and music are kept between starts (engine::ClipCache).
+    static constexpr const char* kSoundCacheFolder = "cache/sounds";
     // Where the localization keeps the current language among the stored settings.
     static constexpr const char* kLanguageKey = "currentlanguage";
 
@@ -65,6 +73,9 @@ private:
     platform::LocalLeaderboard leaderboard_;
     platform::LocalSocialNetwork socialNetwork_;
     platform::LocalStoragePermissions storagePermissions_;
+    // The desktop's notification service for the game's window, the headless one for tools and tests.
+    std::unique_ptr<engine::NotificationService> notifications_;
+    platform::LocalAttribution attribution_;
     platform::XdgUrlOpener urlOpener_;
     // The mixer outlives the device that pulls from it.
     engine::AudioMixer mixer_;
@@ -74,6 +85,7 @@ private:
     std::unique_ptr<engine::SpriteLibrary> sprites_;
     std::unique_ptr<engine::SceneRenderer> renderer_;
     std::unique_ptr<ScreenshotSaver> screenshots_;  // the screen capture while video is attached
+    std::future<art::images::SpriteList> painting_;  // PaintSpritesMeanwhile's sprites, until attached
     uint64_t languageListener_ = 0;
 };
 

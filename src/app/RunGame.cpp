@@ -55,6 +55,7 @@ bool OpenRuntime(GameRuntime& runtime, const GlobalOptions& options) {
 int RunWindowed(const GlobalOptions& options, platform::GameWindow& window) {
     engine::SteadyClock clock;
     GameRuntime runtime(clock, platform::AudioBackend::Sdl);
+    runtime.PaintSpritesMeanwhile();
     if (!OpenRuntime(runtime, options))
         return 1;
     engine::Log::Info("Window open; renderer " + window.GetRendererName() +

@@ -183,9 +183,9 @@ TEST(AutoplayTest, ChartPlayScoresWhatTheLadderGivesAndIsSettledIntoTheProfileAn
                   ",\"countMiss\":0,\"countPerfect\":" + f + ",\"countGreat\":0,\"timeLine\":0}]");
     EXPECT_EQ(store->GetInt(PrefsKey::LIFE, kMaxLives), kMaxLives - 1);
     // After the song the reward item was slashed across, each slash counted, and the result panel
-    // paid them as gold.
+    // paid them as gold: the figure is what was paid (a fresh player has no other gold).
     EXPECT_GT(json["rewardSlashes"].get<int32_t>(), 3);
-    EXPECT_GE(store->GetInt(PrefsKey::PLAYER_GOLD, 0), json["rewardSlashes"].get<int32_t>());
+    EXPECT_EQ(store->GetInt(PrefsKey::PLAYER_GOLD, 0), json["rewardSlashes"].get<int32_t>());
 }
 
 TEST(AutoplayTest, MissingAndLateWavesBreakTheComboAndCostStars) {

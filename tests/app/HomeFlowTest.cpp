@@ -165,8 +165,9 @@ TEST(HomeFlow, UnlockDownloadPlayAndComeHome) {
     rig.Seconds(1.0);
 
     // Home again, as the rules say: cash spent once (the play's gift cash on top), one life gone,
-    // the song's best points and stars kept. (The count of finished songs, and with it the first
-    // song's reward, belongs to the quests' counters, which are not in the game yet.)
+    // the song's best points and stars kept, and the song counted as finished (the first song's
+    // reward is then offered).
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::FINISH_SONG_COUNT, 0), 1);
     EXPECT_GE(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0), kStartGold - kPrice);
     EXPECT_EQ(PlayerPrefs::GetInt(SongAchievementPointKey(kSongId), 0), points);
     EXPECT_EQ(PlayerPrefs::GetInt(SongAchievementStarKey(kSongId), 0), 3);

@@ -31,14 +31,16 @@ class HomeRig {
 public:
     // `beforeHome` runs once the data folder is open and before the home scene loads (stored values
     // a test starts from).
-    explicit HomeRig(std::function<void()> beforeHome = nullptr, bool withVideo = true) {
+    // `bucket`: the song store's address (empty: the shipped local bucket).
+    explicit HomeRig(std::function<void()> beforeHome = nullptr, bool withVideo = true,
+                     const std::string& bucket = "") {
         std::string error;
         if (withVideo) {
             video_ = platform::OffscreenVideo::Create(1280, 720, error);
             EXPECT_TRUE(video_) << error;
         }
         runtime_ = std::make_unique<app::GameRuntime>(clock_, platform::AudioBackend::Headless);
-        EXPECT_TRUE(runtime_->Open({data_.Path().string(), ""}, error)) << error;
+        EXPECT_TRUE(runtime_->Open({data_.Path().string(), bucket}, error)) << error;
         if (video_)
             runtime_->AttachVideo(video_->GetBackend());
         engine::TouchInput::Get().SetSource(&fingers_);

@@ -3,7 +3,9 @@
 
 #include "HomeRig.h"
 #include "art/Palette.h"
+#include "core/GameEventManager.h"
 #include "core/GameManager.h"
+#include "core/PlayerExperienceData.h"
 #include "core/GameSetting.h"
 #include "core/PrefsKey.h"
 #include "engine/audio/AudioSource.h"
@@ -62,7 +64,9 @@ TEST(HomeScreens, AFreshPlayerIsOfferedTheTutorialAndTheBarShowsTheProfile) {
     EXPECT_EQ(info->txtTitle->text, "BEGINNER");
     EXPECT_EQ(info->txtTotalStar->text, "0");
     EXPECT_EQ(info->txtGold->text, "0");
-    EXPECT_TRUE(info->GetAudioSource().IsPlaying());  // the home music
+    // The home music, made on worker threads, plays as soon as it is ready.
+    EXPECT_TRUE(rig.FramesUntil([&] { return info->GetAudioSource().IsPlaying(); }, 0.0));
+    EXPECT_EQ(info->GetAudioSource().GetClip(), info->bgClip);
 }
 
 TEST(HomeScreens, PromptsOnAVisitLeaveTheLastMessageAndWriteEveryFlag) {
@@ -109,6 +113,42 @@ TEST(HomeScreens, ResetAsksFirstAndOnlyOkErasesTheProfile) {
     ASSERT_TRUE(rig.AnswerAlert(true));
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefsKey::PLAYER_GOLD));
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefsKey::ENABLE_TUTORIAL));
+}
+
+TEST(HomeScreens, AResetProfileKeepsOnlyWhatIsPlayedAfterIt) {
+    // An earlier player's history and own music, in the store and (once read) in memory.
+    const SongExperienceData old{.idSong = 7, .level = 3, .totalNode = 90, .countMaxCombo = 40};
+    const LocalItemInfo oldSong{.title = "Old", .url = "file:///music/old.mp3", .point = 900, .star = 0};
+    HomeRig rig([&] {
+        SkipTutorial();
+        PlayerPrefs::SetString(PlayerExperienceData::EXPERIENCE_DATA, SongExperiencesToJson(std::vector{old}));
+        PlayerPrefs::SetString(StoredKey::LOCAL_SONG_SAVE, LocalItemsToJson({oldSong}));
+    });
+    ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
+    ASSERT_EQ(PlayerExperienceData::GetInstance()->GetSongs().size(), 1u);
+
+    ASSERT_TRUE(rig.Tap("ResetData"));
+    ASSERT_TRUE(rig.AnswerAlert(true));
+
+    // A new play of song 1 is settled, and a new song is imported.
+    GameManager* session = GameManager::GetInstance();
+    auto audio = std::make_shared<engine::AudioClip>();
+    audio->samples.assign(44100, 0.0f);
+    ASSERT_EQ(session->StartPlay(PlayRequest::Catalogue(1, audio)), PlayStart::Started);
+    GameEventManager::SongEndedEvent.Invoke();
+    const LocalItemInfo newSong{.title = "New", .url = "file:///music/new.mp3", .point = 0, .star = 0};
+    ASSERT_TRUE(HandleJson::SaveNewMyMusicSong(newSong));
+
+    std::string error;
+    const auto history =
+        SongExperiencesFromJson(PlayerPrefs::GetString(PlayerExperienceData::EXPERIENCE_DATA, ""), &error);
+    ASSERT_TRUE(history) << error;
+    ASSERT_EQ(history->size(), 1u);
+    EXPECT_EQ(history->front().idSong, 1);
+    const auto songs = LocalItemsFromJson(PlayerPrefs::GetString(StoredKey::LOCAL_SONG_SAVE, ""), error);
+    ASSERT_TRUE(songs) << error;
+    ASSERT_EQ(songs->size(), 1u);
+    EXPECT_EQ(songs->front().title, "New");
 }
 
 TEST(HomeScreens, TheSongListsTabsFilterAndLookTheirPart) {
@@ -170,7 +210,9 @@ TEST(HomeScreens, AFreshPlayersBattleAndLeagueButtonsSayWhatIsMissing) {
         << rig.AlertText();
     ASSERT_TRUE(rig.AnswerAlert());
     ASSERT_TRUE(rig.Tap("League"));
-    EXPECT_NE(rig.AlertText().find(StringDictionary::STRING_516()), std::string::npos) << rig.AlertText();
+    EXPECT_NE(rig.AlertText().find(StringDictionary::STRING_116() + "12" + StringDictionary::STRING_117()),
+              std::string::npos)
+        << rig.AlertText();
     ASSERT_TRUE(rig.AnswerAlert());
     EXPECT_EQ(GameManager::GetInstance()->PlayerLive->GetLive(), 5);
 }
@@ -197,8 +239,8 @@ TEST(HomeScreens, TheSongListsUpdateButtonFetchesTheSongsOfThePlayersRank) {
 TEST(HomeScreens, ListeningToALockedSongFetchesItThenPreviewsItFadedFromTenSeconds) {
     HomeRig rig(SkipTutorial, /*withVideo=*/false);
     auto* info = HomeRig::Find("MusicInfoUI")->GetComponent<MusicInfoUI>();
+    ASSERT_TRUE(rig.FramesUntil([&] { return info->GetAudioSource().GetClip() != nullptr; }, 0.0));
     const engine::AudioClipPtr homeMusic = info->GetAudioSource().GetClip();
-    ASSERT_TRUE(homeMusic);
     ASSERT_TRUE(rig.Tap("HomePlay"));
     rig.Seconds(2.5);  // previews start at most every 2 s of game time, counted from the start
     ItemSongUI* entry = nullptr;
@@ -209,7 +251,9 @@ TEST(HomeScreens, ListeningToALockedSongFetchesItThenPreviewsItFadedFromTenSecon
     ASSERT_FALSE(entry->info->GetUnlock());
     ASSERT_TRUE(rig.Tap("Listen", &entry->GetGameObject()));
     EXPECT_TRUE(entry->IsDownloading());
-    ASSERT_TRUE(rig.FramesUntil([&] { return info->GetAudioSource().GetClip() != homeMusic; }));
+    // The download and the decode take real time: frames without game time pass meanwhile, so the
+    // listening time is not spent by a busy machine.
+    ASSERT_TRUE(rig.FramesUntil([&] { return info->GetAudioSource().GetClip() != homeMusic; }, 0.0));
     EXPECT_TRUE(entry->info->IsDownloaded());
     EXPECT_FALSE(entry->info->GetUnlock());  // listening unlocks nothing
     EXPECT_FALSE(entry->IsDownloading());
@@ -289,6 +333,11 @@ void RunVersus(const VersusCase& c, bool league) {
         EXPECT_NE(rig.AlertText().find(c.alert), std::string::npos) << rig.AlertText();
     EXPECT_EQ(lives->GetLive(), c.livesAfter);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0), c.gold);  // neither mode charges here
+    // An opened league takes its stake as it starts, once its board is up.
+    if (league && c.alert.empty() && c.named) {
+        rig.Seconds(0.2);
+        EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0), c.gold - 100);
+    }
 }
 
 TEST(HomeScreens, BattleEntryChecksInOrder) {

@@ -325,7 +325,7 @@ TEST_F(StartPlayTest, EachStartSetsTheWholePlayStateWhateverCameBefore) {
         EXPECT_EQ(session->PathCurrMyMusicSong, s.path);
         EXPECT_EQ(session->GetPlayClip(), clip);
         EXPECT_EQ(session->countMiss, 1);
-        EXPECT_EQ(lives->GetLive(), 4);
+        EXPECT_EQ(lives->GetLive(), 5 - s.request.lives);
     }
 }
 

@@ -86,6 +86,7 @@ const Row kStoredKeyRows[] = {
     ROW(StoredKey, KEY_COUNT_REWARD, "rewardratecount", I),
     ROW(StoredKey, MUSIC_VOLUME, "musicvolume", I),
     ROW(StoredKey, EFFECTS_VOLUME, "effectsvolume", I),
+    ROW(StoredKey, CHAMPION_LEAGUE, "championleague", S),
 };
 
 #undef ROW

@@ -140,3 +140,20 @@ TEST(SynthTest, FinishClipRemovesDcFadesEndsAndLimitsThePeak) {
 }
 
 }  // namespace
+
+// A frame function of t alone renders to the same samples in slices on threads as in one run, for
+// slice counts that do and do not divide the frames.
+TEST(SynthTest, RenderingInSlicesMakesTheSameSamples) {
+    const auto frame = [](float t) {
+        return StereoSample{std::sin(2.0f * 3.14159265f * 440.0f * t) * std::exp(-3.0f * t),
+                            std::sin(2.0f * 3.14159265f * 660.0f * t)};
+    };
+    const ClipFinish finish{.peak = 0.5f, .fadeInSeconds = 0.0f, .fadeOutSeconds = 0.0f};
+    const engine::AudioClipPtr whole = RenderStereoClip("tone", 0.37f, 44100, finish, frame);
+    for (int slices : {1, 3, 8}) {
+        const engine::AudioClipPtr sliced = RenderStereoClipInSlices("tone", 0.37f, 44100, finish, frame, slices);
+        EXPECT_EQ(sliced->name, "tone");
+        EXPECT_EQ(sliced->channels, 2);
+        EXPECT_EQ(sliced->samples, whole->samples) << slices << " slices";
+    }
+}

@@ -331,6 +331,19 @@ TEST_F(DataManagerTest, FirstLoginOwnsTheStartingItemsQuietly) {
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
 }
 
+// The home screen runs the first-login set-up on every visit until the tutorial is done: what the
+// player wears by then stays worn.
+TEST_F(DataManagerTest, FirstLoginAgainKeepsWhatThePlayerWears) {
+    DataManager& manager = Make();
+    manager.FirstLogin();
+    manager.UnlockAndEquip(13);  // Trail C
+    manager.UnlockAndEquip(23);  // Theme C
+    manager.FirstLogin();
+    EXPECT_EQ(store->GetString("equipfingertrail"), "Trail C");
+    EXPECT_EQ(store->GetString("equiptheme"), "Theme C");
+    EXPECT_EQ(store->GetString("equipslashsound"), "Slash A");
+}
+
 TEST_F(DataManagerTest, AnEmptyCatalogueAnswersWithoutCrashing) {
     DataManager& manager = Make(GameDataScriptable{});
     EXPECT_EQ(manager.GetFirstSong(), nullptr);

@@ -16,6 +16,7 @@
 #include "platform/audio/ClipLoader.h"
 #include "platform/net/CurlCloudStorage.h"
 #include "testkit/LoopbackServer.h"
+#include "testkit/ManualWorkClock.h"
 
 namespace {
 
@@ -273,23 +274,41 @@ TEST_F(SongLoadTest, PreviewsStartAtMostOncePerTwoSecondsAndBlockPlayLoads) {
     EXPECT_EQ(Manager().GetCurrSong()->frameCount(), 2205u);
 }
 
-TEST_F(SongLoadTest, AFileThatCannotBeDecodedIsLoggedAndRaisesNothing) {
+TEST_F(SongLoadTest, AFileThatCannotBeDecodedIsSetAsideAndThePlayLoadReportsIt) {
     std::ofstream(rig_.Music() / "broken.mp3") << "not audio at all";
+    std::vector<std::string> failures;
+    class Asker final : public engine::Object {} asker;
+    Manager().normalLoadFailed.SetSoleListener(&asker, [&](const std::string& message) { failures.push_back(message); });
     const engine::AudioClipPtr before = Manager().GetCurrSong();
     for (const std::string name : {"broken.mp3", "missing.mp3", "../song.wav"}) {
         SCOPED_TRACE(name);
-        Manager().LoadNormalLocalSongCR(name);
+        EXPECT_TRUE(Manager().LoadNormalLocalSongCR(name));
         ASSERT_TRUE(WaitForLoad());
         EXPECT_FALSE(Manager().GetLastLoadError().empty());
     }
     rig_.StepFrames(3);
     EXPECT_TRUE(rig_.Events().empty());
     EXPECT_EQ(Manager().GetCurrSong(), before);
+    EXPECT_EQ(failures, std::vector<std::string>(3, SongDownloadManager::kUnplayableMessage));
+    // The bad file no longer counts as downloaded, so the song list offers its download again.
+    EXPECT_FALSE(Manager().CheckSongDownload("broken.mp3"));
+    EXPECT_TRUE(std::filesystem::exists(rig_.Music() / "broken.mp3.unplayable"));
+    EXPECT_TRUE(Manager().CheckSongDownload("song.wav"));
+
+    // A preview of a bad file sets it aside too, but is no play load to report.
+    std::ofstream(rig_.Music() / "broken.mp3") << "still not audio";
+    for (int i = 0; i < 125; ++i) rig_.Step();
+    EXPECT_TRUE(Manager().PlayTestSongCR("broken.mp3"));
+    ASSERT_TRUE(WaitForLoad());
+    EXPECT_FALSE(Manager().CheckSongDownload("broken.mp3"));
+    EXPECT_EQ(failures.size(), 3u);
 }
 
 // A decoder that does not come back (a file on a hung mount, a device that never answers) stands
-// in for the platform's until the test lets it go.
+// in for the platform's until the test lets it go. The limit is real time (the work clock): frames
+// that run far ahead of it do not count.
 TEST_F(SongLoadTest, AFileThatNeverBecomesReadyIsGivenUpOnAfterTheTimeLimit) {
+    testkit::ManualWorkClock work;
     auto release = std::make_shared<std::atomic<bool>>(false);
     engine::ClipLoading::SetDecoder([release](const std::filesystem::path&, std::string& error) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -300,13 +319,17 @@ TEST_F(SongLoadTest, AFileThatNeverBecomesReadyIsGivenUpOnAfterTheTimeLimit) {
     });
     Manager().SetLoadTimeLimit(1.0);
     Manager().LoadNormalLocalSongCR("song.wav");
-    rig_.StepFrames(30);
+    rig_.StepFrames(120);  // 2 s of game time, none of real time
+    work.Advance(0.9);
+    rig_.StepFrames(1);
     EXPECT_TRUE(Manager().IsLoadingSong());
-    Manager().LoadNormalLocalSongCR("other.wav");  // ignored while the first waits
-    rig_.StepFrames(40);                           // 70 frames of 1/60 s: past the limit
+    EXPECT_FALSE(Manager().LoadNormalLocalSongCR("other.wav"));  // refused while the first waits
+    work.Advance(0.1);                                            // 1 s of real time: the limit
+    rig_.StepFrames(1);
     EXPECT_FALSE(Manager().IsLoadingSong());
     EXPECT_NE(Manager().GetLastLoadError().find("Gave up"), std::string::npos)
         << Manager().GetLastLoadError();
+    EXPECT_FALSE(Manager().CheckSongDownload("song.wav")) << "set aside, to be fetched again";
     *release = true;
 
     // The manager takes loads again.

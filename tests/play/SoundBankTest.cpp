@@ -17,7 +17,8 @@ namespace {
 // Names the screens play as literals, beside the EnumSound names and the catalogue's slash sounds.
 const std::set<std::string> kLiteralNames = {
     "explode",    "missCombo",  "originalcut", "ScoreUp",  "RewardTime", "NoStar",   "getstar_01",
-    "getstar_02", "getstar_03", "wetClick",    "coindrop", "luckyspin",  "tutSound",
+    "getstar_02", "getstar_03", "wetClick",    "coindrop", "luckyspin",  "tutSound",   "winpvp",
+    "losepvp",
 };
 
 std::set<std::string> EnumSoundNames() {
@@ -63,6 +64,20 @@ TEST(SoundBankTest, HoldsExactlyTheNamesTheGamePlays) {
     engine::SoundLibrary::Clear();
     RegisterGameSounds();
     for (const std::string& name : expected) EXPECT_TRUE(engine::SoundLibrary::Has(name)) << name;
+    engine::SoundLibrary::Clear();
+}
+
+// The game registers the clips while they are still being made on a worker thread; each name plays
+// the very samples a build on this thread makes.
+TEST(SoundBankTest, RegisteredSoundsAreTheSamplesTheRecipesMake) {
+    engine::SoundLibrary::Clear();
+    RegisterGameSounds();
+    for (const SoundBank::NamedClip& built : SoundBank::Build()) {
+        const engine::AudioClipPtr registered = engine::SoundLibrary::Get(built.name);
+        ASSERT_NE(registered, nullptr) << built.name;
+        EXPECT_EQ(registered->samples, built.clip->samples) << built.name;
+        EXPECT_EQ(registered->channels, built.clip->channels);
+    }
     engine::SoundLibrary::Clear();
 }
 

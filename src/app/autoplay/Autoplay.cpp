@@ -1,7 +1,7 @@
 #include "app/autoplay/Autoplay.h"
 
 #include "app/GameRuntime.h"
-#include "app/autoplay/RewardSlasher.h"
+#include "app/autoplay/PlayLoop.h"
 #include "app/scenes/Scenes.h"
 #include "chart/NoteController.h"
 #include "chart/RandomSource.h"
@@ -14,11 +14,13 @@
 #include "engine/Engine.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Camera.h"
+#include "engine/time/WorkClock.h"
 #include "engine/scene/GameObject.h"
 #include "library/catalogue/DataManager.h"
 #include "library/download/SongDownloadManager.h"
 #include "library/import/HandleJson.h"
 #include "library/import/MusicImporter.h"
+#include "library/songlist/SongPlayStart.h"
 #include "platform/audio/ClipLoader.h"
 #include "play/Health.h"
 
@@ -32,13 +34,9 @@
 namespace app {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// Real-time limits of the waits that depend on other threads: the download and the analysis.
+// The limit of the wait for a song's download, on the work clock: real time, however fast the
+// frames run.
 constexpr double kDownloadLimitSeconds = 600.0;
-constexpr double kAnalysisLimitSeconds = 300.0;
-// Game time past the clip's end by which the song must have ended (the end report comes 1.25 s
-// after the last frame; the playback starts a second after the analysis).
-constexpr double kEndSlackSeconds = 30.0;
 
 using WallClock = std::chrono::steady_clock;
 
@@ -87,9 +85,9 @@ std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, eng
     const std::string& fileName = song.songInfo.fileName;
     if (!downloads->CheckSongDownload(fileName)) {
         downloads->DownloadSong(song.songInfo.folder, fileName, song.id);
-        const WallClock::time_point start = WallClock::now();
+        const engine::WorkDeadline deadline(kDownloadLimitSeconds);
         while (!watch.downloadDone && !watch.downloadFailed) {
-            if (SecondsSince(start) > kDownloadLimitSeconds) {
+            if (deadline.HasPassed()) {
                 error = "the download of song " + std::to_string(song.id) + " took too long";
                 return std::nullopt;
             }
@@ -122,13 +120,11 @@ bool AddAdHocSong(const std::string& chartText, const std::filesystem::path& aud
         return false;
     }
     auto catalogue = std::make_shared<GameDataScriptable>(data->GetGameData());
-    std::vector<int32_t> ids;
     for (const SongItemInfo& song : catalogue->ListSong) {
         if (song.id == kAdHocSongId) {
             error = "the catalogue already has a song with the ad-hoc id " + std::to_string(kAdHocSongId);
             return false;
         }
-        ids.push_back(song.id);
     }
     SongItemInfo song;
     song.id = kAdHocSongId;
@@ -136,13 +132,18 @@ bool AddAdHocSong(const std::string& chartText, const std::filesystem::path& aud
     song.songInfo.fileName = audio.filename().string();
     song.songInfo.txtAssetSignNode = chartText;
     catalogue->ListSong.push_back(std::move(song));
-    ids.push_back(kAdHocSongId);
     data->SetGameData(std::move(catalogue));
-    session->playerInfo = std::make_unique<PlayerInfo>(ids);
+    session->RebuildPlayerInfo();
     return true;
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, engine::Engine& engine,
+                                                   engine::ManualClock& clock, std::string& error) {
+    RunWatch watch;
+    return FetchSongFile(song, engine, clock, watch, error);
+}
 
 std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const AutoplayRequest& request,
                                           std::string& error, const AutoplayHooks& hooks) {
@@ -201,11 +202,7 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
             error = "the catalogue has no song with the id " + std::to_string(request.songId);
             return std::nullopt;
         }
-        std::optional<std::filesystem::path> file = FetchSongFile(*song, engine, clock, watch, error);
-        if (!file)
-            return std::nullopt;
-        clip = LoadAudio(*file, error);
-        if (!clip)
+        if (!song->songInfo.audioClip && !FetchSongFile(*song, engine, clock, watch, error))
             return std::nullopt;
     } else if (request.kind == AutoplayRequest::Kind::ChartAndAudio) {
         if (!AddAdHocSong(*chartText, request.audio, error))
@@ -217,8 +214,8 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
         error = "no life left to play (lives come back with time)";
         return std::nullopt;
     }
-    // What the importer told the player, when it did not start the play. Shared: the importer keeps
-    // its hook until the runtime ends.
+    // What the importer or the song's load told the player, when the play did not start. Shared: the
+    // importer keeps its hook until the runtime ends.
     auto importFailure = std::make_shared<std::string>();
     if (request.kind == AutoplayRequest::Kind::ImportedFile) {
         MusicImporter* importer = MusicImporter::GetInstance();
@@ -237,77 +234,36 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
                 title = item.title;
                 break;
             }
-        session->customLevel = request.level;
+        session->SetCustomLevel(request.level);
         GameEventManager::PlayMyMusicEvent.Invoke(url);
         GameEventManager::PlayMyMusicEvent2.Invoke(title);
+    } else if (request.kind == AutoplayRequest::Kind::CatalogueSong) {
+        // As the song list's play button does once its second has passed: the song's file is loaded
+        // through the song download manager, then the session starts the play.
+        songlist::StartSongPlay(watch, *song, PlayRequest::Catalogue(song->id, nullptr), [importFailure] {
+            const SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+            *importFailure = downloads ? downloads->GetLastLoadError() : "the song could not be loaded";
+        });
     } else {
-        const int32_t id =
-            request.kind == AutoplayRequest::Kind::CatalogueSong ? request.songId : kAdHocSongId;
-        session->StartPlay(PlayRequest::Catalogue(id, clip));
+        session->StartPlay(PlayRequest::Catalogue(kAdHocSongId, clip));
     }
 
-    // The play: fingers before each frame, until the session has heard the end of the song.
-    AutoplayFingers player(fingers, request.style);
-    const WallClock::time_point analysisStart = WallClock::now();
-    std::optional<double> endBy;  // game time, set once the analysis is done
-    bool stoppedEarly = false;
-    while (!watch.songEnded && !stoppedEarly) {
-        NoteController* conductor = NoteController::GetInstance();
-        const bool loaded = conductor && conductor->analyser && conductor->analyser->IsLoaded();
-        if (!loaded) {
-            if (!importFailure->empty()) {
-                error = *importFailure;
-                return std::nullopt;
-            }
-            // The analysis runs on its own thread; the game's time waits for it.
-            if (SecondsSince(analysisStart) > kAnalysisLimitSeconds) {
-                error = "the song's analysis did not finish";
-                return std::nullopt;
-            }
-            // Until the play scene is there, the loading screen's own time passes; then frames
-            // without time pass meanwhile, so the play is the same however long the analysis takes.
-            if (conductor) std::this_thread::sleep_for(std::chrono::microseconds(200));
-            engine.StepFrames(clock, 1, conductor ? 0.0 : kFrameSeconds);
-            continue;
-        }
-        if (!endBy)
-            endBy = clock.NowSeconds() + clip->lengthSeconds() + kEndSlackSeconds;
-        if (clock.NowSeconds() > *endBy) {
-            error = "the song did not end";
-            return std::nullopt;
-        }
-        const IngameManager* playfield = IngameManager::GetInstance();
-        const AnalysisClock* heard = playfield ? playfield->GetAnalysisClock() : nullptr;
-        if (const engine::Camera* camera = engine::Camera::GetMain(); camera && heard)
-            player.BeforeFrame(heard->GetCurrentFrame(), engine, *camera);
-        engine.StepFrames(clock, 1, kFrameSeconds);
-        if (hooks.stopAfterFrame && heard)
-            stoppedEarly = hooks.stopAfterFrame(heard->GetCurrentFrame());
-    }
-    fingers.ReleaseAll();
-    // After the song the reward item shows and is slashed; the result panel then pays the bonus.
-    RewardSlasher slasher(fingers);
-    if (watch.songEnded) {
-        const double until = clock.NowSeconds() + kAfterEndLimitSeconds;
-        std::optional<double> panelSince;
-        while (clock.NowSeconds() < until) {
-            if (const engine::Camera* camera = engine::Camera::GetMain())
-                slasher.BeforeFrame(engine, *camera);
-            engine.StepFrames(clock, 1, kFrameSeconds);
-            if (hooks.continueAfterEnd) {
-                if (!hooks.continueAfterEnd())
-                    break;
-                continue;
-            }
-            if (engine::FindGameObject(kResultPanelObject)) {
-                if (!panelSince)
-                    panelSince = clock.NowSeconds();
-                if (clock.NowSeconds() - *panelSince >= kResultPanelSeconds)
-                    break;
-            }
-        }
-        fingers.ReleaseAll();
-    }
+    PlayLoopSetup setup;
+    setup.engine = &engine;
+    setup.clock = &clock;
+    setup.fingers = &fingers;
+    setup.style = request.style;
+    setup.hooks = hooks;
+    // A catalogue song's clip is the one its load handed the session.
+    setup.songSeconds = [&clip, session] {
+        if (!clip)
+            clip = session->GetPlayClip();
+        return clip ? clip->lengthSeconds() : 0.0;
+    };
+    setup.startFailure = [importFailure] { return *importFailure; };
+    PlayLoopOutcome outcome;
+    if (!PlayLoadingSong(setup, outcome, error))
+        return std::nullopt;
 
     AutoplayResult result;
     result.points = session->pointHandle ? session->pointHandle->GetPoint() : 0;
@@ -317,10 +273,10 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
     result.great = session->countGreat;
     result.miss = session->countMiss;
     result.totalNode = session->totalNode;
-    result.songSeconds = clip->lengthSeconds();
+    result.songSeconds = clip ? clip->lengthSeconds() : 0.0;
     result.wallSeconds = SecondsSince(start);
-    result.stoppedEarly = stoppedEarly;
-    result.rewardSlashes = slasher.GetSlashCount();
+    result.stoppedEarly = outcome.stoppedEarly;
+    result.rewardSlashes = outcome.rewardSlashes;
     return result;
 }
 

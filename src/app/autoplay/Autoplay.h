@@ -25,6 +25,13 @@ struct AutoplayRequest {
 };
 
 class GameRuntime;
+}  // namespace app
+class SongItemInfo;
+namespace engine {
+class Engine;
+class ManualClock;
+}  // namespace engine
+namespace app {
 
 // What a tool adds to a run: a look at the runtime before the first scene, and a say after every
 // frame of the play (and after the song's end) in whether the run goes on.
@@ -56,7 +63,7 @@ struct AutoplayResult {
     double songSeconds = 0.0;  // length of the clip played
     double wallSeconds = 0.0;  // from opening the data folder to the settled play
     bool stoppedEarly = false;  // a hook ended the run before the song did
-    int32_t rewardSlashes = 0;  // slashes across the end-of-song reward item
+    int32_t rewardSlashes = 0;  // slashes the end-of-song reward item counted (and the bonus paid)
 };
 
 // The id an ad-hoc chart is played under: next to the imported song's reserved id, never a
@@ -68,5 +75,10 @@ inline constexpr int32_t kAdHocSongId = 9998;
 // into the data folder. Nullopt with a one-line reason in `error` when it cannot be played.
 std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const AutoplayRequest& request,
                                           std::string& error, const AutoplayHooks& hooks = {});
+
+// The catalogue song's audio file in the data folder, fetched from the bucket when it is not there
+// (frames pass without game time meanwhile). Nullopt with a one-line reason in `error`.
+std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, engine::Engine& engine,
+                                                   engine::ManualClock& clock, std::string& error);
 
 }  // namespace app

@@ -1,8 +1,13 @@
 // tarvelle autoplay (--song ID | --chart FILE --audio FILE | --file AUDIO --level LEVEL)
 //                   [--miss-every N] [--great-every N] [--seed S] [--json]
+// tarvelle autoplay --mode pvp [--song ID] [--miss-every N] [--great-every N] [--seed S] [--json]
+//                   [--shots DIR] [--language NAME]
 //
 // Plays a song through the game with scripted fingers and prints how the session counted it. The
-// play is settled as any play is: lives, profile and history are written to the data folder.
+// play is settled as any play is: lives, profile and history are written to the data folder. A PvP
+// match goes through the song list's battle button, the search and the result panel (the song is
+// the search's random battle song unless --song names one) and prints both sides, the winner and
+// the cash change.
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -10,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/Autoplay.h"
+#include "app/autoplay/VersusRun.h"
+#include "app/commands/VersusJson.h"
 #include "app/commands/Commands.h"
 #include "engine/Log.h"
 #include "platform/audio/DecoderNoise.h"
@@ -30,6 +37,9 @@ struct AutoplayOptions {
     int32_t greatEvery = 0;
     uint64_t seed = 1;
     bool json = false;
+    std::string mode = "normal";
+    std::string shots;
+    std::string language;
 };
 
 int Fail(const std::string& message, int code) {
@@ -55,7 +65,58 @@ void Print(const AutoplayResult& result, bool json) {
         result.wallSeconds > 0 ? result.songSeconds / result.wallSeconds : 0.0);
 }
 
+void PrintPvp(const PvpRunResult& result, bool json) {
+    const std::string& winner = result.player.isWin ? result.player.name : result.opponent.name;
+    if (json) {
+        nlohmann::ordered_json out = {{"mode", "pvp"},
+                                      {"song", result.songId},
+                                      {"searchSeconds", result.searchSeconds},
+                                      {"player", SideJson(result.player)},
+                                      {"opponent", SideJson(result.opponent)},
+                                      {"winner", winner},
+                                      {"playerWon", result.player.isWin}};
+        AddWallets(out, result.before, result.after);
+        std::cout << out.dump() << "\n";
+        return;
+    }
+    std::printf("song       %d\nplayer     %s: %d points, best combo %d\nopponent   %s: %d points, best combo %d\n"
+                "winner     %s\ncash       %d -> %d (%+d)\n",
+                result.songId, result.player.name.c_str(), result.player.point, result.player.maxCombo,
+                result.opponent.name.c_str(), result.opponent.point, result.opponent.maxCombo, winner.c_str(),
+                result.before.cash, result.after.cash, result.after.cash - result.before.cash);
+}
+
+int RunPvpCommand(const GlobalOptions& global, const AutoplayOptions& options, const CLI::App& command) {
+    if (!options.chart.empty() || !options.audio.empty() || !options.file.empty() || !options.level.empty())
+        return Fail("autoplay: --mode pvp plays a catalogue song; --chart, --audio, --file and --level do not apply",
+                    kBadUsage);
+    VersusRequest request;
+    if (command.count("--song") > 0)
+        request.songId = options.song;
+    request.style = {options.missEvery, options.greatEvery};
+    request.seed = options.seed;
+    request.shotsDir = options.shots;
+    request.language = options.language;
+    engine::Log::SetQuiet(true);
+    std::string error;
+    std::optional<PvpRunResult> result;
+    {
+        const platform::DecoderNoiseMuffler quiet;
+        result = RunPvpMatch(global, request, error);
+    }
+    if (!result)
+        return Fail(error, kFailed);
+    PrintPvp(*result, options.json);
+    return 0;
+}
+
 int RunAutoplayCommand(const GlobalOptions& global, const AutoplayOptions& options, const CLI::App& command) {
+    if (options.missEvery < 0 || options.greatEvery < 0)
+        return Fail("autoplay: --miss-every and --great-every take a count of 1 or more", kBadUsage);
+    if (options.mode == "pvp")
+        return RunPvpCommand(global, options, command);
+    if (options.mode != "normal")
+        return Fail("autoplay: --mode must be normal or pvp, not '" + options.mode + "'", kBadUsage);
     AutoplayRequest request;
     const bool bySong = command.count("--song") > 0;
     const bool byChart = !options.chart.empty() || !options.audio.empty();
@@ -122,6 +183,11 @@ void AddAutoplayCommand(CLI::App& app, const GlobalOptions& global, CommandActio
         ->type_name("N");
     command->add_option("--seed", options->seed, "Seed of the pattern choice (default 1)")->type_name("S");
     command->add_flag("--json", options->json, "Print one JSON object");
+    command->add_option("--mode", options->mode, "normal (default) or pvp: a match against a simulated opponent")
+        ->type_name("MODE");
+    command->add_option("--shots", options->shots, "PvP: write pictures of the screens on the way into this folder")
+        ->type_name("DIR");
+    command->add_option("--language", options->language, "PvP: language of the interface (English, Arabic, ...)");
     actions.emplace_back(
         command, [&global, options, command] { return RunAutoplayCommand(global, *options, *command); });
 }

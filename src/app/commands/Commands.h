@@ -12,5 +12,7 @@ void AddDownloadCommand(CLI::App& app, const GlobalOptions& options, CommandActi
 void AddAutoplayCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddScreenshotCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 void AddImportCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
+void AddRewardsCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
+void AddLeagueCommand(CLI::App& app, const GlobalOptions& options, CommandActions& actions);
 
 }  // namespace app

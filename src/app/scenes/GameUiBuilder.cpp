@@ -1,6 +1,7 @@
 #include "app/scenes/GameUiBuilder.h"
 
 #include "app/scenes/GiftBuilder.h"
+#include "app/scenes/VersusUi.h"
 
 #include "app/scenes/ScreenPanelParts.h"
 #include "art/Palette.h"
@@ -676,6 +677,7 @@ GameUiObjects BuildGameUi() {
     BuildPausePanel(*hud, canvas, out);
     BuildEndPanel(*hud, canvas, out);
     out.endGameUI->collector = out.collector;
+    BuildVersusPlay(*hud, canvas);
     out.gameOverPanel = BuildGameOverPanel(*hud, canvas);
     out.reviveUI = BuildRevivePanel(*hud, canvas, out.gameOverPanel);
 

@@ -15,6 +15,10 @@
 #include "library/download/SongDownloadManager.h"
 #include "library/import/MusicImporter.h"
 #include "play/Health.h"
+#include "rewards/quests/QuestManager.h"
+#include "rewards/services/AttributionStartup.h"
+#include "rewards/services/NotificationManager.h"
+#include "versus/ChampionLeagueData.h"
 
 namespace app {
 
@@ -27,6 +31,7 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
 
     engine::GameObject* session = engine::GameObject::Create("GameManager");
     session->AddComponent<Health>();  // the lives pool, GameManager's PlayerLive
+    session->AddComponent<ChampionLeagueData>();  // the league, GameManager's ChampionLeagueInfo
     session->AddComponent<GameManager>();
 
     engine::GameObject* combos = engine::GameObject::Create("ComboManager");
@@ -38,6 +43,11 @@ void BuildHomeScene(engine::Scene& /*scene*/) {
     engine::GameObject* ads = engine::GameObject::Create("AdsManager");
     ads->AddComponent<AdsManager>(ads->AddComponent<SponsorAds>());  // the local service, on the same object
     engine::GameObject::Create("MusicImporter")->AddComponent<MusicImporter>();
+    engine::GameObject::Create("QuestManager")->AddComponent<QuestManager>();
+    engine::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    auto* attribution = engine::GameObject::Create("AttributionObject")->AddComponent<AttributionStartup>();
+    attribution->devKey = TARVELLE_ATTRIBUTION_KEY;
+    attribution->appId = TARVELLE_STORE_ID;
     BuildHomeUi();  // last: the panels reach the singletons above
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/scenes/FileBrowserBuilder.h"
 #include "app/scenes/LivesUi.h"
+#include "app/scenes/RewardsUi.h"
 #include "app/scenes/ScreenPanels.h"
+#include "app/scenes/VersusUi.h"
 #include "art/Widgets.h"
 #include "core/screens/CanvasMain.h"
 #include "core/screens/ManagerUI.h"
@@ -50,6 +52,16 @@ void BuildHomeUi() {
     BuildAlertPanel(layers);
     BuildMoreLifePanel(layers);
     BuildMedalPanel(layers);
+    // The rewards.
+    BuildQuestPanel(layers);
+    BuildLoginRewardPanel(layers);
+    BuildSpinPanel(layers);
+    BuildShopPanel(layers);
+    BuildAvatarPanel(layers);
+    BuildLocalRecordsPanel(layers);
+    BuildPvpPanel(layers);
+    BuildLeaguePanel(layers);
+    ConnectLeague(*manager);
 
     manager->RegisterPanels(*canvas);
     manager->RegisterPanels(*dialogCanvas);

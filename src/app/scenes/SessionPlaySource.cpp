@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "library/catalogue/DataManager.h"
-#include "library/import/MusicImporter.h"
 
 namespace app {
 
@@ -25,8 +24,7 @@ engine::AudioClipPtr SessionPlaySource::GetSongClip() {
 }
 
 engine::AudioClipPtr SessionPlaySource::GetImportedClip() {
-    MusicImporter* importer = MusicImporter::GetInstance();
-    return importer ? importer->importClip : nullptr;
+    return GetSongClip();
 }
 
 }  // namespace app

@@ -8,15 +8,14 @@
 namespace app {
 
 // What a play scene plays, as the running game knows it: the catalogue's playing song (its chart,
-// from the data manager) with the clip the session's play started with, or the clip of the
-// imported song. One per process; the play scene's note controller asks it once at start.
+// from the data manager) and the clip the session's play started with (GameManager::StartPlay),
+// an imported song's too. One per process; the play scene's note controller asks it once at start.
 class SessionPlaySource final : public PlaySource {
 public:
     static SessionPlaySource& Get();
 
     const Song* GetPlayingSong() override;
     engine::AudioClipPtr GetSongClip() override;
-    // The clip the importer loaded for play (MusicImporter::importClip).
     engine::AudioClipPtr GetImportedClip() override;
 
 private:

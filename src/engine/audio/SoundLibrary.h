@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace engine {
 class SoundLibrary {
 public:
     static void Register(std::string name, AudioClipPtr clip);
+    // A clip still being made on another thread: the first use of its name waits for it.
+    static void Register(std::string name, std::shared_future<AudioClipPtr> making);
     static bool Has(std::string_view name);
     static AudioClipPtr Get(std::string_view name);
     // Plays through the game's mixer (Audio::GetMixer). Returns whether a sound started.

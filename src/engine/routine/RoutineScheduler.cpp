@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include "engine/Log.h"
+#include "engine/routine/BusyScope.h"
 
 #include <algorithm>
 #include <string>
@@ -27,13 +28,6 @@ void LogException(const detail::RoutineTask& task, const std::exception_ptr& err
     }
     Log::Error("Routine of " + OwnerName(task) + " ended by an exception: " + what);
 }
-
-// Counts nesting, so finished tasks are erased only when no caller holds one.
-struct BusyScope {
-    explicit BusyScope(int& counter) : count(counter) { ++count; }
-    ~BusyScope() { --count; }
-    int& count;
-};
 
 }  // namespace
 

@@ -29,6 +29,21 @@ public:
     void Request(std::string_view) override {}
 };
 
+class AbsentNotifications final : public NotificationService {
+public:
+    void SetConsent(bool) override {}
+    bool Initialise() override { return false; }
+    bool IsInitialised() const override { return false; }
+    void ClearDelivered() override {}
+    void CancelPending() override {}
+};
+
+class AbsentAttribution final : public AttributionService {
+public:
+    void Start(const AttributionSettings&) override {}
+    bool IsStarted() const override { return false; }
+};
+
 template <class Interface, class Absent>
 struct Slot {
     Interface* installed = nullptr;
@@ -42,6 +57,8 @@ Slot<AnalyticsService, AbsentAnalytics> analytics;
 Slot<LeaderboardService, AbsentLeaderboard> leaderboard;
 Slot<SocialNetworkService, AbsentSocialNetwork> socialNetwork;
 Slot<StoragePermissionService, AbsentStoragePermissions> storagePermissions;
+Slot<NotificationService, AbsentNotifications> notifications;
+Slot<AttributionService, AbsentAttribution> attribution;
 
 }  // namespace
 
@@ -49,10 +66,14 @@ AnalyticsService& Services::Analytics() { return analytics.Get(); }
 LeaderboardService& Services::Leaderboard() { return leaderboard.Get(); }
 SocialNetworkService& Services::SocialNetwork() { return socialNetwork.Get(); }
 StoragePermissionService& Services::StoragePermissions() { return storagePermissions.Get(); }
+NotificationService& Services::Notifications() { return notifications.Get(); }
+AttributionService& Services::Attribution() { return attribution.Get(); }
 
 void Services::SetAnalytics(AnalyticsService* service) { analytics.installed = service; }
 void Services::SetLeaderboard(LeaderboardService* service) { leaderboard.installed = service; }
 void Services::SetSocialNetwork(SocialNetworkService* service) { socialNetwork.installed = service; }
 void Services::SetStoragePermissions(StoragePermissionService* service) { storagePermissions.installed = service; }
+void Services::SetNotifications(NotificationService* service) { notifications.installed = service; }
+void Services::SetAttribution(AttributionService* service) { attribution.installed = service; }
 
 }  // namespace engine

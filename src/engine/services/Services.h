@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/services/Notifications.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,11 +59,15 @@ public:
     static LeaderboardService& Leaderboard();
     static SocialNetworkService& SocialNetwork();
     static StoragePermissionService& StoragePermissions();
+    static NotificationService& Notifications();
+    static AttributionService& Attribution();
 
     static void SetAnalytics(AnalyticsService* service);
     static void SetLeaderboard(LeaderboardService* service);
     static void SetSocialNetwork(SocialNetworkService* service);
     static void SetStoragePermissions(StoragePermissionService* service);
+    static void SetNotifications(NotificationService* service);
+    static void SetAttribution(AttributionService* service);
 };
 
 }  // namespace engine

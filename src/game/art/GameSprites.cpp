@@ -41,8 +41,12 @@ images::SpriteList PaintGameSprites() {
 }
 
 int RegisterGameSprites(engine::SpriteLibrary& library) {
+    return RegisterGameSprites(library, PaintGameSprites());
+}
+
+int RegisterGameSprites(engine::SpriteLibrary& library, const images::SpriteList& painted) {
     int added = 0;
-    for (const images::SpriteArt& art : PaintGameSprites())
+    for (const images::SpriteArt& art : painted)
         added += library.Add(art.name, art.image, art.worldSize, art.blend) ? 1 : 0;
     return added;
 }

@@ -15,5 +15,7 @@ images::SpriteList PaintGameSprites();
 
 // Paints them all into `library`. Returns how many the library took.
 int RegisterGameSprites(engine::SpriteLibrary& library);
+// Adds sprites painted before (PaintGameSprites, perhaps on another thread) to `library`.
+int RegisterGameSprites(engine::SpriteLibrary& library, const images::SpriteList& painted);
 
 }  // namespace art

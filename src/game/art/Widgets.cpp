@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/RectMask.h"
 
 #include <algorithm>
 
@@ -169,6 +171,18 @@ PopupParts MakePopup(GameObject* parent, const std::string& name, Vector2 cardSi
     parts.title = MakeLabel(parts.card, "Title", Box::TopBand(fontsize::kTitle * 1.8f, -12.0f), title,
                             fontsize::kTitle, palette::kText);
     parts.root->SetActive(false);
+    return parts;
+}
+
+ScrollParts MakeScrollView(GameObject* parent, const std::string& name, const Box& box) {
+    ui::Image* viewport = MakeImage(parent, name, box, {1, 1, 1, 0});
+    viewport->raycastTarget = true;
+    GameObject* object = &viewport->GetGameObject();
+    object->AddComponent<ui::RectMask>();
+    ScrollParts parts;
+    parts.content = MakeRect(object, "Content", Box{{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
+    parts.scroll = object->AddComponent<ui::ScrollRect>();
+    parts.scroll->content = GetRect(parts.content);
     return parts;
 }
 

@@ -13,6 +13,7 @@ class Button;
 class Image;
 class Panel;
 class RectTransform;
+class ScrollRect;
 }  // namespace engine::ui
 
 // Builders for the game's interface pieces in its house style (palette, type sizes, rounded art), so
@@ -93,6 +94,14 @@ struct PopupParts {
 // A dialog: a dimmed full-screen root with a centred card of `cardSize` and a title. Starts hidden.
 PopupParts MakePopup(engine::GameObject* parent, const std::string& name, engine::Vector2 cardSize,
                      const std::string& title);
+
+struct ScrollParts {
+    engine::ui::ScrollRect* scroll = nullptr;
+    engine::GameObject* content = nullptr;  // rows go under it, stacked from its top
+};
+
+// A vertical scroll view: a masked viewport that catches drags, and its content pinned to the top.
+ScrollParts MakeScrollView(engine::GameObject* parent, const std::string& name, const Box& box);
 
 // A horizontal bar: a track and a fill image (returned) whose fill amount is the bar's value 0..1.
 engine::ui::Image* MakeFillBar(engine::GameObject* parent, const std::string& name, const Box& box,

@@ -18,11 +18,13 @@
 #include "library/catalogue/DataManager.h"
 #include "library/catalogue/GameDataScriptable.h"
 #include "play/Health.h"
+#include "rewards/daily/DailyCycle.h"
+#include "rewards/quests/QuestRules.h"
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
+#include "versus/ChampionLeagueData.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -34,13 +36,6 @@ constexpr int32_t kTutorialLives = 10;
 constexpr double kMinimumSessionSeconds = 10.0;
 constexpr double kSessionTimeoutSeconds = 30.0 * 60.0;
 
-int32_t TodayDayOfMonth() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-}
-
 }  // namespace
 
 void GameManager::Awake() {
@@ -49,10 +44,8 @@ void GameManager::Awake() {
         if (scene.GetName() == kHomeScene) RemoveTheme();
     });
     if (!PlayerLive) PlayerLive = GetGameObject().GetComponent<Health>();
-    std::vector<int32_t> ids;
-    if (const GameDataScriptable* data = GetData())
-        for (const SongItemInfo& song : data->ListSong) ids.push_back(song.id);
-    playerInfo = std::make_unique<PlayerInfo>(ids);
+    if (!ChampionLeagueInfo) ChampionLeagueInfo = GetGameObject().GetComponent<ChampionLeagueData>();
+    RebuildPlayerInfo();
     pointHandle = std::make_unique<PointCalculate>(false);
     starHandle = std::make_unique<StarCalculate>(0);
 }
@@ -83,9 +76,6 @@ void GameManager::OnEnable() {
     E::UnlockNextSongEvent.AddListener(this, &GameManager::OnUnlockNextSong);
     E::UpdateSongPointEvent.AddListener(this, &GameManager::OnUpdatePoint);
     E::TutorialStart.AddListener(this, &GameManager::OnTutStart);
-    E::ImportSuccess.AddListener(this, &GameManager::OnImportSuccess);
-    E::PlayMyMusicEvent.AddListener(this, &GameManager::OnPlayMyMusic);
-    E::PlayMyMusicEvent2.AddListener(this, &GameManager::OnPlayMyMusic2);
     E::ComboRewardEvent.AddListener(this, &GameManager::OnComboReward);
     E::OnCustomLevelSelect.AddListener(this, &GameManager::OnSelectCustomLevel);
     E::NextSongEvent.AddListener(this, &GameManager::OnNextSong);
@@ -108,6 +98,13 @@ void GameManager::Update() {
     // The back key is checked every frame and each press is passed on once.
     const long presses = engine::ui::BackKey::Get().GetPressCount();
     for (; backPresses_ < presses; ++backPresses_) GameEventManager::OnClickBackButtonEvent.Invoke();
+}
+
+void GameManager::RebuildPlayerInfo() {
+    std::vector<int32_t> ids;
+    if (const GameDataScriptable* data = GetData())
+        for (const SongItemInfo& song : data->ListSong) ids.push_back(song.id);
+    playerInfo = std::make_unique<PlayerInfo>(ids);
 }
 
 const GameDataScriptable* GameManager::GetData() const {
@@ -134,8 +131,11 @@ void GameManager::SetAvailableTutorial(bool available) {
     engine::PlayerPrefs::Save();
 }
 
-bool GameManager::IsAvailableReward() const {
-    return engine::PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN, 0) != TodayDayOfMonth();
+bool GameManager::IsAvailableReward() const { return daily::IsAvailableBonus(); }
+
+int32_t GameManager::QuestFinishCount() const {
+    const GameDataScriptable* data = GetData();
+    return data ? quests::CountCollectable(data->quests) : 0;
 }
 
 int32_t GameManager::AllStarCount() const {
@@ -156,6 +156,12 @@ std::string GameManager::GetPlayerPoint() const { return GameExtend::ToMoney(poi
 std::string GameManager::GetPlayerRate() const { return GameExtend::ToMoney(pointHandle ? pointHandle->GetRate() : 0); }
 
 int32_t GameManager::GetCurrGold() const { return playerInfo ? playerInfo->GetGold() : 0; }
+
+PlayerPvPInfo GameManager::GetPvpInfo() const {
+    return PlayerPvPInfo(engine::PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName"), std::string(),
+                         pointHandle ? pointHandle->GetPoint() : 0, std::max(maxCombo, comboStreak), countPerfect,
+                         countGreat, countMiss);
+}
 
 // Actions.
 
@@ -179,13 +185,6 @@ void GameManager::LoadAsyncScene(const std::string& name) {
         return;
     }
     engine::Engine::Current().GetSceneManager().LoadSceneAsync(sceneName);
-}
-
-void GameManager::PlayGameLocalSong() {
-    gameType = ModePlay::LocalFile;
-    AddLive(-1);
-    LoadAsyncScene(kInGameScene);
-    OnPlaySong(kLocalSongId);
 }
 
 PlayStart GameManager::StartPlay(PlayRequest request) {
@@ -428,12 +427,6 @@ void GameManager::RemoveTheme() {
 engine::GameObject* GameManager::GetTheme() const {
     return goThemeHandle_.IsAlive() && !goTheme->IsDestroying() ? goTheme : nullptr;
 }
-
-void GameManager::OnImportSuccess() { PlayGameLocalSong(); }
-
-void GameManager::OnPlayMyMusic(const std::string& path) { PathCurrMyMusicSong = path; }
-
-void GameManager::OnPlayMyMusic2(const std::string& title) { TitleCurrMyMusicSong = title; }
 
 void GameManager::OnComboReward(const int32_t& countCombo) { numberGoldRewardSlice = countCombo; }
 

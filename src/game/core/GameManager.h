@@ -7,12 +7,14 @@
 #include "play/PointCalculate.h"
 #include "play/StarCalculate.h"
 #include "play/gift/GiftStorage.h"
+#include "versus/PlayerPvPInfo.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+class ChampionLeagueData;
 class Health;
 class SongItemInfo;
 struct GameDataScriptable;
@@ -31,6 +33,7 @@ public:
     // Scene values.
     int32_t GoldVideoReward = 5000;
     Health* PlayerLive = nullptr;            // the lives pool, a component of the session's object
+    ChampionLeagueData* ChampionLeagueInfo = nullptr;  // the league, a component of the session's object
     engine::Transform* themePlace = nullptr;  // where the theme decoration goes
 
     // The play.
@@ -72,7 +75,10 @@ public:
     void SetAskPermissionCount(int32_t count);
     bool GetAvailableTutorial() const;
     void SetAvailableTutorial(bool available);
+    // A new local calendar day has begun since the daily login reward was last taken.
     bool IsAvailableReward() const;
+    // Quests finished whose reward is not taken yet.
+    int32_t QuestFinishCount() const;
     int32_t AllStarCount() const;
     bool CheckRenameAvailable() const;
     bool CheckLive(int32_t count) const;
@@ -82,13 +88,15 @@ public:
     std::string GetPlayerRate() const;
     int32_t GetMissCount() const { return countMiss; }
     int32_t GetCurrGold() const;
+    // The player's side of a match: the stored name, the play's points, the longest combo (the run
+    // still going counts), and the Perfect, Great and miss counts.
+    PlayerPvPInfo GetPvpInfo() const;
 
     // Actions.
     void AddGold(int32_t gold);
     void AddGoldVideoReward();
     void AddLive(int32_t number);
     void LoadAsyncScene(const std::string& name);
-    void PlayGameLocalSong();
     static void LogAnalyticsEvent(const std::string& eventName);
     void UpdateLeaderBoard(int32_t totalScore);
     void RateGamePopup() {}
@@ -115,6 +123,14 @@ public:
     const PlayRequest& GetPlayRequest() const { return playRequest_; }
     // The audio of the current play, which the play scene plays.
     const engine::AudioClipPtr& GetPlayClip() const { return playRequest_.clip; }
+
+    // The difficulty the player chose for the imported song about to be played (the chooser sets
+    // it before the song loads; the importer starts the play with it).
+    void SetCustomLevel(CustomLevel level) { customLevel = level; }
+
+    // A profile for every song of the catalogue as it is now (the start-up builds one; a tool that
+    // adds a song to the catalogue builds it again).
+    void RebuildPlayerInfo();
 
     // Setting up a play (also reached through PlaySongEvent).
     void OnPlaySong(int32_t idSong);
@@ -151,9 +167,6 @@ private:
     void OnUnlockNextSong();
     void OnUpdatePoint();
     void OnTutStart();
-    void OnImportSuccess();
-    void OnPlayMyMusic(const std::string& path);
-    void OnPlayMyMusic2(const std::string& title);
     void OnComboReward(const int32_t& countCombo);
     void OnSelectCustomLevel(const int32_t& level);
     void OnNextSong(const int32_t& id);

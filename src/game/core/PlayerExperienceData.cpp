@@ -41,6 +41,11 @@ void PlayerExperienceData::EnsureLoaded() {
     }
 }
 
+void PlayerExperienceData::Forget() {
+    songs.clear();
+    loaded_ = false;
+}
+
 void PlayerExperienceData::Save() {
     const std::string json = SongExperiencesToJson(songs);
     Log::Info(json);

@@ -37,6 +37,8 @@ public:
     std::vector<int32_t> GetResultsPVP() const;
     // Handler of MatchEndEvent: appends the result, keeping the last three, and saves.
     void OnMatchEnd(bool isWin);
+    // Drops the history kept in memory; the next use reads the stored one (after a reset: none).
+    void Forget();
 
 protected:
     void Awake() override;

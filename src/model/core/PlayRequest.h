@@ -18,7 +18,7 @@ struct PlayRequest {
     static constexpr const char* kPlayScene = kInGameScene;
 
     ModePlay mode = ModePlay::Normal;
-    int32_t songId = 0;  // the catalogue song; kLocalSongId for own music
+    int32_t songId = 0;         // the catalogue song; kLocalSongId for own music
     engine::AudioClipPtr clip;  // the song's audio, ready to play
 
     bool endless = false;
@@ -32,7 +32,7 @@ struct PlayRequest {
     int32_t lives = 1;  // a league match costs none (entering the league took two)
     int32_t bet = 0;    // gold staked on a match, taken at the start and kept as the session's Bet
 
-    uint64_t opponentSeed = 0;  // what a simulated opponent is shaped from (matches and league)
+    uint64_t opponentSeed = 0;       // what a simulated opponent is shaped from (matches and league)
     std::string scene = kPlayScene;  // the scene the play loads
     // The scene loads through the loading popup; a replay loads it at once behind its own cover.
     bool throughLoadingPopup = true;
@@ -44,14 +44,16 @@ struct PlayRequest {
         request.clip = std::move(clip);
         return request;
     }
-    // An endless run over a catalogue song.
+    // An endless run over a catalogue song; the song list starts it without a life.
     static PlayRequest Endless(int32_t songId, engine::AudioClipPtr clip) {
         PlayRequest request = Catalogue(songId, std::move(clip));
         request.endless = true;
+        request.lives = 0;
         return request;
     }
     // A play of an imported song at the chosen difficulty.
-    static PlayRequest OwnMusic(std::string url, std::string title, CustomLevel level, engine::AudioClipPtr clip) {
+    static PlayRequest OwnMusic(std::string url, std::string title, CustomLevel level,
+                                engine::AudioClipPtr clip) {
         PlayRequest request;
         request.mode = ModePlay::LocalFile;
         request.songId = kLocalSongId;

@@ -81,6 +81,8 @@ struct StoredKey {
     // Volumes of the settings panel, percent (int, 100; read clamped to 0..100).
     static constexpr std::string_view MUSIC_VOLUME = "musicvolume";
     static constexpr std::string_view EFFECTS_VOLUME = "effectsvolume";
+    // The Champion League in progress (ChampionLeagueData), so that a restart resumes it.
+    static constexpr std::string_view CHAMPION_LEAGUE = "championleague";  // string (JSON), empty
 };
 
 // Keys built from an id, always in plain decimal.

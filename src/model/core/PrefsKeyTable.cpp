@@ -78,6 +78,7 @@ constexpr PrefsKeyInfo kStoredKeys[] = {
     PREFS_KEY_ROW(StoredKey, KEY_COUNT_REWARD, kInt),
     PREFS_KEY_ROW(StoredKey, MUSIC_VOLUME, kInt),
     PREFS_KEY_ROW(StoredKey, EFFECTS_VOLUME, kInt),
+    PREFS_KEY_ROW(StoredKey, CHAMPION_LEAGUE, kString),
 };
 
 #undef PREFS_KEY_ROW

@@ -218,8 +218,9 @@ TEST_F(HomeUiTest, DialogsDrawnInEnglishAndArabic) {
         ui->PushPopupPanel("SettingUIPnl");
         Frames(2);
         engine::RgbaImage settings = Picture("settings" + tag);
-        // The card is lighter than the dimmed screen around it.
-        EXPECT_GT(Brightness(settings, 640, 200), Brightness(settings, 40, 40));
+        // The card is lighter than the dimmed screen around it (left of the card, clear of the top
+        // bar's avatar, which shows in its own colours).
+        EXPECT_GT(Brightness(settings, 640, 200), Brightness(settings, 20, 360));
         engine::ui::Text* caption =
             Child(&Panel("SettingUIPnl")->GetGameObject(), "Title")->GetComponent<engine::ui::Text>();
         EXPECT_EQ(caption->text, std::string(language) == "ara" ? "الإعدادات" : "Settings");

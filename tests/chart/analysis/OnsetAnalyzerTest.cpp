@@ -145,15 +145,21 @@ TEST(OnsetAnalyzer, HeldNotesWithVibratoAndSilenceGiveNoOnsets) {
     EXPECT_EQ(empty.totalFrames, 0);
 }
 
-TEST(OnsetAnalyzer, ResultDoesNotDependOnHowTheSongIsChunked) {
+TEST(OnsetAnalyzer, ResultDoesNotDependOnHowTheSongIsChunkedOrHowManyThreadsShareTheSpectra) {
     engine::AudioClip clip = Silence(44100, 2, 3.0);
     Noise noise;
     for (double at : {0.3, 0.9, 1.25, 2.0, 2.9}) AddClick(clip, at, 0.3f, noise);
     const OnsetAnalysis whole = AnalyzeClip(clip);
 
-    for (size_t chunkFrames : {size_t{1}, size_t{441}, size_t{5000}}) {
-        SCOPED_TRACE(chunkFrames);
-        analysis::OnsetAnalyzer analyzer(clip.sampleRate, clip.channels);
+    const struct {
+        size_t chunkFrames;
+        int threads;
+    } cases[] = {{1, 1}, {441, 1}, {5000, 1}, {441, 3}, {1 << 16, 4}};
+    for (const auto [chunkFrames, threads] : cases) {
+        SCOPED_TRACE(std::to_string(chunkFrames) + " frames a chunk, " + std::to_string(threads) + " threads");
+        analysis::OnsetSettings settings;
+        settings.spectrumThreads = threads;
+        analysis::OnsetAnalyzer analyzer(clip.sampleRate, clip.channels, settings);
         const std::span<const float> samples(clip.samples);
         for (size_t start = 0; start < samples.size(); start += chunkFrames * 2) {
             analyzer.Push(samples.subspan(start, std::min(chunkFrames * 2, samples.size() - start)));

@@ -21,10 +21,15 @@ namespace {
 // The worker pushes the clip in slices of this many sample frames, checking for cancellation
 // between them, so a play scene that closes mid-analysis is not held up.
 constexpr size_t kSliceFrames = 1 << 16;
+// Threads that share the spectra, the worker's own included: the play waits for the analysis, and
+// the onsets are the same with any number.
+constexpr int kSpectrumThreads = 4;
 
 void Analyse(const engine::AudioClip& clip, std::atomic<bool>& cancel,
              analysis::OnsetAnalysis& out) {
-    analysis::OnsetAnalyzer analyzer(clip.sampleRate, clip.channels);
+    analysis::OnsetSettings settings;
+    settings.spectrumThreads = kSpectrumThreads;
+    analysis::OnsetAnalyzer analyzer(clip.sampleRate, clip.channels, settings);
     const size_t channels = static_cast<size_t>(clip.channels);
     for (size_t start = 0; start < clip.frameCount(); start += kSliceFrames) {
         if (cancel) return;

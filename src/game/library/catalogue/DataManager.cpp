@@ -142,6 +142,14 @@ const SongItemInfo* DataManager::GetRandomSongByMode(SongLevel mode) {
     return PickUniform(songs, *random_);
 }
 
+const SongItemInfo* DataManager::GetRandomPlayableSongByMode(SongLevel mode) {
+    SongList songs = GetSongsByMode(GameData->ListSong, mode);
+    std::erase_if(songs, [](const SongItemInfo* song) {
+        return song->songInfo.audioClip == nullptr && !IsSongDownloaded(*song);
+    });
+    return songs.empty() ? nullptr : PickUniform(songs, *random_);
+}
+
 const SongItemInfo* DataManager::CheckSongNextUnlock() const {
     return ::CheckSongNextUnlock(GameData->ListSong);
 }
@@ -245,10 +253,15 @@ const EquipItemInfo* DataManager::GetThemeLock() {
 }
 
 void DataManager::FirstLogin() {
+    // The home screen runs this on every visit while the tutorial is on offer: the starting item is
+    // worn only while nothing of its kind is, so what the player bought or chose stays on.
     auto own = [](const auto& items) {
         if (items.empty())
             return;
         items.front().SetUnlock(true);
+        for (const auto& item : items)
+            if (item.IsEquip())
+                return;
         items.front().SetEquip(true);
     };
     own(GameData->fingerTrails);

@@ -54,6 +54,9 @@ public:
     // A uniform pick among the songs of `mode` not withdrawn; with none, among every song not
     // withdrawn, then the first song.
     const SongItemInfo* GetRandomSongByMode(SongLevel mode);
+    // A uniform pick among the songs of `mode` not withdrawn whose audio is on the device
+    // (downloaded or installed); null when there is none.
+    const SongItemInfo* GetRandomPlayableSongByMode(SongLevel mode);
     const SongItemInfo* CheckSongNextUnlock() const;  // nullptr when there is none
     bool CheckValidSong(const SongItemInfo& song) const;
     PlayerRank GetPlayerRank() const;  // from the stored stars of the catalogue's songs
@@ -93,8 +96,8 @@ public:
     // A random locked theme; theme entry 1 when every theme is owned.
     const EquipItemInfo* GetThemeLock();
 
-    // First-run set-up: owns and wears the starting finger trail, slash sound and theme, gives the
-    // first lucky spin and records the version. Raises nothing.
+    // First-run set-up: owns the starting finger trail, slash sound and theme and wears each where
+    // nothing of its kind is worn, gives the first lucky spin and records the version. Raises nothing.
     void FirstLogin();
 
 protected:

@@ -8,23 +8,12 @@
 #include "engine/device/Application.h"
 #include "engine/net/PathSegment.h"
 #include "engine/routine/Coroutines.h"
+#include "engine/routine/BusyScope.h"
 #include "engine/time/Time.h"
+#include "engine/time/WorkClock.h"
 #include "library/catalogue/SongItemInfo.h"
 
 namespace {
-
-// Sets a flag for as long as it lives: a load routine's flag is cleared however the routine ends
-// (finished, given up, or stopped with its owner).
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // Why a song's folder or file name is refused, or empty.
 std::string CheckSongNames(const std::string& folder, const std::string& fileName) {
@@ -163,7 +152,7 @@ void SongDownloadManager::Update() {
     if (!handOver_->IsDownloading())
         return;
     if (storage != nullptr && downloadObject_.IsValid()) {
-        if (const uint64_t request = handOver_->BeginReachabilityCheck(engine::Time::GetUnscaledTime(),
+        if (const uint64_t request = handOver_->BeginReachabilityCheck(engine::WorkClock::NowSeconds(),
                                                                        kReachabilityIntervalSeconds)) {
             storage->CheckReachabilityAsync(downloadObject_, [state = handOver_, request](bool reachable) {
                 state->SetReachability(request, reachable);
@@ -197,10 +186,11 @@ void SongDownloadManager::OnDownloadFinish(bool isSuccess) {
     GameEventManager::OnDownloadFail.Invoke(idDownloading);
 }
 
-void SongDownloadManager::LoadNormalLocalSongCR(const std::string& fileName) {
+bool SongDownloadManager::LoadNormalLocalSongCR(const std::string& fileName) {
     if (isLoadSong)
-        return;
+        return false;
     StartLoad(fileName, false);
+    return true;
 }
 
 bool SongDownloadManager::PlayTestSongCR(const std::string& fileName) {
@@ -216,32 +206,48 @@ void SongDownloadManager::StartLoad(const std::string& fileName, bool isPreview)
     engine::StartCoroutine(*this, LoadSongRoutine(fileName, isPreview));
 }
 
-void SongDownloadManager::FailLoad(const std::string& why) {
+void SongDownloadManager::FailLoad(const std::string& why, bool isPreview) {
     lastLoadError_ = why;
     engine::Log::Error(why);
+    if (!isPreview)
+        normalLoadFailed.Invoke(kUnplayableMessage);
+}
+
+void SongDownloadManager::SetAside(const std::string& file) {
+    // Renamed, not deleted: the bytes stay for a look, and one set-aside copy per song is kept.
+    std::error_code error;
+    std::filesystem::rename(file, file + kSetAsideSuffix, error);
+    if (error)
+        engine::Log::Error("Cannot set aside the unplayable song file '" + file + "': " + error.message());
+    else
+        engine::Log::Info("Set aside the unplayable song file '" + file + "'");
 }
 
 engine::Routine SongDownloadManager::LoadSongRoutine(std::string fileName, bool isPreview) {
-    FlagScope loading(isLoadSong);
+    engine::BusyScope loading(isLoadSong);
     const std::string folder = GetLocalFolder();
     if (std::string why = engine::CheckPathSegment(fileName); !why.empty() || folder.empty()) {
         FailLoad("Cannot load the song file: " +
-                 (folder.empty() ? std::string("no data folder is known") : why));
+                 (folder.empty() ? std::string("no data folder is known") : why), isPreview);
         co_return;
     }
     const std::string file = folder + fileName;
     const std::shared_ptr<const engine::PendingClip> pending = engine::ClipLoading::LoadAsync(file);
-    const double started = engine::Time::GetUnscaledTime();
+    const engine::WorkDeadline deadline(loadTimeLimitSeconds_);
     while (!pending->IsReady()) {
-        if (engine::Time::GetUnscaledTime() - started >= loadTimeLimitSeconds_) {
+        if (deadline.HasPassed()) {
+            SetAside(file);
             FailLoad("Gave up loading '" + file + "': not ready after " +
-                     std::to_string(loadTimeLimitSeconds_) + " seconds");
+                     std::to_string(loadTimeLimitSeconds_) + " seconds", isPreview);
             co_return;
         }
         co_await engine::NextFrame();
     }
     if (!pending->GetClip()) {
-        FailLoad("Cannot load the song file: " + pending->GetError());
+        std::error_code error;
+        if (std::filesystem::exists(file, error))
+            SetAside(file);
+        FailLoad("Cannot load the song file: " + pending->GetError(), isPreview);
         co_return;
     }
     currSong = pending->GetClip();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/event/Event.h"
 #include "engine/net/CloudStorage.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Singleton.h"
@@ -31,10 +32,10 @@ public:
 
     // Previews start at most this often, in seconds of fixed-step (game) time.
     static constexpr float kPreviewIntervalSeconds = 2.0f;
-    // A song file that is not ready to play after this many real seconds is given up on, logged,
-    // and the manager takes loads again.
+    // A song file that is not ready to play after this many seconds of the work clock (real time,
+    // however fast the frames run) is given up on, logged, and the manager takes loads again.
     static constexpr double kLoadTimeLimitSeconds = 20.0;
-    // While a download runs, the store's reachability is checked this often (real seconds).
+    // While a download runs, the store's reachability is checked this often (work clock seconds).
     static constexpr double kReachabilityIntervalSeconds = 1.0;
     // The store's latest reachability answer stands this long (real seconds); after that the
     // network counts as there until the next download has asked the store again.
@@ -55,8 +56,16 @@ public:
     void DownloadSong(const std::string& folder, const std::string& fileName, int32_t id,
                       ProgressAction action);
 
-    // Loads the downloaded file for play; ends with OnNormalLoadFileFinish. Ignored while a load runs.
-    void LoadNormalLocalSongCR(const std::string& fileName);
+    // Loads the downloaded file for play; ends with OnNormalLoadFileFinish, or with normalLoadFailed
+    // when it cannot be played. Refused (false) while a load runs.
+    bool LoadNormalLocalSongCR(const std::string& fileName);
+    // A play load that failed or was given up, with the message for the player. Like
+    // OnNormalLoadFileFinish it is a reply to whoever asked last (SetSoleListener). A file that
+    // does not decode in time is set aside first, so the song counts as not downloaded and the
+    // next request fetches it again.
+    engine::Event<std::string> normalLoadFailed;
+    static constexpr const char* kUnplayableMessage = "The song's file could not be played. Download it again.";
+    static constexpr const char* kSetAsideSuffix = ".unplayable";
     // Loads it for a preview, at most once per kPreviewIntervalSeconds; ends with
     // OnLoadTestMusicFinish. Returns whether a load was started.
     bool PlayTestSongCR(const std::string& fileName);
@@ -89,7 +98,8 @@ private:
     void TakeStorage();
     void StartLoad(const std::string& fileName, bool isPreview);
     engine::Routine LoadSongRoutine(std::string fileName, bool isPreview);
-    void FailLoad(const std::string& why);
+    void FailLoad(const std::string& why, bool isPreview);
+    void SetAside(const std::string& file);
 
     engine::CloudStorage* storage = nullptr;  // not owned; the platform keeps it alive
     engine::AudioClipPtr currSong;

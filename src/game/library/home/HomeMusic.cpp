@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <string>
 
+#include "engine/audio/ClipCache.h"
 #include "engine/audio/synth/ClipRender.h"
 
 namespace home {
@@ -12,6 +15,8 @@ namespace home {
 namespace {
 
 constexpr int kSampleRate = 44100;
+// Threads a loop is rendered on; every sample is a function of its time alone.
+constexpr int kSlices = 8;
 
 float NoteHz(int midi) {
     return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
@@ -43,7 +48,7 @@ engine::AudioClipPtr RenderLoop(const char* name, const LoopStyle& style) {
     finish.peak = 0.5f;
     finish.fadeInSeconds = 0.0f;
     finish.fadeOutSeconds = 0.0f;
-    return engine::synth::RenderStereoClip(name, length, kSampleRate, finish, [&](float t) {
+    return engine::synth::RenderStereoClipInSlices(name, length, kSampleRate, finish, [&](float t) {
         float left = 0.0f;
         float right = 0.0f;
         // Each sample hears the current and the previous bar's notes, the latter wrapped around, so
@@ -81,15 +86,33 @@ engine::AudioClipPtr RenderLoop(const char* name, const LoopStyle& style) {
             right += kick;
         }
         return engine::synth::StereoSample{left, right};
-    });
+    }, kSlices);
+}
+
+// What a loop is made from beyond the code, for the clip cache.
+std::string DescribeStyle(const LoopStyle& style) {
+    std::string text = std::to_string(style.bpm) + ' ' + std::to_string(style.pluckDecay) + ' ' +
+                       std::to_string(style.padLevel) + ' ' + std::to_string(style.kickLevel);
+    for (const auto& chord : style.chords)
+        for (int note : chord) text += ' ' + std::to_string(note);
+    return text;
+}
+
+// On a thread of its own: read from the clip cache, or rendered in slices on further threads.
+std::shared_future<engine::AudioClipPtr> MakeLoop(const char* name, const LoopStyle& style) {
+    return std::async(std::launch::async, [name, style] {
+               return engine::ClipCache::LoadOrMake(name, DescribeStyle(style),
+                                                    [&] { return RenderLoop(name, style); });
+           })
+        .share();
 }
 
 }  // namespace
 
-engine::AudioClipPtr GetHomeMusicClip() {
+std::shared_future<engine::AudioClipPtr> MakeHomeMusic() {
     // I – vi – IV – V in C, unhurried.
-    static const engine::AudioClipPtr clip =
-        RenderLoop("home-music", {84.0f,
+    static const std::shared_future<engine::AudioClipPtr> clip =
+        MakeLoop("home-music", {84.0f,
                                   {{{48, 60, 64, 67}, {45, 57, 60, 64}, {41, 57, 60, 65}, {43, 55, 59, 62}}},
                                   3.0f,
                                   0.05f,
@@ -97,9 +120,9 @@ engine::AudioClipPtr GetHomeMusicClip() {
     return clip;
 }
 
-engine::AudioClipPtr GetBattleMusicClip() {
+std::shared_future<engine::AudioClipPtr> MakeBattleMusic() {
     // i – VI – III – VII in A minor, faster, with a pulse.
-    static const engine::AudioClipPtr clip = RenderLoop(
+    static const std::shared_future<engine::AudioClipPtr> clip = MakeLoop(
         "battle-music", {118.0f,
                          {{{45, 57, 60, 64}, {41, 57, 60, 65}, {48, 55, 60, 64}, {43, 55, 59, 62}}},
                          5.0f,

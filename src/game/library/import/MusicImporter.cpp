@@ -13,8 +13,9 @@
 #include "engine/Log.h"
 #include "engine/audio/ClipLoading.h"
 #include "engine/routine/Coroutines.h"
+#include "engine/routine/BusyScope.h"
 #include "engine/routine/RoutineWaits.h"
-#include "engine/time/Time.h"
+#include "engine/time/WorkClock.h"
 #include "library/import/HandleJson.h"
 #include "library/import/TagReader.h"
 #include "library/import/TagText.h"
@@ -39,6 +40,7 @@ void MusicImporter::Awake() {
 void MusicImporter::Start() {
     GameEventManager::FileSelectedEvent.AddListener(this, &MusicImporter::OnFileSelected);
     GameEventManager::PlayMyMusicEvent.AddListener(this, &MusicImporter::OnPlayLocalSong);
+    GameEventManager::PlayMyMusicEvent2.AddListener(this, &MusicImporter::OnPlayLocalSongTitle);
     subscribed_ = true;
     if (GameManager* session = GameManager::GetInstance())
         session->localScoreSink = &HandleJson::UpdateNewScoreMyMusicSong;
@@ -49,6 +51,7 @@ void MusicImporter::OnDestroy() {
         return;
     GameEventManager::FileSelectedEvent.RemoveListener(this, &MusicImporter::OnFileSelected);
     GameEventManager::PlayMyMusicEvent.RemoveListener(this, &MusicImporter::OnPlayLocalSong);
+    GameEventManager::PlayMyMusicEvent2.RemoveListener(this, &MusicImporter::OnPlayLocalSongTitle);
 }
 
 void MusicImporter::Show(Alert alert) {
@@ -158,19 +161,33 @@ void MusicImporter::OnPlayLocalSong(const std::string& path) {
         Show({.message = kDeletedMessage, .onOk = [] { GameEventManager::OnChangeLocalSongList.Invoke(); }});
         return;
     }
+    // The record's title, unless PlayMyMusicEvent2 names another before the song is ready.
+    playingTitle_.clear();
+    for (const LocalItemInfo& item : HandleJson::GetListLocalSong())
+        if (item.url == path) {
+            playingTitle_ = item.title;
+            break;
+        }
     engine::StartCoroutine(*this, LoadRoutine(path));
+}
+
+void MusicImporter::OnPlayLocalSongTitle(const std::string& title) {
+    playingTitle_ = title;
 }
 
 engine::Routine MusicImporter::LoadRoutine(std::string url) {
     const std::shared_ptr<const engine::PendingClip> pending =
         engine::ClipLoading::LoadAsync(GetLocalSongPath(url));
-    const double started = engine::Time::GetUnscaledTime();
-    while (!pending->IsReady()) {
-        if (engine::Time::GetUnscaledTime() - started >= kLoadTimeLimitSeconds) {
-            Show({.message = "The song took too long to load"});
-            co_return;
+    {
+        engine::BusyScope loading(loadingSongs_);
+        const engine::WorkDeadline deadline(kLoadTimeLimitSeconds);
+        while (!pending->IsReady()) {
+            if (deadline.HasPassed()) {
+                Show({.message = "The song took too long to load"});
+                co_return;
+            }
+            co_await engine::NextFrame();
         }
-        co_await engine::NextFrame();
     }
     if (!pending->GetClip()) {
         engine::Log::Error("Cannot load the imported song: " + pending->GetError());
@@ -190,6 +207,9 @@ engine::Routine MusicImporter::LoadRoutine(std::string url) {
         co_return;
     }
     GameEventManager::OnClickPlay.Invoke();
-    GameEventManager::ImportSuccess.Invoke();
+    const PlayStart start =
+        session->StartPlay(PlayRequest::OwnMusic(url, playingTitle_, session->customLevel, importClip));
+    if (start == PlayStart::Started)
+        GameEventManager::ImportSuccess.Invoke();
     co_await engine::WaitForSeconds(kHandOverSeconds);
 }

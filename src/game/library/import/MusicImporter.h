@@ -32,7 +32,8 @@ public:
     // Opens a popup panel by name (the lives shop, "MoreLifeUIPnl"); without it, ManagerUI does.
     std::function<void(const std::string&)> openPopup;
 
-    // The decode of a song for play that has not finished after this many real seconds is given up.
+    // The decode of a song for play that has not finished after this many seconds of the work clock
+    // (real time, however fast the frames run) is given up.
     static constexpr double kLoadTimeLimitSeconds = 60.0;
     static constexpr const char* kDeletedMessage = "The Song was deleted in storage";
 
@@ -54,8 +55,10 @@ public:
     static ImportOutcome SaveLocalSong(const std::string& uri);
     static std::vector<std::string> GetTitleNArtist(const std::string& uri);
     static LocalItemInfo CreateLocalSongInfo(const std::string& title, const std::string& url);
-    // PlayMyMusicEvent: loads the song of that url into importClip and starts the play.
+    // PlayMyMusicEvent: loads the song of that url into importClip and starts the play (LocalFile,
+    // at the session's chosen difficulty, under the title PlayMyMusicEvent2 named).
     void OnPlayLocalSong(const std::string& path);
+    void OnPlayLocalSongTitle(const std::string& title);
 
     // The message the player gets for an outcome.
     static std::string DescribeOutcome(const ImportOutcome& outcome);
@@ -65,6 +68,8 @@ public:
     // The last outcome of OnFileSelected, for tests and tools.
     const ImportOutcome& GetLastOutcome() const { return lastOutcome_; }
     bool IsChecking() const { return checking_ > 0; }
+    // A song for play is being decoded (OnPlayLocalSong until its clip is ready or given up).
+    bool IsLoadingSong() const { return loadingSongs_ > 0; }
 
 protected:
     void Awake() override;
@@ -77,7 +82,9 @@ private:
     void Show(Alert alert);
 
     ImportOutcome lastOutcome_;
+    std::string playingTitle_;  // the title of the song being loaded for play
     std::vector<std::pair<std::string, std::function<void(const ImportOutcome&)>>> awaiting_;
     int checking_ = 0;
+    int loadingSongs_ = 0;
     bool subscribed_ = false;
 };

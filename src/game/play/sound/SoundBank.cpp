@@ -1,7 +1,11 @@
 #include "play/sound/SoundBank.h"
 
 #include <array>
+#include <future>
+#include <memory>
+#include <thread>
 
+#include "engine/audio/ClipCache.h"
 #include "engine/audio/SoundLibrary.h"
 #include "play/sound/SoundRecipes.h"
 
@@ -13,7 +17,7 @@ struct Recipe {
 };
 
 // Which clip each name plays. The slash sounds of the catalogue name the first eight.
-constexpr std::array<Recipe, 22> kRecipes = {{
+constexpr std::array<Recipe, 24> kRecipes = {{
     {"originalcut", sound::MakeOriginalCut},
     {"originalcutdeep", sound::MakeOriginalCutDeep},
     {"tiengchemeffect", sound::MakeSliceGlass},
@@ -32,6 +36,8 @@ constexpr std::array<Recipe, 22> kRecipes = {{
     {"RewardTime", sound::MakeRewardTime},
     {"coindrop", sound::MakeCoinDrop},
     {"luckyspin", sound::MakeLuckySpin},
+    {"winpvp", sound::MakeMatchWin},
+    {"losepvp", sound::MakeMatchLose},
     {"wetClick", sound::MakeWetClick},
     {"tutSound", [] { return sound::MakeTutorialPrompt(1); }},
     {"tutSound2", [] { return sound::MakeTutorialPrompt(2); }},
@@ -55,8 +61,25 @@ std::vector<SoundBank::NamedClip> SoundBank::Build() {
 }
 
 void SoundBank::RegisterAll() {
-    for (NamedClip& named : Build())
-        engine::SoundLibrary::Register(std::string(named.name), std::move(named.clip));
+    // Made once per process, since every build gives the same samples, one clip after another on
+    // one worker thread (more would take cores from the painting of the first frame's sprites), or
+    // read from the clip cache that an earlier start filled. The first use of a sound waits for its
+    // clip if it is not there yet.
+    static const std::vector<std::shared_future<engine::AudioClipPtr>> making = [] {
+        auto promises = std::make_shared<std::vector<std::promise<engine::AudioClipPtr>>>(kRecipes.size());
+        std::vector<std::shared_future<engine::AudioClipPtr>> futures;
+        futures.reserve(kRecipes.size());
+        for (auto& promise : *promises) futures.push_back(promise.get_future().share());
+        std::thread([promises] {
+            for (size_t i = 0; i < kRecipes.size(); ++i) {
+                const Recipe& recipe = kRecipes[i];
+                (*promises)[i].set_value(engine::ClipCache::LoadOrMake(std::string(recipe.name), "", recipe.make));
+            }
+        }).detach();
+        return futures;
+    }();
+    for (size_t i = 0; i < kRecipes.size(); ++i)
+        engine::SoundLibrary::Register(std::string(kRecipes[i].name), making[i]);
 }
 
 void RegisterGameSounds() {

@@ -7,7 +7,7 @@
 // The game's sound effects, made in code: every name the game plays (the EnumSound names, the slash
 // sounds of the catalogue and the literal names the screens use, such as "ScoreUp", "coindrop" and
 // "getstar_01") gets one clip, 44,100 Hz stereo. Building them all takes about 50 ms of one core in
-// an optimised build (bench_sound_bank).
+// an optimised build (bench_sound_bank), so the game makes them on worker threads while it starts.
 class SoundBank {
 public:
     struct NamedClip {
@@ -19,8 +19,9 @@ public:
     static std::vector<std::string_view> GetNames();
     // Makes every clip afresh; the same samples on every call.
     static std::vector<NamedClip> Build();
-    // Builds the clips and registers each under its name in engine::SoundLibrary, replacing any
-    // clip registered under that name before. Main thread.
+    // Registers each clip under its name in engine::SoundLibrary, replacing any clip registered
+    // under that name before. The first call starts the clips on worker threads and returns at once;
+    // a sound played before its clip is made waits for it. Main thread.
     static void RegisterAll();
 };
 

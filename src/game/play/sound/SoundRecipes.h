@@ -27,6 +27,10 @@ engine::AudioClipPtr MakeRewardTime();         // short fanfare
 engine::AudioClipPtr MakeCoinDrop();           // coins falling and settling
 engine::AudioClipPtr MakeLuckySpin();          // a wheel's ticker slowing down
 
+// The end of a match (MatchSounds.cpp).
+engine::AudioClipPtr MakeMatchWin();   // a climbing major call
+engine::AudioClipPtr MakeMatchLose();  // a slow minor fall
+
 // Interface and tutorial (InterfaceSounds.cpp).
 engine::AudioClipPtr MakeWetClick();                 // a short, round button click
 engine::AudioClipPtr MakeTutorialPrompt(int which);  // 1..3: hint, attention, well done

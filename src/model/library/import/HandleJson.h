@@ -28,4 +28,6 @@ public:
     static void DeleteLocalSong(const std::string& url);
     // The stored text, or "[]" when there is none.
     static std::string LoadJson();
+    // Drops the in-memory copy; the next use reads the stored text (after a reset: none).
+    static void Forget() { listLocal.clear(); }
 };

@@ -60,17 +60,21 @@ MusicInfoUI* BuildTopBar(GameObject* screens) {
     art::MakeImage(bar, "Band", Box::Fill(), {0.082f, 0.09f, 0.165f, 0.97f});
     art::MakeImage(bar, "Edge", Box::BottomBand(3), {0.204f, 0.859f, 0.945f, 0.35f});
     auto* info = bar->AddComponent<MusicInfoUI>();
-    info->bgClip = GetHomeMusicClip();
-    info->bgPvpClip = GetBattleMusicClip();
+    info->bgClipMaking = MakeHomeMusic();
+    info->makeBgPvpClip = MakeBattleMusic;
 
     // The player: avatar, rank title.
     art::ButtonParts avatar = art::MakeButton(bar, "Avatar", Box::Anchored({0, 0.5f}, {72, 72}, {20, 0}), "",
                                               art::ButtonStyle::Icon);
     avatar.background->color = palette::kPanelRaised;
     info->imgAvata =
-        art::MakeImage(avatar.object, "Face", Box::Fill(8), palette::kAccent, art::sprite::kCircle);
+        art::MakeImage(avatar.object, "Face", Box::Fill(8), {1, 1, 1, 1}, art::sprite::kCircle);
     art::MakeImage(avatar.object, "Frame", Box::Fill(0), palette::kGold, art::sprite::kAvatarFrame);
     avatar.button->onClick.AddListener(info, &MusicInfoUI::OnClickAvatar);
+    // The rank title opens the medal panel.
+    ui::Image* rank = art::MakeImage(bar, "RankButton", Box::Anchored({0, 0.5f}, {180, 64}, {100, 0}), {1, 1, 1, 0});
+    rank->raycastTarget = true;
+    rank->GetGameObject().AddComponent<ui::Button>()->onClick.AddListener(info, &MusicInfoUI::OnClickRank);
     LocalizeHome(art::MakeLabel(bar, "RankCaption", Box::Anchored({0, 0.5f}, {220, 26}, {106, 16}), "",
                                 fontsize::kSmall - 4, palette::kTextDim, ui::TextAnchor::MiddleLeft),
                  HomeCaption::Rank);

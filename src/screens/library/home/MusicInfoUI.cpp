@@ -1,9 +1,12 @@
 #include "library/home/MusicInfoUI.h"
 
+#include <chrono>
+
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
 #include "core/PrefsKey.h"
+#include "core/ProgressReset.h"
 #include "core/ScreenNames.h"
 #include "core/StorePage.h"
 #include "core/ads/AdsManager.h"
@@ -59,7 +62,7 @@ void MusicInfoUI::OnEnable() {
         GameEventManager::ActionEquimentItemEvent.AddListener(this, &MusicInfoUI::UpdateAvatar);
     }
     UpdateAvatar();
-    PlayClip(bgClip);
+    PlayLoop(Loop::Home);
     refreshed_ = false;
     RefreshBar();
 }
@@ -69,10 +72,12 @@ void MusicInfoUI::OnDisable() {
     GameEventManager::OnLoadTestMusicFinish.RemoveListener(this, &MusicInfoUI::OnLoadTestMusicFinish);
     GameEventManager::ChangeLanguageEvent.RemoveListener(this, &MusicInfoUI::RefreshBar);
     GameEventManager::OnRewardVideoSuccessEvent.RemoveAllListeners();
+    waitingLoop_ = Loop::None;
     audioSource->Stop();
 }
 
 void MusicInfoUI::Update() {
+    TakeMadeLoops();
     const double now = engine::Time::GetTime();
     if (refreshed_ && now - lastUpdateTime < timeUpdate)
         return;
@@ -92,7 +97,7 @@ void MusicInfoUI::RefreshBar() {
     if (goAlertDailyLogin != nullptr)
         goAlertDailyLogin->SetActive(session != nullptr && session->IsAvailableReward());
     if (goAlertQuest != nullptr)
-        goAlertQuest->SetActive(finishedQuestCount && finishedQuestCount() > 0);
+        goAlertQuest->SetActive(session != nullptr && session->QuestFinishCount() > 0);
 }
 
 std::string MusicInfoUI::CheckRankName() const {
@@ -115,6 +120,7 @@ void MusicInfoUI::UpdateAvatar() {
 // ---- Music
 
 void MusicInfoUI::PlayClip(const engine::AudioClipPtr& clip) {
+    waitingLoop_ = Loop::None;
     StopCoroutine(CountDownTestSong);
     audioSource->SetClip(clip);
     audioSource->SetVolume(1.0f);
@@ -122,15 +128,43 @@ void MusicInfoUI::PlayClip(const engine::AudioClipPtr& clip) {
         audioSource->Play();
 }
 
+void MusicInfoUI::PlayLoop(Loop loop) {
+    waitingLoop_ = Loop::None;
+    if (loop == Loop::Battle && !bgPvpClip && !bgPvpClipMaking_.valid() && makeBgPvpClip)
+        bgPvpClipMaking_ = makeBgPvpClip();
+    TakeMadeLoops();
+    const engine::AudioClipPtr& clip = loop == Loop::Battle ? bgPvpClip : bgClip;
+    PlayClip(clip);
+    const bool making = (loop == Loop::Battle ? bgPvpClipMaking_ : bgClipMaking).valid();
+    if (!clip && making)
+        waitingLoop_ = loop;
+}
+
+void MusicInfoUI::TakeMadeLoops() {
+    const auto take = [](std::shared_future<engine::AudioClipPtr>& making, engine::AudioClipPtr& clip) {
+        if (!making.valid() || making.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        clip = making.get();
+        making = {};
+        return true;
+    };
+    const bool home = take(bgClipMaking, bgClip);
+    const bool battle = take(bgPvpClipMaking_, bgPvpClip);
+    if ((home && waitingLoop_ == Loop::Home) || (battle && waitingLoop_ == Loop::Battle))
+        PlayLoop(waitingLoop_);
+}
+
 void MusicInfoUI::EnableBGMusic(bool enable) {
-    if (enable)
-        PlayClip(bgClip);
-    else
+    if (enable) {
+        PlayLoop(Loop::Home);
+    } else {
+        waitingLoop_ = Loop::None;
         audioSource->Stop();
+    }
 }
 
 void MusicInfoUI::ChangeMusicBG(const bool& isPvpProcessing) {
-    PlayClip(isPvpProcessing ? bgPvpClip : bgClip);
+    PlayLoop(isPvpProcessing ? Loop::Battle : Loop::Home);
 }
 
 void MusicInfoUI::OnLoadTestMusicFinish() {
@@ -139,6 +173,7 @@ void MusicInfoUI::OnLoadTestMusicFinish() {
     if (!clip)
         return;
     StopCoroutine(CountDownTestSong);
+    waitingLoop_ = Loop::None;
     audioSource->SetClip(clip);
     audioSource->SetPositionSeconds(kPreviewStartSeconds);
     StartCoroutine(AudioFade::FadeIn(audioSource.get(), fadeTime));
@@ -184,16 +219,12 @@ void MusicInfoUI::OnClickShop(int32_t index) {
 }
 
 void MusicInfoUI::OnClickLeaderBoard() {
-    engine::LeaderboardService& board = engine::Services::Leaderboard();
-    if (board.IsReady()) {
-        // The local board keeps the reported score only: the press shows it.
-        const int64_t score = board.GetReportedScore(kLeaderboardName);
-        engine::Log::Info(std::string("Leaderboard '") + kLeaderboardName + "': " + std::to_string(score));
-        songlist::Alert(GetHomeCaption(HomeCaption::HighScore) + GameExtend::ToMoney(std::to_string(score)));
-        return;
-    }
-    engine::Log::Warning("Leaderboard service not ready");
-    songlist::Alert(GetHomeCaption(HomeCaption::NoLeaderboard));
+    // The board kept on this device: the player's best points per song and their total.
+    songlist::OpenPopup(kLocalRecordsPopup);
+}
+
+void MusicInfoUI::OnClickRank() {
+    songlist::OpenPopup(kMedalPopup);
 }
 
 void MusicInfoUI::OnClickRewardVideo() {
@@ -223,7 +254,5 @@ void MusicInfoUI::ResetData() {
 }
 
 void MusicInfoUI::DeleteAllData() {
-    engine::PlayerPrefs::DeleteAll();
-    engine::PlayerPrefs::Save();
-    engine::Log::Info("Every stored setting was deleted");
+    ResetProgress();
 }

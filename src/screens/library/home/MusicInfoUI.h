@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -34,10 +35,13 @@ public:
     engine::GameObject* goAlertQuest = nullptr;
     engine::AudioClipPtr bgClip;
     engine::AudioClipPtr bgPvpClip;
+    // Loops still being made (home/HomeMusic.h), taken into bgClip and bgPvpClip once ready; until
+    // then the screen is silent where it would play them. The battle loop is asked for on the first
+    // battle.
+    std::shared_future<engine::AudioClipPtr> bgClipMaking;
+    std::function<std::shared_future<engine::AudioClipPtr>()> makeBgPvpClip;
     float fadeTime = 2.0f;    // seconds of the preview's fades
     float timeUpdate = 1.0f;  // seconds of game time between refreshes of the bar
-    // How many quests are finished and not yet collected (the quests install it); none: 0.
-    std::function<int32_t()> finishedQuestCount;
 
     // State.
     int32_t idListenSong = 9999;
@@ -47,6 +51,10 @@ public:
     // A preview starts this far into the song, seconds.
     static constexpr double kPreviewStartSeconds = 10.0;
     static constexpr const char* kLeaderboardName = "High Score";
+    static constexpr const char* kLocalRecordsPopup = "LocalRecordsUIPnl";
+    static constexpr const char* kMedalPopup = "MedalUIPnl";
+    static constexpr const char* kResetConfirmText =
+        "Delete all your progress? Cash, stars, songs and items will be lost.";
 
     engine::AudioSource& GetAudioSource() { return *audioSource; }
 
@@ -58,7 +66,10 @@ public:
     void OnClickMoreLife();
     void OnClickSetting();
     void OnClickShop(int32_t index);
+    // Opens the records kept on this device.
     void OnClickLeaderBoard();
+    // The rank title opens the medal panel.
+    void OnClickRank();
     void OnClickRewardVideo();
     // Stores that the player went to rate, then opens the store page (a stored setting) with the
     // system's opener.
@@ -84,7 +95,11 @@ protected:
     void Update() override;
 
 private:
+    enum class Loop { None, Home, Battle };
     void PlayClip(const engine::AudioClipPtr& clip);
+    // Plays the loop, or waits for it while it is being made.
+    void PlayLoop(Loop loop);
+    void TakeMadeLoops();
     void OnLoadTestMusicFinish();
     void UpdateAvatar();
     void FadeTo(float volume, float seconds);
@@ -92,5 +107,7 @@ private:
 
     std::unique_ptr<engine::AudioSource> audioSource;
     bool followsEquipment_ = false;
+    Loop waitingLoop_ = Loop::None;  // the loop that starts once it is made
+    std::shared_future<engine::AudioClipPtr> bgPvpClipMaking_;
     bool refreshed_ = false;
 };

@@ -17,6 +17,7 @@
 #include "library/catalogue/SongItemInfo.h"
 #include "library/songlist/ScreenActions.h"
 #include "library/songlist/SongListRules.h"
+#include "library/songlist/SongPlayStart.h"
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
 
@@ -184,32 +185,11 @@ engine::Routine ItemSongUI::PlayAfterDelay() {
 }
 
 void ItemSongUI::PlaySong() {
-    if (IsAudioInAssets()) {
-        StartPlay(info->songInfo.audioClip);
-        return;
-    }
-    SongDownloadManager* downloads = SongDownloadManager::GetInstance();
-    if (downloads == nullptr) {
-        engine::Log::Error("No song download manager to load " + info->songInfo.fileName);
-        return;
-    }
-    GameEventManager::OnNormalLoadFileFinish.SetSoleListener(this, &ItemSongUI::LoadSceneGame);
-    downloads->LoadNormalLocalSongCR(info->songInfo.fileName);
-}
-
-void ItemSongUI::LoadSceneGame() {
-    GameEventManager::OnNormalLoadFileFinish.RemoveListenersOf(this);
-    if (const SongDownloadManager* downloads = SongDownloadManager::GetInstance())
-        StartPlay(downloads->GetCurrSong());
-}
-
-void ItemSongUI::StartPlay(const engine::AudioClipPtr& clip) {
-    GameManager* session = GameManager::GetInstance();
-    if (session == nullptr)
-        return;
-    // The life is taken here, once the audio is ready, so a song that cannot be loaded costs none.
-    if (session->StartPlay(PlayRequest::Catalogue(info->id, clip)) == PlayStart::NeedLife)
-        songlist::AlertNeedLife();
+    songlist::StartSongPlay(*this, *info, PlayRequest::Catalogue(info->id, nullptr),
+                            [handle = GetHandle(), this] {
+                                if (handle.IsAlive())
+                                    RefreshControls();  // a file set aside shows its download again
+                            });
 }
 
 // ---- Download
@@ -234,6 +214,7 @@ void ItemSongUI::OnClickDownload() {
         GameEventManager::OnDownloadFail.AddListener(this, &ItemSongUI::OnDownloadFail);
         GameEventManager::OnDownloadSuccess.AddListener(this, &ItemSongUI::OnDownloadSuccess);
     }
+    playWhenDownloaded_ = true;
     if (txtProgressDownload != nullptr)
         txtProgressDownload->text = songlist::ProgressText(0, 0);
     downloads->DownloadSong(info->songInfo.folder, info->songInfo.fileName, info->id, actionDownload);
@@ -241,9 +222,16 @@ void ItemSongUI::OnClickDownload() {
 }
 
 void ItemSongUI::OnDownloadSuccess(const int32_t& id) {
-    // A finished download starts its song at once.
+    // A download started by Download starts its song at once; one started by Listen only previews.
+    if (info == nullptr || id != info->id || !playWhenDownloaded_)
+        return;
+    playWhenDownloaded_ = false;
+    OnClickPlay();
+}
+
+void ItemSongUI::OnDownloadFail(const int32_t& id) {
     if (info != nullptr && id == info->id)
-        OnClickPlay();
+        playWhenDownloaded_ = false;
 }
 
 void ItemSongUI::OnDownloadFinish(const bool&) {
@@ -265,6 +253,7 @@ void ItemSongUI::OnClickListen() {
         if (downloads == nullptr)
             return;
         SubscribePreviewDownload();
+        playWhenDownloaded_ = false;
         SetShown(goDownloading, true);
         downloads->DownloadSong(info->songInfo.folder, info->songInfo.fileName, info->id, actionDownload);
         return;

@@ -82,8 +82,6 @@ private:
     void UnlockSuccess();
     void PlayPreview();
     void PlaySong();
-    void LoadSceneGame();
-    void StartPlay(const engine::AudioClipPtr& clip);
     void SubscribePreviewDownload();
     void DropPreviewDownload();
     engine::Routine PlayAfterDelay();
@@ -97,10 +95,11 @@ private:
     void OnDownloadFinish(const bool& isSuccess);
     void OnEndDownload(const bool& isSuccess);
     void OnDownloadSuccess(const int32_t& id);
-    void OnDownloadFail(const int32_t&) {}
+    void OnDownloadFail(const int32_t& id);
 
     engine::ListenerId previewDownload_ = 0;
     bool followsDownloadFinish_ = false;
     bool followsDownloadResult_ = false;
+    bool playWhenDownloaded_ = false;  // the running download was started by Download, not Listen
     engine::RoutineHandle diskRoutine_;
 };

@@ -19,6 +19,7 @@
 #include "library/songlist/ItemTitleUI.h"
 #include "library/songlist/ScreenActions.h"
 #include "library/songlist/SongListRules.h"
+#include "library/songlist/SongPlayStart.h"
 #include "play/Health.h"
 #include "text/GameExtend.h"
 #include "text/StringDictionary.h"
@@ -277,16 +278,57 @@ void MusicListUI::FilterGenal(MusicGenal genre) {
 
 void MusicListUI::PlayEndless() {
     GameManager::LogAnalyticsEvent("ENDLESS_PLAY");
-    GameManager* session = GameManager::GetInstance();
     DataManager* data = DataManager::GetInstance();
-    if (session == nullptr || data == nullptr)
+    if (GameManager::GetInstance() == nullptr || data == nullptr)
         return;
-    session->IsEndless = true;
+    if (const SongItemInfo* song = data->GetRandomPlayableSongByMode(SongLevel::Normal)) {
+        songlist::StartSongPlay(*this, *song, PlayRequest::Endless(song->id, nullptr));
+        return;
+    }
+    // No Normal song is on the device yet: fetch one, with its progress on the button, then play it.
     const SongItemInfo* song = data->GetRandomSongByMode(SongLevel::Normal);
-    if (song == nullptr)
+    SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+    if (song == nullptr || downloads == nullptr)
         return;
-    GameEventManager::PlaySongEvent.Invoke(song->id);
-    session->LoadAsyncScene(kInGameScene);
+    if (!songlist::HasNetwork()) {
+        songlist::Alert(StringDictionary::STRING_113());
+        return;
+    }
+    if (downloads->CheckDownloadingStatus()) {
+        songlist::Alert(ItemSongUI::kOtherDownloadAlert);
+        return;
+    }
+    const std::string label = txtEndless != nullptr ? txtEndless->text : std::string();
+    auto restoreLabel = [this, label] {
+        if (txtEndless != nullptr)
+            txtEndless->text = label;
+    };
+    auto dropReplies = [this] {
+        GameEventManager::OnDownloadSuccess.RemoveListenersOf(this);
+        GameEventManager::OnDownloadFail.RemoveListenersOf(this);
+    };
+    const int32_t id = song->id;
+    GameEventManager::OnDownloadSuccess.AddListener(this, [this, id, song, restoreLabel, dropReplies](int32_t done) {
+        if (done != id)
+            return;
+        dropReplies();
+        restoreLabel();
+        songlist::StartSongPlay(*this, *song, PlayRequest::Endless(id, nullptr));
+    });
+    GameEventManager::OnDownloadFail.AddListener(this, [id, restoreLabel, dropReplies](int32_t failed) {
+        if (failed != id)
+            return;
+        dropReplies();
+        restoreLabel();
+        songlist::Alert(StringDictionary::STRING_503());
+    });
+    if (txtEndless != nullptr)
+        txtEndless->text = songlist::ProgressText(0, 0);
+    downloads->DownloadSong(song->songInfo.folder, song->songInfo.fileName, id,
+                            [handle = GetHandle(), this](int64_t bytes, int64_t total) {
+                                if (handle.IsAlive() && txtEndless != nullptr)
+                                    txtEndless->text = songlist::ProgressText(bytes, total);
+                            });
 }
 
 void MusicListUI::OnClickPvP() {
@@ -324,7 +366,9 @@ void MusicListUI::OnClickChampionsLeague() {
             songlist::Alert(StringDictionary::STRING_113());
             return;
         case songlist::EntryCheck::NotEnoughStars:
-            songlist::Alert(StringDictionary::STRING_516());
+            // The league is open: the player is told what it asks for, as the battle button does.
+            songlist::Alert(StringDictionary::STRING_116() + std::to_string(starRequirementChampion) +
+                            StringDictionary::STRING_117());
             return;
         case songlist::EntryCheck::NeedName:
             songlist::OpenPopup(kNamePopup);

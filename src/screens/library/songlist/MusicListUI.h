@@ -50,6 +50,7 @@ public:
     engine::GameObject* goOwnMusicHeader = nullptr;  // the notice and upload buttons, with the own-music list
     engine::GameObject* btnUploadVideo = nullptr;
     engine::GameObject* btnUploadCash = nullptr;
+    engine::ui::Text* txtEndless = nullptr;  // the endless button's label; shows a download's progress
     engine::ui::ScrollRect* scrollRect = nullptr;
     engine::ui::ScrollRect* scrollRect2 = nullptr;
     engine::ui::ScrollRect* scrollRect3 = nullptr;

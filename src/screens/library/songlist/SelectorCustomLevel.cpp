@@ -11,7 +11,7 @@ void SelectorCustomLevel::Init(std::function<void()> action) {
 
 void SelectorCustomLevel::OnClickCustomLevel(int32_t level) {
     if (GameManager* session = GameManager::GetInstance())
-        session->customLevel = songlist::CustomLevelFromButton(level);
+        session->SetCustomLevel(songlist::CustomLevelFromButton(level));
     // The action may hide or replace this chooser; it runs from a copy.
     const std::function<void()> action = action_;
     if (action)

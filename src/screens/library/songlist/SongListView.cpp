@@ -1,6 +1,8 @@
 #include "library/songlist/SongListView.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 #include "art/Palette.h"
 #include "art/SpriteNames.h"
@@ -42,6 +44,13 @@ constexpr float kActionWidth = 190.0f;
 constexpr float kActionHeight = 62.0f;
 constexpr Color kGenreColour{1.0f, 0.0f, 1.0f};  // the genre's magenta
 constexpr float kOwnMusicHeader = 96.0f;
+
+// Total stars the modes ask for. The league lets in a player with four three-star songs; a battle
+// asks for more play, as its stake comes back more often.
+constexpr int32_t kPvpStars = 20;
+constexpr int32_t kLeagueStars = 12;
+constexpr engine::Vector2 kRequirementBadge{70.0f, 36.0f};
+constexpr float kLabelShiftForBadge = 24.0f;
 
 Color LevelColour(SongLevel level) {
     switch (level) {
@@ -86,23 +95,8 @@ art::ButtonParts MakeCaptionButton(GameObject* parent, const char* name, const B
     return parts;
 }
 
-// A scroll view: the viewport (masked, catching drags) and its content, rows stacked from the top.
-struct ScrollParts {
-    ui::ScrollRect* scroll = nullptr;
-    GameObject* content = nullptr;
-};
-
-ScrollParts MakeScrollView(GameObject* parent, const char* name, const Box& box) {
-    ui::Image* viewport = art::MakeImage(parent, name, box, {1, 1, 1, 0});
-    viewport->raycastTarget = true;
-    GameObject* object = &viewport->GetGameObject();
-    object->AddComponent<ui::RectMask>();
-    ScrollParts parts;
-    parts.content = art::MakeRect(object, "Content", Box{{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
-    parts.scroll = object->AddComponent<ui::ScrollRect>();
-    parts.scroll->content = art::GetRect(parts.content);
-    return parts;
-}
+using art::MakeScrollView;
+using art::ScrollParts;
 
 Box RowBox() {
     return Box{{0, 1}, {1, 1}, {0, 0}, {0, kRowHeight}, {0.5f, 1}};
@@ -263,6 +257,7 @@ MusicListUI* BuildMusicListPanel(GameObject* screens) {
     art::ButtonParts endless = MakeCaptionButton(root, "Endless", column(1), HomeCaption::Endless,
                                                art::ButtonStyle::Primary, art::sprite::kReplay);
     endless.button->onClick.AddListener(panel, &MusicListUI::PlayEndless);
+    panel->txtEndless = endless.label;
     art::ButtonParts battle = MakeCaptionButton(root, "Battle", column(2), HomeCaption::Battle,
                                               art::ButtonStyle::Secondary, art::sprite::kSword);
     battle.button->onClick.AddListener(panel, &MusicListUI::OnClickPvP);
@@ -272,6 +267,20 @@ MusicListUI* BuildMusicListPanel(GameObject* screens) {
     art::ButtonParts update = MakeCaptionButton(root, "Update", column(4), HomeCaption::Update, art::ButtonStyle::Secondary,
                                               art::sprite::kDownload);
     update.button->onClick.AddListener(panel, &MusicListUI::OnClickUpdateResource);
+    // What each mode asks for, on its button, so a player knows before pressing.
+    panel->starRequirementPvp = kPvpStars;
+    panel->starRequirementChampion = kLeagueStars;
+    for (auto [button, stars] : {std::pair{&battle, kPvpStars}, std::pair{&league, kLeagueStars}}) {
+        GameObject* badge = art::MakeRect(button->object, "StarRequirement",
+                                          Box::Anchored({1, 0.5f}, kRequirementBadge, {-10, 0}));
+        art::MakeImage(badge, "Back", Box::Fill(), {0, 0, 0, 0.3f}, art::sprite::kButton);
+        art::MakeImage(badge, "Star", Box::Anchored({0, 0.5f}, {24, 24}, {8, 0}), palette::kGold, art::sprite::kStar);
+        art::MakeLabel(badge, "Stars", Box::Anchored({1, 0.5f}, {40, 34}, {-8, 0}), std::to_string(stars),
+                       fontsize::kSmall, palette::kGold, ui::TextAnchor::MiddleRight);
+        // The caption moves left to leave the badge room.
+        if (ui::RectTransform* rect = button->label ? art::GetRect(&button->label->GetGameObject()) : nullptr)
+            rect->layout.anchoredPosition.x -= kLabelShiftForBadge;
+    }
 
     // The three lists in the same place; the tabs show one at a time.
     const Box listBox = Inset(kListLeft, kMargin, kListTop, 20);

@@ -1,0 +1,54 @@
+#include "versus/VersusCaptions.h"
+
+#include "text/CaptionTable.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using Row = std::pair<VersusCaption, CaptionRow>;
+
+// Columns: English, Vietnamese, Arabic, Chinese (Simplified), Chinese (Traditional), German, Hindi,
+// Japanese, Korean, Malay, French, Portuguese, Portuguese2, Russian, SpanishLatin, Spanish, Thai.
+constexpr std::array<Row, 9> kCaptions = {{
+    {VersusCaption::Battle,
+     {"Battle", "Đối đầu", "مواجهة", "对战", "對戰", "Duell", "मुकाबला", "バトル", "대결", "Pertarungan", "Duel",
+      "Batalha", "Batalha", "Битва", "Batalla", "Batalla", "ประลอง"}},
+    {VersusCaption::FindingOpponent,
+     {"Finding an opponent", "Đang tìm đối thủ", "جارٍ البحث عن منافس", "正在寻找对手", "正在尋找對手",
+      "Gegner wird gesucht", "प्रतिद्वंद्वी खोजा जा रहा है", "対戦相手を探しています", "상대를 찾는 중",
+      "Mencari lawan", "Recherche d'un adversaire", "Procurando um oponente", "À procura de um adversário",
+      "Поиск соперника", "Buscando un rival", "Buscando un rival", "กำลังหาคู่แข่ง"}},
+    {VersusCaption::Bet,
+     {"Bet", "Cược", "الرهان", "赌注", "賭注", "Einsatz", "दांव", "ベット", "베팅", "Taruhan", "Mise", "Aposta",
+      "Aposta", "Ставка", "Apuesta", "Apuesta", "เดิมพัน"}},
+    {VersusCaption::ChampionLeague,
+     {"Champion League", "Giải vô địch", "دوري الأبطال", "冠军联赛", "冠軍聯賽", "Meisterliga", "चैंपियन लीग",
+      "チャンピオンリーグ", "챔피언 리그", "Liga Juara", "Ligue des champions", "Liga dos Campeões",
+      "Liga dos Campeões", "Лига чемпионов", "Liga de Campeones", "Liga de Campeones", "ลีกแชมเปียน"}},
+    {VersusCaption::Quit,
+     {"Quit", "Thoát", "انسحاب", "退出", "退出", "Aufgeben", "छोड़ें", "棄権", "기권", "Keluar", "Abandonner",
+      "Desistir", "Desistir", "Выйти", "Abandonar", "Abandonar", "ออก"}},
+    {VersusCaption::Champion,
+     {"Champion", "Nhà vô địch", "البطل", "冠军", "冠軍", "Champion", "चैंपियन", "チャンピオン", "챔피언", "Juara",
+      "Champion", "Campeão", "Campeão", "Чемпион", "Campeón", "Campeón", "แชมเปียน"}},
+    {VersusCaption::NextMatch,
+     {"Next match", "Trận tiếp theo", "المباراة التالية", "下一场比赛", "下一場比賽", "Nächstes Match",
+      "अगला मुकाबला", "次の試合", "다음 경기", "Perlawanan seterusnya", "Prochain match", "Próxima partida",
+      "Próxima partida", "Следующий матч", "Próximo partido", "Próximo partido", "แมตช์ถัดไป"}},
+    {VersusCaption::Home,
+     {"Home", "Trang chủ", "الرئيسية", "主页", "主頁", "Start", "होम", "ホーム", "홈", "Utama", "Accueil", "Início",
+      "Início", "Домой", "Inicio", "Inicio", "หน้าหลัก"}},
+    {VersusCaption::BackHomeIn,
+     {"Back home in", "Về trang chủ sau", "العودة إلى الرئيسية بعد", "返回主页", "返回主頁", "Zurück in",
+      "होम पर वापसी", "ホームに戻るまで", "홈으로 돌아가기까지", "Kembali dalam", "Retour dans", "Voltando em",
+      "Regresso em", "Возврат через", "Regreso en", "Vuelta en", "กลับหน้าหลักใน"}},
+}};
+
+}  // namespace
+
+std::string GetVersusCaption(VersusCaption caption) {
+    const CaptionRow* row = FindCaptionRow<VersusCaption>(kCaptions, caption);
+    return row ? StringDictionary::DetechLanguage(*row) : std::string();
+}
