@@ -14,7 +14,10 @@
 #include "engine/text/TextRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/localization/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Canvas.h"
 #include "platform/text/FontTextRenderer.h"
 #include "platform/video/OffscreenVideo.h"
 #include "platform/video/PngFile.h"
@@ -27,6 +30,8 @@
 #include "play/gift/GiftStorage.h"
 #include "play/gift/ProcessGiftUI.h"
 #include "play/hud/AlertInGame.h"
+#include "play/hud/CutFeedback.h"
+#include "play/node/Node.h"
 #include "play/hud/GameUI.h"
 #include "testkit/PlayRig.h"
 
@@ -148,6 +153,79 @@ TEST_F(GameUiTest, NoStarShowsTheFailureAfterTwoSecondsWithoutBonus) {
     Advance(3.0);
     for (engine::GameObject* star : ui.endGameUI->Stars) EXPECT_FALSE(IsShown(star));
     EXPECT_EQ(session->GetCurrGold(), 0);
+}
+
+// One verdict: the title and the banner tell the same story, and what the play earned shows apart
+// from the wallet.
+TEST_F(GameUiTest, TheResultsTitleAndBannerAgreeAndTheEarnedCashStandsApart) {
+    struct Case {
+        int nodes, sliced, stars;
+        PlayCaption title;
+        bool banner;
+        PlayCaption bannerText;
+    };
+    for (const Case& c : {Case{10, 8, 2, PlayCaption::SongComplete, false, PlayCaption::StarHint},
+                          Case{10, 4, 0, PlayCaption::SongFailed, true, PlayCaption::StarHint},
+                          Case{0, 0, 0, PlayCaption::NoBeats, true, PlayCaption::NoBeatsDetail}}) {
+        SCOPED_TRACE(GetPlayCaption(c.title));
+        session->AddGold(500 - session->GetCurrGold());
+        session->goldAtPlayStart = 500;
+        SetPlay(ModePlay::Normal, c.sliced, 3);
+        session->starHandle = std::make_unique<StarCalculate>(c.nodes);
+        session->starHandle->AddCount(c.sliced);
+        ui.endPanel->SetActive(true);
+        Advance(0.1);
+        EndGameUI& end = *ui.endGameUI;
+        EXPECT_EQ(end.txtTitle->text, GetPlayCaption(c.title));
+        EXPECT_EQ(IsShown(end.goLose), c.banner);
+        if (c.banner)
+            EXPECT_EQ(end.txtVerdict->text, GetPlayCaption(c.bannerText));
+        const bool paid = c.title == PlayCaption::SongComplete;
+        EXPECT_EQ(end.txtEarned->text, GetPlayCaption(PlayCaption::Earned) + (paid ? "  +3" : "  +0"));
+        EXPECT_EQ(end.txtGold->text, paid ? "503" : "500");
+        Advance(3.0);
+        int lit = 0;
+        for (engine::GameObject* star : end.Stars) lit += IsShown(star);
+        EXPECT_EQ(lit, c.stars);
+        ui.endPanel->SetActive(false);
+    }
+}
+
+// Each judgement shows its word where the node stood, in the player's language, and is gone within
+// half a second; a quick run of judgements reuses the oldest label.
+TEST_F(GameUiTest, EachCutAndMissShowsItsWordWhereTheNodeStoodAndFadesAway) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    cameraObject->GetTransform().SetPosition({0.0f, 0.0f, -1000.0f});  // every place a node may stand
+    engine.StepFrames(clock, 1);
+    CutFeedback& feedback = *ui.cutFeedback;
+    const auto shown = [&] {
+        std::vector<engine::ui::Text*> on;
+        for (engine::ui::Text* mark : feedback.marks)
+            if (mark->GetGameObject().IsActiveSelf()) on.push_back(mark);
+        return on;
+    };
+    engine::Localization::GetInstance().SetCurrentLanguage("Japanese");
+    E::PlayerSlicePerfectEvent.Invoke(30);
+    E::PlayerSliceGreatEvent.Invoke(60);
+    E::PlayerMissnodeEvent.Invoke();
+    engine::Localization::GetInstance().SetCurrentLanguage("English");
+    std::vector<engine::ui::Text*> on = shown();
+    ASSERT_EQ(on.size(), 3u);
+    EXPECT_EQ(on[0]->text, "パーフェクト");
+    EXPECT_EQ(on[2]->text, "ミス");
+    const engine::Vector3 node = camera->WorldToScreenPoint(Node::GetJudgedPosition());
+    const float scale = feedback.canvas->GetScaleFactor();
+    const engine::Vector2 at = on[0]->GetGameObject().GetComponent<engine::ui::RectTransform>()->layout.anchoredPosition;
+    EXPECT_NEAR(at.x, node.x / scale, 1.0f);
+    EXPECT_NEAR(at.y, node.y / scale, CutFeedback::kRise);
+    for (engine::ui::Text* mark : on) EXPECT_LT(mark->color.a, 1.0f) << "see-through over the nodes";
+
+    Advance(0.55);
+    EXPECT_TRUE(shown().empty());
+    for (size_t i = 0; i < feedback.marks.size() + 2; ++i) E::PlayerSliceGreatEvent.Invoke(int32_t(i));
+    EXPECT_EQ(shown().size(), feedback.marks.size());
 }
 
 TEST_F(GameUiTest, PauseStopsTheGameExceptInMatches) {

@@ -72,7 +72,8 @@ TEST_F(GiftBuilderTest, TheRewardGemCountsEachSlashAcrossItThroughTheRayTester) 
     EXPECT_EQ(item->GetGameObject().GetTag(), "Node");
     // Straight ahead of the rig's camera (90° view, 1000 pixels): its hit box covers about ±135 pixels.
     item->GetGameObject().GetTransform().SetPosition({0.0f, 0.0f, 3.5f});
-    session->starHandle = std::make_unique<StarCalculate>(0);  // no nodes: 3 stars
+    session->starHandle = std::make_unique<StarCalculate>(10);
+    session->starHandle->AddCount(10);  // every node: 3 stars
     ASSERT_FLOAT_EQ(item->GetTimeSlice(), 4.0f);
     item->StartReward();
     rig->Step();
@@ -187,7 +188,8 @@ TEST_F(GiftBuilderTest, TheGemGlowsAtTheCentreAndThePanelSitsBottomRight) {
         session->giftStorage->SetCurrPoint(10);
         ItemReward* item = app::BuildRewardItem();
         item->GetGameObject().GetTransform().SetPosition({0.0f, 0.0f, 3.5f});
-        session->starHandle = std::make_unique<StarCalculate>(0);
+        session->starHandle = std::make_unique<StarCalculate>(10);
+        session->starHandle->AddCount(10);
         item->GetTimeSlice();
         item->StartReward();
         app::BuildGiftProgress(art::MakeCanvas("GameUI", 10));

@@ -173,7 +173,7 @@ TEST_F(GameManagerTest, AnImportedSongsStarsCountSlicedWavesAgainstCreatedWaves)
         {"9 of 10 one-node waves", 10, 1, 9, 3},
         {"15 of 20 three-node waves", 20, 3, 15, 1},
         {"every wave cut, half its nodes missed", 10, 2, 10, 3},
-        {"nothing created", 0, 1, 0, 3},
+        {"nothing created: no star", 0, 1, 0, 0},
     };
     session->gameType = ModePlay::LocalFile;
     session->PathCurrMyMusicSong = "/music/song.mp3";

@@ -166,8 +166,8 @@ TEST(StarCalculateTest, StarsFromSlicedNodes) {
         {10, 5, 1},
         {10, 4, 0},
         {10, 0, 0},
-        {0, 0, 3},
-        {0, 7, 3},  // an empty chart
+        {0, 0, 0},  // no node to cut: nothing earned
+        {0, 7, 0},
         {1, 0, 3},  // trunc(0.97) is 0: one node needs no slice
         {2, 0, 0},
         {2, 1, 3},

@@ -18,6 +18,8 @@ public:
     explicit RewardSlasher(engine::ScriptedFingers& fingers) : fingers_(fingers) {}
 
     void BeforeFrame(const engine::Engine& engine, const engine::Camera& camera);
+    // Slashes started so far.
+    int32_t GetSlashCount() const { return slashes_; }
 
     // Frames of one slash (press, moves) and the frames between two.
     static constexpr int kSlashFrames = 6;

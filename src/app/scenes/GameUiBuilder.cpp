@@ -15,6 +15,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,7 @@
 #include "play/gift/ProcessGiftUI.h"
 #include "play/hud/AlertIconInGame.h"
 #include "play/hud/AlertInGame.h"
+#include "play/hud/CutFeedback.h"
 #include "play/hud/GamePlayUI.h"
 #include "play/hud/GameUI.h"
 #include "play/hud/ItemPerfectUI.h"
@@ -68,6 +70,10 @@ constexpr float kHudStarGap = 50.0f;
 constexpr float kComboSize = 64.0f;
 constexpr float kRateDiameter = 92.0f;
 constexpr float kPauseSize = 72.0f;
+
+// The words at the cut: enough labels for the fastest run of waves, small enough to see through.
+constexpr int kCutMarks = 8;
+constexpr float kCutMarkSize = 26.0f;
 
 // Result panel.
 constexpr Vector2 kEndCard{1060.0f, 640.0f};
@@ -511,8 +517,11 @@ SliceHistogramView* BuildHistogram(GameObject* card, Vector2 offset) {
 }
 
 void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
-    art::PopupParts popup = MakeCaptionPopup(canvas, "EndGameUI", kEndCard, PlayCaption::SongComplete);
+    // The title is the play's verdict, set by the panel when it shows.
+    art::PopupParts popup =
+        art::MakePopup(canvas, "EndGameUI", kEndCard, GetPlayCaption(PlayCaption::SongComplete));
     auto* end = popup.root->AddComponent<EndGameUI>();
+    end->txtTitle = popup.title;
     GameObject* card = popup.card;
     const float left = -kEndCard.x / 4 + 10;  // centre of the left column
 
@@ -528,9 +537,9 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
         end->inactiveStars.push_back(frame);
     }
     ui::Image* lose =
-        art::MakeImage(card, "Lose", Box::Centered({300, 52}, {left, 96}), palette::kBad, sprite::kButton);
-    MakeCaption(&lose->GetGameObject(), "Label", Box::Fill(), PlayCaption::SongFailed, fontsize::kBody,
-                palette::kText);
+        art::MakeImage(card, "Lose", Box::Centered({440, 52}, {left, 96}), palette::kBad, sprite::kButton);
+    end->txtVerdict = art::MakeLabel(&lose->GetGameObject(), "Label", Box::Fill(4),
+                                     GetPlayCaption(PlayCaption::StarHint), fontsize::kSmall, palette::kText);
     end->goLose = &lose->GetGameObject();
 
     end->txtPoint = art::MakeLabel(card, "Point", Box::Centered({480, 96}, {left, 40}), "0", fontsize::kHuge,
@@ -547,9 +556,13 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
     end->txtGold = art::MakeLabel(card, "Gold", Box::Centered({130, 36}, {left + 200, -74}), "0",
                                   fontsize::kBody, palette::kGold, ui::TextAnchor::MiddleLeft);
 
+    // What this play earned, apart from the wallet beside it.
+    end->txtEarned = art::MakeLabel(card, "Earned", Box::Centered({450, 26}, {left, -106}), "",
+                                    fontsize::kSmall, palette::kGold);
+
     // The bonus box: slices on the reward item paid as cash, multiplied by a watched video.
     ui::Image* bonusBox =
-        art::MakeCard(card, "Bonus", Box::Centered({450, 92}, {left, -150}), palette::kPanelRaised);
+        art::MakeCard(card, "Bonus", Box::Centered({450, 88}, {left, -166}), palette::kPanelRaised);
     auto* bonus = bonusBox->GetGameObject().AddComponent<EndGameBonus>();
     MakeCaption(&bonusBox->GetGameObject(), "Caption", Box::Anchored({0, 0.5f}, {150, 30}, {20, 16}),
                 PlayCaption::SliceBonus, fontsize::kSmall, palette::kTextDim, ui::TextAnchor::MiddleLeft);
@@ -597,6 +610,20 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
     out.endGameUI = end;
 }
 
+// The words at the cut: a ring of small labels over the playfield, under every panel.
+CutFeedback* BuildCutMarks(GameObject* canvas) {
+    GameObject* layer = art::MakeRect(canvas, "CutMarks", Box::Fill());
+    auto* feedback = layer->AddComponent<CutFeedback>();
+    feedback->canvas = canvas->GetComponent<ui::Canvas>();
+    for (int i = 0; i < kCutMarks; ++i) {
+        ui::Text* mark = art::MakeLabel(layer, "Mark", Box::Anchored({0, 0}, {220, 40}), "", kCutMarkSize,
+                                        palette::kText);
+        mark->GetGameObject().SetActive(false);
+        feedback->marks.push_back(mark);
+    }
+    return feedback;
+}
+
 // The Perfect overlay lives for the whole run: it is made by the first play and kept.
 void BuildPerfectOverlay() {
     if (PerfaceUIPanel::GetInstance())
@@ -641,6 +668,7 @@ GameUiObjects BuildGameUi() {
     BuildTopCentre(*hud, canvas);
     const RightPieces right = BuildRight(*hud, canvas);
     BuildEffects(*hud, canvas, right);
+    out.cutFeedback = BuildCutMarks(canvas);
     const GiftProgressObjects gift = BuildGiftProgress(canvas);
     hud->ItemBigSliceReward = BuildRewardItem();
 

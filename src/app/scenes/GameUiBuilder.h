@@ -1,5 +1,6 @@
 #pragma once
 
+class CutFeedback;
 class EndGameUI;
 class GameUI;
 class PauseUI;
@@ -22,6 +23,7 @@ struct GameUiObjects {
     ReviveUI* reviveUI = nullptr;
     engine::GameObject* gameOverPanel = nullptr;
     SliceOffsetCollector* collector = nullptr;
+    CutFeedback* cutFeedback = nullptr;  // the words at the cut
 };
 
 // Builds the play screen into the active scene: the HUD (title and progress top-left, the score

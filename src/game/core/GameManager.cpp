@@ -274,6 +274,7 @@ void GameManager::OnPlaySong(int32_t idSong) {
 
     numberGoldRewardSlice = totalNode = maxCombo = countMiss = countPerfect = countGreat = 0;
     lastSliceIndex = comboStreak = countSliceWave = 0;
+    goldAtPlayStart = GetCurrGold();
     if (giftStorage) giftStorage->PlayNewSong();
 }
 

@@ -63,6 +63,7 @@ public:
     int32_t totalNode = 0;       // waves created: nodes of one wave share an index and count once
     int32_t countSliceWave = 0;  // waves sliced, counted the same way; an imported song's stars
     int32_t lastIdNode = 0;
+    int32_t goldAtPlayStart = 0;  // the wallet when the play was set up: what the play earned is the rest
 
     // The equipped theme's decoration now under themePlace; none until a play or the tutorial
     // places one, and none again once the home scene has loaded.

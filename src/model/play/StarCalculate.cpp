@@ -12,6 +12,8 @@ int32_t Threshold(float percent, int32_t nodeCount) {
 }  // namespace
 
 int32_t StarCalculate::GetStarCount() const {
+    if (nodeCount <= 0)
+        return 0;
     if (slideNodeCount >= Threshold(threeStarPercent, nodeCount))
         return 3;
     if (slideNodeCount >= Threshold(twoStarPercent, nodeCount))

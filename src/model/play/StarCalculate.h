@@ -3,7 +3,8 @@
 
 // The star rating of one play: sliced nodes against the chart's node count. Each threshold is the
 // product of its fraction and the node count in single precision, truncated toward zero, so a chart
-// of 10 nodes needs 9, 8 and 5 slices for 3, 2 and 1 stars, and a chart of 0 nodes gives 3 stars.
+// of 10 nodes needs 9, 8 and 5 slices for 3, 2 and 1 stars. A play with no node to cut earns no star
+// (the thresholds would all be 0 and hand out 3 for nothing).
 class StarCalculate {
 public:
     explicit StarCalculate(int32_t nodeCount = 0) : nodeCount(nodeCount) {}

@@ -152,6 +152,26 @@ TEST_F(LifeDisplayTest, FollowsTheLivesCounterUntilDestroyed) {
     EXPECT_EQ(GameEventManager::CounterLifeEvent.ListenerCount(), listenersBefore);
 }
 
+// The top bar's chip reads the lives clock between the counter's checks: it ticks every second as
+// the popup does and hides once the pool is full.
+TEST_F(LifeDisplayTest, TicksWithTheLivesClockAndHidesWhenFull) {
+    SetLives(3);
+    health->SetStartTimeCounter(kNoon);
+    wall.Set(15, 12, 4, 28);
+    engine::GameObject* chip = MakeLifeDisplay(canvas, art::Box::Centered({140, 54}));
+    Frames(1);
+    auto* display = chip->GetComponent<LifeUIPanel>();
+    EXPECT_EQ(display->txtTimer->text, "05 : 32");
+    wall.Set(15, 12, 4, 29);
+    Frames(20);
+    EXPECT_EQ(display->txtTimer->text, "05 : 31");
+    EXPECT_TRUE(display->display->IsActiveSelf());
+    SetLives(5);
+    Frames(20);
+    EXPECT_EQ(display->txtLife->text, "5/5");
+    EXPECT_FALSE(display->display->IsActiveSelf());
+}
+
 class MedalPanelTest : public ::testing::Test, public LivesPanelsRig {
 protected:
     // The rows under the panel, top to bottom: text, with " <" on the row that has the arrow.

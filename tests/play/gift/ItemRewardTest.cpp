@@ -92,8 +92,8 @@ TEST_F(ItemRewardTest, TheItemStaysOneSecondLongerThanTheStars) {
         int32_t nodes, sliced;
         float seconds;
     };
-    // A chart of 0 nodes rates 3 stars; 10 nodes with 8 sliced rate 2; with none, 0.
-    for (const Case& c : {Case{0, 0, 4.0f}, Case{10, 8, 3.0f}, Case{10, 0, 0.0f}}) {
+    // 10 nodes all sliced rate 3 stars; 8 sliced rate 2; none, 0; a chart of no nodes earns none.
+    for (const Case& c : {Case{10, 10, 4.0f}, Case{10, 8, 3.0f}, Case{10, 0, 0.0f}, Case{0, 0, 0.0f}}) {
         SCOPED_TRACE(c.seconds);
         auto* session = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         session->starHandle = std::make_unique<StarCalculate>(c.nodes);

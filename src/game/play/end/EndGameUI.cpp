@@ -1,5 +1,6 @@
 #include "play/end/EndGameUI.h"
 
+#include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/routine/RoutineWaits.h"
@@ -25,7 +26,25 @@ void EndGameUI::Awake() {
 }
 
 void EndGameUI::OnEnable() {
+    GameEventManager::ChangeLanguageEvent.AddListener(this, &EndGameUI::ShowTexts);
     ShowResult();
+}
+
+void EndGameUI::OnDisable() {
+    GameEventManager::ChangeLanguageEvent.RemoveListener(this, &EndGameUI::ShowTexts);
+}
+
+void EndGameUI::ShowTexts() {
+    if (txtTitle)
+        txtTitle->text = GetPlayCaption(verdict_);
+    if (txtVerdict)
+        txtVerdict->text = GetPlayCaption(verdict_ == PlayCaption::NoBeats ? PlayCaption::NoBeatsDetail
+                                                                            : PlayCaption::StarHint);
+    if (txtCombo) {
+        GameManager* session = hud::GetSession();
+        txtCombo->text =
+            GetPlayCaption(PlayCaption::ComboTimes) + (session ? session->GetmaxCombo() : std::string("0"));
+    }
 }
 
 void EndGameUI::ShowResult() {
@@ -33,9 +52,6 @@ void EndGameUI::ShowResult() {
     GameManager* session = hud::GetSession();
     if (txtPoint)
         txtPoint->text = session ? session->GetPlayerPoint() : "0";
-    if (txtCombo)
-        txtCombo->text =
-            GetPlayCaption(PlayCaption::ComboTimes) + (session ? session->GetmaxCombo() : std::string("0"));
     if (txtBest) {
         const SongAchievement* best = session && session->playerInfo && session->songInfo
                                           ? session->playerInfo->GetSongAchievement(session->songInfo->id)
@@ -45,15 +61,26 @@ void EndGameUI::ShowResult() {
     if (histogramView && collector)
         histogramView->Show(collector->GetHistogram());
 
+    const int32_t stars = hud::GetPlayStarRating();
+    // One verdict, which the title and the banner both tell.
+    const bool noBeats = session && session->starHandle && session->starHandle->GetNodeCount() <= 0;
+    verdict_ = noBeats                                   ? PlayCaption::NoBeats
+               : stars > 0 || (session && session->IsEndless) ? PlayCaption::SongComplete
+                                                        : PlayCaption::SongFailed;
+    ShowTexts();
     if (session && session->IsEndless) {
         for (engine::GameObject* frame : inactiveStars)
             if (frame)
                 frame->SetActive(false);
+        if (goLose)
+            goLose->SetActive(false);
         return;
     }
-    const int32_t stars = hud::GetPlayStarRating();
     if (stars <= 0) {
         engine::SoundLibrary::Play("NoStar", kFullVolume, endgame::kNoStarDelay);
+        for (engine::GameObject* star : Stars)
+            if (star)
+                star->SetActive(false);
         if (goLose)
             goLose->SetActive(true);
         if (Bonus)
@@ -90,8 +117,17 @@ engine::Routine EndGameUI::TurnInStar(engine::GameObject* star, double delay) {
 }
 
 void EndGameUI::Update() {
-    if (GameManager* session = hud::GetSession(); txtGold && session)
+    GameManager* session = hud::GetSession();
+    if (session == nullptr)
+        return;
+    if (txtGold)
         txtGold->text = GameExtend::ToMoney(session->GetCurrGold());
+    if (txtEarned) {
+        // The bonus, and a watched video's multiple of it, land while the panel shows.
+        const int32_t earned = session->GetCurrGold() - session->goldAtPlayStart;
+        txtEarned->text = GetPlayCaption(PlayCaption::Earned) + (earned < 0 ? "  -" : "  +") +
+                          GameExtend::ToMoney(earned < 0 ? -earned : earned);
+    }
 }
 
 void EndGameUI::OnDestroy() {

@@ -2,6 +2,8 @@
 #include "engine/routine/RoutineOwner.h"
 
 #include <string>
+
+#include "play/hud/PlayCaptions.h"
 #include <vector>
 
 class EndGameBonus;
@@ -30,18 +32,27 @@ public:
     static constexpr char combo[] = "Combo x";  // English; shown as PlayCaption::ComboTimes
 
     // Beyond the result itself (may be none).
+    engine::ui::Text* txtTitle = nullptr;   // the verdict, which the failure banner agrees with
+    engine::ui::Text* txtVerdict = nullptr;  // the banner's text
+    engine::ui::Text* txtEarned = nullptr;  // the cash this play earned, apart from the wallet
     engine::ui::Text* txtBest = nullptr;  // the song's best points
     engine::ui::Text* txtGold = nullptr;  // the player's cash, kept current while shown
     SliceHistogramView* histogramView = nullptr;
     SliceOffsetCollector* collector = nullptr;
 
+    // The verdict of the play shown: complete, failed (no star), or no beats (no node came).
+    PlayCaption GetVerdict() const { return verdict_; }
+
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
     void ShowResult();
+    void ShowTexts();  // the verdict's title and banner in the current language
+    PlayCaption verdict_ = PlayCaption::SongComplete;
     engine::Routine TurnInStar(engine::GameObject* star, double delay);
 };

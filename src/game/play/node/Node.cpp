@@ -177,8 +177,10 @@ void Node::OpenWindow() {
 }
 
 void Node::Expire() {
-    if (!IsBomb())
+    if (!IsBomb()) {
+        judgedPosition_ = GetTransform().GetPosition();
         GameEventManager::PlayerMissnodeEvent.Invoke();
+    }
     RemoveSubscriptions();
     ReturnToPool();
 }
@@ -245,6 +247,7 @@ void Node::SliceNode() {
             SpawnEffect(effects->GetFxSlice(TypeDirection::Bomb), kBombEffectSeconds);
     } else {
         GameEventManager::PlayerSliceNodeEvent.Invoke(index);
+        judgedPosition_ = GetTransform().GetPosition();
         if (JudgeSlice(GetCurrentFrame() - index) == SliceJudgement::Perfect)
             GameEventManager::PlayerSlicePerfectEvent.Invoke(index);
         else

@@ -66,6 +66,10 @@ public:
     static constexpr float kEffectSeconds = 0.5f;
     static constexpr float kBombEffectSeconds = 1.0f;
 
+    // Where the node being judged stands (world), read by the listeners of its Perfect, Great and
+    // miss events (the cut marks); set just before those events are raised.
+    static engine::Vector3 GetJudgedPosition() { return judgedPosition_; }
+
     // `color`, `rank` and `strength` are accepted and drive nothing.
     void Init(int32_t index, engine::Color color, float speed, int32_t idLane, bool isGift, int32_t rank,
               float strength, float scaleFrequence);
@@ -89,6 +93,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static inline engine::Vector3 judgedPosition_{};
     engine::Routine SlowDown(float percentDown, int steps);
     void OpenWindow();
     void Expire();

@@ -40,6 +40,10 @@ enum class PlayCaption {
     TimingCentred,
     ScreenshotSaved,   // then the file's path
     ScreenshotFailed,  // then the reason
+    NoBeats,           // result title of a play in which no node came
+    NoBeatsDetail,     // its badge
+    StarHint,          // the badge of a play that earned no star
+    Earned,            // then the cash this play earned, apart from the wallet
 };
 
 std::string GetPlayCaption(PlayCaption caption);
@@ -83,4 +87,8 @@ inline constexpr PlayCaption kAllPlayCaptions[] = {
     PlayCaption::TimingCentred,
     PlayCaption::ScreenshotSaved,
     PlayCaption::ScreenshotFailed,
+    PlayCaption::NoBeats,
+    PlayCaption::NoBeatsDetail,
+    PlayCaption::StarHint,
+    PlayCaption::Earned,
 };

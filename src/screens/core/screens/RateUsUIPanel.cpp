@@ -8,6 +8,8 @@
 #include "engine/routine/Coroutines.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "library/home/HomeCaptions.h"
+#include "library/songlist/ScreenActions.h"
 #include "text/GameExtend.h"
 
 namespace {
@@ -68,7 +70,8 @@ void RateUsUIPanel::RateNow() {
     engine::PlayerPrefs::SetInt(PrefsKey::PLAYER_RATE_GAME, 1);
     engine::PlayerPrefs::Save();
     Hide();
-    store_page::Open();
+    // The press always answers: the browser opening, or why there is no page to open.
+    songlist::Alert(GetHomeCaption(store_page::Open() ? HomeCaption::StoreOpened : HomeCaption::NoStoreAddress));
 }
 
 void RateUsUIPanel::GoRatePanel() {

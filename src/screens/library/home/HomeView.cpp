@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/home/HomeCaptions.h"
 #include "library/home/HomeMusic.h"
 #include "library/home/MusicInfoUI.h"
 #include "library/home/MusicMapUIPanel.h"
@@ -31,6 +32,11 @@ namespace fontsize = art::fontsize;
 namespace ui = engine::ui;
 
 constexpr float kBarHeight = songlist::kTopBarHeight;
+
+// Keeps `label` (may be null) in the current language with the home caption `caption`.
+void LocalizeHome(ui::Text* label, HomeCaption caption) {
+    Localize(label, [caption] { return GetHomeCaption(caption); });
+}
 
 // A small red dot on a button's top-right: a reward waits.
 GameObject* MakeMark(GameObject* button) {
@@ -69,8 +75,9 @@ MusicInfoUI* BuildTopBar(GameObject* screens) {
     ui::Image* rank = art::MakeImage(bar, "RankButton", Box::Anchored({0, 0.5f}, {180, 64}, {100, 0}), {1, 1, 1, 0});
     rank->raycastTarget = true;
     rank->GetGameObject().AddComponent<ui::Button>()->onClick.AddListener(info, &MusicInfoUI::OnClickRank);
-    art::MakeLabel(bar, "RankCaption", Box::Anchored({0, 0.5f}, {220, 26}, {106, 16}), "RANK",
-                   fontsize::kSmall - 4, palette::kTextDim, ui::TextAnchor::MiddleLeft);
+    LocalizeHome(art::MakeLabel(bar, "RankCaption", Box::Anchored({0, 0.5f}, {220, 26}, {106, 16}), "",
+                                fontsize::kSmall - 4, palette::kTextDim, ui::TextAnchor::MiddleLeft),
+                 HomeCaption::Rank);
     info->txtTitle = art::MakeLabel(bar, "Rank", Box::Anchored({0, 0.5f}, {220, 36}, {106, -10}), "",
                                     fontsize::kBody, palette::kGold, ui::TextAnchor::MiddleLeft);
 
@@ -140,38 +147,50 @@ MusicMapUIPanel* BuildHomePanel(GameObject* screens, MusicInfoUI* info) {
                            Box::Centered({96, 96}, {ringX + 118.0f * (col - 1), -20.0f + 118.0f * (1 - row)}),
                            lit ? palette::kHot : Color{1, 1, 1, 0.16f}, art::sprite::kRing);
         }
-    art::MakeImage(root, "Node", Box::Centered({64, 64}, {ringX, -20}), palette::kHot, art::sprite::kCircle);
-    art::MakeImage(root, "Arrow", Box::Centered({34, 34}, {ringX, -20}), palette::kText, art::sprite::kPlay);
+    ui::Image* node =
+        art::MakeImage(root, "Node", Box::Centered({64, 64}, {ringX, -20}), palette::kHot, art::sprite::kCircle);
+    art::MakeImage(&node->GetGameObject(), "Arrow", Box::Centered({34, 34}), palette::kText, art::sprite::kPlay);
 
     auto* panel = root->AddComponent<MusicMapUIPanel>();
+    // The pink node with its play mark looks like a play button, so it is one.
+    node->raycastTarget = true;
+    node->GetGameObject().AddComponent<ui::Button>()->onClick.AddListener(panel, &MusicMapUIPanel::OnClickPlay);
     panel->iconPvp = art::sprite::kSword;
     panel->iconCL = art::sprite::kTrophy;
 
     art::MakeLabel(root, "Title", Box::Anchored({0, 0.5f}, {600, 120}, {90, 110}),
                    StringDictionary::STRING_051, fontsize::kHuge * 1.2f, palette::kText,
                    ui::TextAnchor::MiddleLeft);
-    art::MakeLabel(root, "Tagline", Box::Anchored({0, 0.5f}, {600, 40}, {96, 40}), "Cut every beat.",
-                   fontsize::kBody, palette::kTextDim, ui::TextAnchor::MiddleLeft);
+    LocalizeHome(art::MakeLabel(root, "Tagline", Box::Anchored({0, 0.5f}, {600, 40}, {96, 40}), "",
+                                fontsize::kBody, palette::kTextDim, ui::TextAnchor::MiddleLeft),
+                 HomeCaption::Tagline);
 
     art::ButtonParts play = art::MakeButton(root, "HomePlay", Box::Anchored({0, 0.5f}, {380, 104}, {90, -70}),
-                                            "PLAY", art::ButtonStyle::Primary, art::sprite::kPlay);
+                                            GetHomeCaption(HomeCaption::Play), art::ButtonStyle::Primary,
+                                            art::sprite::kPlay);
+    LocalizeHome(play.label, HomeCaption::Play);
     if (play.label)
         play.label->fontSize = fontsize::kTitle;
     play.button->onClick.AddListener(panel, &MusicMapUIPanel::OnClickPlay);
 
     art::ButtonParts cash = art::MakeButton(root, "FreeCash", Box::Anchored({0, 0.5f}, {184, 60}, {90, -180}),
-                                            "Free cash", art::ButtonStyle::Gold, art::sprite::kVideo);
+                                            GetHomeCaption(HomeCaption::FreeCash), art::ButtonStyle::Gold,
+                                            art::sprite::kVideo);
+    LocalizeHome(cash.label, HomeCaption::FreeCash);
     if (cash.label)
         cash.label->fontSize = fontsize::kSmall + 2;
     cash.button->onClick.AddListener(info, &MusicInfoUI::OnClickRewardVideo);
     art::ButtonParts rate = art::MakeButton(root, "RateUs", Box::Anchored({0, 0.5f}, {184, 60}, {286, -180}),
-                                            "Rate us", art::ButtonStyle::Secondary, art::sprite::kStar);
+                                            GetScreenText(ScreenText::RateTitle), art::ButtonStyle::Secondary,
+                                            art::sprite::kStar);
+    Localize(rate.label, [] { return GetScreenText(ScreenText::RateTitle); });
     if (rate.label)
         rate.label->fontSize = fontsize::kSmall + 2;
     rate.button->onClick.AddListener(info, &MusicInfoUI::RateNow);
 
     art::ButtonParts reset = art::MakeButton(root, "ResetData", Box::Anchored({1, 0}, {230, 48}, {-24, 20}),
-                                             "Reset progress", art::ButtonStyle::Danger);
+                                             GetHomeCaption(HomeCaption::ResetProgress), art::ButtonStyle::Danger);
+    LocalizeHome(reset.label, HomeCaption::ResetProgress);
     if (reset.label)
         reset.label->fontSize = fontsize::kSmall;
     reset.button->onClick.AddListener(info, &MusicInfoUI::ResetData);

@@ -22,10 +22,12 @@
 #include "engine/ui/Text.h"
 #include "library/catalogue/DataManager.h"
 #include "library/download/SongDownloadManager.h"
+#include "library/home/HomeCaptions.h"
 #include "library/home/HomeRules.h"
 #include "library/songlist/ScreenActions.h"
 #include "play/fx/AudioFade.h"
 #include "text/GameExtend.h"
+#include "text/StringDictionary.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ void MusicInfoUI::Awake() {
 void MusicInfoUI::OnEnable() {
     GameEventManager::BGMusicPVP.AddListener(this, &MusicInfoUI::ChangeMusicBG);
     GameEventManager::OnLoadTestMusicFinish.AddListener(this, &MusicInfoUI::OnLoadTestMusicFinish);
+    // The rank title is a text of the player's language: a change shows at once.
+    GameEventManager::ChangeLanguageEvent.AddListener(this, &MusicInfoUI::RefreshBar);
     if (!followsEquipment_) {
         // From the first show until destroyed.
         followsEquipment_ = true;
@@ -66,6 +70,7 @@ void MusicInfoUI::OnEnable() {
 void MusicInfoUI::OnDisable() {
     GameEventManager::BGMusicPVP.RemoveListener(this, &MusicInfoUI::ChangeMusicBG);
     GameEventManager::OnLoadTestMusicFinish.RemoveListener(this, &MusicInfoUI::OnLoadTestMusicFinish);
+    GameEventManager::ChangeLanguageEvent.RemoveListener(this, &MusicInfoUI::RefreshBar);
     GameEventManager::OnRewardVideoSuccessEvent.RemoveAllListeners();
     waitingLoop_ = Loop::None;
     audioSource->Stop();
@@ -226,6 +231,11 @@ void MusicInfoUI::OnClickRewardVideo() {
     AdsManager* ads = AdsManager::GetInstance();
     if (ads == nullptr)
         return;
+    // With no video ready the press says so (and a load starts for the next press).
+    if (!ads->CheckVideoReward()) {
+        songlist::Alert(StringDictionary::STRING_082());
+        return;
+    }
     ads->ShowVideoRewardTo(this, [] {
         if (GameManager* session = GameManager::GetInstance())
             session->AddGoldVideoReward();
@@ -235,11 +245,12 @@ void MusicInfoUI::OnClickRewardVideo() {
 void MusicInfoUI::RateNow() {
     engine::PlayerPrefs::SetInt(PrefsKey::PLAYER_RATE_GAME, 1);
     engine::PlayerPrefs::Save();
-    store_page::Open();
+    // The press always answers: the browser opening, or why there is no page to open.
+    songlist::Alert(GetHomeCaption(store_page::Open() ? HomeCaption::StoreOpened : HomeCaption::NoStoreAddress));
 }
 
 void MusicInfoUI::ResetData() {
-    songlist::Confirm(kResetConfirmText, [] { DeleteAllData(); });
+    songlist::Confirm(GetHomeCaption(HomeCaption::ResetQuestion), [] { DeleteAllData(); });
 }
 
 void MusicInfoUI::DeleteAllData() {

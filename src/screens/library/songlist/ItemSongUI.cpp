@@ -11,7 +11,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "core/screens/ScreenTexts.h"
 #include "engine/ui/Text.h"
+#include "library/home/HomeCaptions.h"
 #include "library/catalogue/SongItemInfo.h"
 #include "library/songlist/ScreenActions.h"
 #include "library/songlist/SongListRules.h"
@@ -44,6 +46,23 @@ int32_t StoredPoints(int32_t idSong) {
     return session->playerInfo->GetSongAchievementOrNew(idSong).GetBestPoint();
 }
 
+
+// The name of a catalogue song's difficulty in the current language.
+std::string GetLevelCaption(SongLevel level) {
+    switch (level) {
+        case SongLevel::Normal:
+            return GetScreenText(ScreenText::LevelNormal);
+        case SongLevel::Hard:
+            return GetScreenText(ScreenText::LevelHard);
+        case SongLevel::All:
+            return GetHomeCaption(HomeCaption::TabAll);
+        case SongLevel::Legend:
+            return GetScreenText(ScreenText::LevelLegend);
+        default:
+            return GetScreenText(ScreenText::LevelEasy);
+    }
+}
+
 }  // namespace
 
 void ItemSongUI::Awake() {
@@ -51,6 +70,7 @@ void ItemSongUI::Awake() {
     GameEventManager::UpdateSongAchievement.AddListener(this, &ItemSongUI::OnUpdateAchievement);
     GameEventManager::CollectNewSongEvent.AddListener(this, &ItemSongUI::OnCollectNewSong);
     GameEventManager::UpdateResourceEvent.AddListener(this, &ItemSongUI::OnUpdateResource);
+    GameEventManager::ChangeLanguageEvent.AddListener(this, &ItemSongUI::RefreshNames);
 }
 
 void ItemSongUI::OnEnable() {
@@ -100,12 +120,18 @@ void ItemSongUI::InitUI() {
         txtTitle->text = songlist::TitleForDisplay(info->title);
     if (txtPoint != nullptr)
         txtPoint->text = GameExtend::ToMoney(StoredPoints(info->id));
-    if (txtDifficult != nullptr)
-        txtDifficult->text = std::string(GetName(info->songInfo.ModeDifficult));
-    if (txtGenre != nullptr)
-        txtGenre->text = std::string(GetName(info->genal));
+    RefreshNames();
     SetShown(imgNew, info->isNewSong);
     GetGameObject().SetActive(true);
+}
+
+void ItemSongUI::RefreshNames() {
+    if (info == nullptr)
+        return;
+    if (txtDifficult != nullptr)
+        txtDifficult->text = GetLevelCaption(info->songInfo.ModeDifficult);
+    if (txtGenre != nullptr)
+        txtGenre->text = GetGenreCaption(info->genal);
 }
 
 void ItemSongUI::RefreshControls() {
@@ -120,6 +146,9 @@ void ItemSongUI::RefreshControls() {
     SetShown(btnDownload, controls.download);
     if (txtGoldUnlock != nullptr)
         txtGoldUnlock->GetGameObject().SetActive(controls.goldPrice);
+    // Every control an entry offers ends in a play (a bought or unlocked song downloads, a download
+    // plays), so its cost shows beside them.
+    SetShown(goLifeCost, controls.play || controls.download || controls.unlockGold || controls.unlockVideo);
 }
 
 void ItemSongUI::SetStars(int32_t count) {
@@ -291,8 +320,9 @@ engine::Routine ItemSongUI::StopDiskAfter(float seconds) {
 void ItemSongUI::OnClickUnlockGold() {
     if (info == nullptr)
         return;
+    // A bought song downloads and starts at once (UnlockSuccess), so the question says what it costs.
     const std::string message = StringDictionary::STRING_101() + GameExtend::ToMoney(info->GetPriceUnlock()) +
-                                StringDictionary::STRING_102();
+                                StringDictionary::STRING_102() + "\n" + GetHomeCaption(HomeCaption::BuyThenPlay);
     songlist::Confirm(message, [handle = GetHandle(), this] {
         if (!handle.IsAlive())
             return;
@@ -314,6 +344,10 @@ void ItemSongUI::UnlockByVideo() {
     AdsManager* ads = AdsManager::GetInstance();
     if (info == nullptr || ads == nullptr)
         return;
+    if (!ads->CheckVideoReward()) {
+        songlist::Alert(StringDictionary::STRING_082());  // says why, and the next one loads
+        return;
+    }
     ads->ShowVideoRewardTo(this, [this] { OnClickUnlockVideo(); });
 }
 

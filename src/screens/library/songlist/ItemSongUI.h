@@ -41,6 +41,7 @@ public:
     std::vector<engine::ui::Image*> fadeImages;
     std::vector<engine::ui::Text*> fadeTexts;
     engine::GameObject* imgDisk = nullptr;  // turns while the song is previewed
+    engine::GameObject* goLifeCost = nullptr;  // "1 life" beside the controls that lead into a play
 
     const SongItemInfo* info = nullptr;
     bool rotateDisk = false;
@@ -76,6 +77,7 @@ protected:
 private:
     void InitUI();
     void RefreshControls();
+    void RefreshNames();  // difficulty and genre, in the current language
     void SetStars(int32_t count);
     void UnlockSuccess();
     void PlayPreview();

@@ -399,8 +399,12 @@ void MusicListUI::RefreshUploadButtons() {
 
 void MusicListUI::OnClickUploadVideo() {
     AdsManager* ads = AdsManager::GetInstance();
-    if (ads == nullptr || !ads->CheckVideoReward())
+    if (ads == nullptr)
         return;
+    if (!ads->CheckVideoReward()) {
+        songlist::Alert(StringDictionary::STRING_082());  // says why, and the next one loads
+        return;
+    }
     ads->ShowVideoRewardTo(this, [this] { OpenPicker(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/screens/AlertUIPanel.h"
 #include "core/screens/ManagerUI.h"
+#include "library/home/HomeCaptions.h"
 #include "engine/Log.h"
 #include "library/download/SongDownloadManager.h"
 #include "text/StringDictionary.h"
@@ -53,9 +54,13 @@ void AlertNeedLife() {
 }
 
 void OpenPopup(const std::string& name) {
-    if (ManagerUI* screens = ManagerUI::GetInstance())
-        screens->PushPopupPanel(name);
-    else
+    if (ManagerUI* screens = ManagerUI::GetInstance()) {
+        // A button whose panel this build does not have says so rather than doing nothing.
+        if (screens->GetPanelByName(name) == nullptr)
+            Alert(GetHomeCaption(HomeCaption::NotAvailable));
+        else
+            screens->PushPopupPanel(name);
+    } else
         engine::Log::Warning("No panel registry to open " + name);
 }
 

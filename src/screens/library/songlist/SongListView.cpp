@@ -13,7 +13,11 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "core/screens/LocalizedLabel.h"
+#include "core/screens/ScreenTexts.h"
 #include "engine/ui/Text.h"
+#include "library/home/HomeCaptions.h"
+#include "text/StringDictionary.h"
 #include "library/songlist/ItemSongUI.h"
 #include "library/songlist/ItemTitleUI.h"
 #include "library/songlist/MusicListUI.h"
@@ -83,6 +87,14 @@ ui::Text* Label(GameObject* parent, const char* name, const Box& box, float size
     return art::MakeLabel(parent, name, box, "", size, colour, align);
 }
 
+// A house-style button whose label is the home caption `caption` in the current language.
+art::ButtonParts MakeCaptionButton(GameObject* parent, const char* name, const Box& box, HomeCaption caption,
+                                   art::ButtonStyle style = art::ButtonStyle::Primary, const char* icon = "") {
+    art::ButtonParts parts = art::MakeButton(parent, name, box, GetHomeCaption(caption), style, icon);
+    Localize(parts.label, [caption] { return GetHomeCaption(caption); });
+    return parts;
+}
+
 using art::MakeScrollView;
 using art::ScrollParts;
 
@@ -143,11 +155,12 @@ ItemSongUI* BuildItemSong(GameObject& parent, SongLevel level) {
 
     const Box action = FromRight(kMargin, 0, kActionWidth, kActionHeight);
     art::ButtonParts play =
-        art::MakeButton(row, "Play", action, "Play", art::ButtonStyle::Primary, art::sprite::kPlay);
+        MakeCaptionButton(row, "Play", action, HomeCaption::SongPlay, art::ButtonStyle::Primary, art::sprite::kPlay);
     play.button->onClick.AddListener(item, &ItemSongUI::OnClickPlay);
     item->btnPlay = play.object;
-    art::ButtonParts download = art::MakeButton(row, "Download", action, "Download",
-                                                art::ButtonStyle::Secondary, art::sprite::kDownload);
+    // Its download starts the play, and says so.
+    art::ButtonParts download = MakeCaptionButton(row, "Download", action, HomeCaption::DownloadAndPlay,
+                                                  art::ButtonStyle::Secondary, art::sprite::kDownload);
     download.button->onClick.AddListener(item, &ItemSongUI::OnClickDownload);
     item->btnDownload = download.object;
     // The gold unlock names its price.
@@ -156,13 +169,23 @@ ItemSongUI* BuildItemSong(GameObject& parent, SongLevel level) {
     gold.button->onClick.AddListener(item, &ItemSongUI::OnClickUnlockGold);
     item->txtGoldUnlock = gold.label;
     item->btnUnlockGold = gold.object;
-    art::ButtonParts video = art::MakeButton(row, "UnlockVideo", action, "Unlock",
-                                             art::ButtonStyle::Secondary, art::sprite::kVideo);
+    art::ButtonParts video = MakeCaptionButton(row, "UnlockVideo", action, HomeCaption::Unlock,
+                                               art::ButtonStyle::Secondary, art::sprite::kVideo);
     video.button->onClick.AddListener(item, &ItemSongUI::UnlockByVideo);
     item->btnUnlockVideo = video.object;
     for (const art::ButtonParts* parts : {&play, &download, &gold, &video})
         if (parts->label)
             parts->label->fontSize = fontsize::kSmall + 3;
+    if (download.label)
+        download.label->fontSize = fontsize::kSmall;
+    // Under the action: what the play it leads into costs.
+    GameObject* cost = art::MakeRect(row, "LifeCost", FromRight(kMargin, -45, kActionWidth, 22));
+    art::MakeImage(cost, "Heart", Box::Anchored({0.5f, 0.5f}, {18, 18}, {-44, 0}), palette::kHot,
+                   art::sprite::kHeart);
+    Localize(art::MakeLabel(cost, "Label", Box::Anchored({0.5f, 0.5f}, {120, 22}, {24, 0}), "",
+                            fontsize::kSmall - 5, palette::kTextDim, ui::TextAnchor::MiddleLeft),
+             [] { return GetHomeCaption(HomeCaption::LifeCost); });
+    item->goLifeCost = cost;
 
     // The download's progress, over the action buttons while it runs.
     ui::Image* progress =
@@ -176,7 +199,8 @@ ItemSongUI* BuildItemSong(GameObject& parent, SongLevel level) {
 
     ui::Image* badge = art::MakeImage(row, "New", Box::Anchored({0, 1}, {62, 26}, {14, -8}), palette::kHot,
                                       art::sprite::kButton);
-    art::MakeLabel(&badge->GetGameObject(), "Label", Box::Fill(), "NEW", 17, palette::kText);
+    Localize(art::MakeLabel(&badge->GetGameObject(), "Label", Box::Fill(), "", 17, palette::kText),
+             [] { return GetHomeCaption(HomeCaption::NewBadge); });
     item->imgNew = &badge->GetGameObject();
     item->imgNew->SetActive(false);
     return item;
@@ -195,14 +219,18 @@ MusicListUI* BuildMusicListPanel(GameObject* screens) {
     // Tabs across the top, under the bar: an active and an inactive look of each.
     static constexpr std::array<const char*, kTabCount> kTabNames = {
         "All", "My music", "Rock", "Piano", "EDM", "Pop", "Popular", "Traditional"};
+    static constexpr std::array<HomeCaption, kTabCount> kTabCaptions = {
+        HomeCaption::TabAll, HomeCaption::TabMyMusic, HomeCaption::TabRock,    HomeCaption::TabPiano,
+        HomeCaption::TabEdm, HomeCaption::TabPop,     HomeCaption::TabPopular, HomeCaption::TabTraditional};
     const float tabSpan = (1280.0f - 2 * kMargin) / kTabCount;
     for (int32_t i = 0; i < kTabCount; ++i) {
         const Box box =
             Box::Anchored({0, 1}, {tabSpan - 10, kTabHeight}, {kMargin + 5 + tabSpan * i, -kTabTop});
-        art::ButtonParts active =
-            art::MakeButton(root, std::string("TabA") + kTabNames[i], box, kTabNames[i]);
-        art::ButtonParts inactive = art::MakeButton(root, std::string("TabIA") + kTabNames[i], box,
-                                                    kTabNames[i], art::ButtonStyle::Secondary);
+        const std::string activeName = std::string("TabA") + kTabNames[i];
+        const std::string inactiveName = std::string("TabIA") + kTabNames[i];
+        art::ButtonParts active = MakeCaptionButton(root, activeName.c_str(), box, kTabCaptions[i]);
+        art::ButtonParts inactive =
+            MakeCaptionButton(root, inactiveName.c_str(), box, kTabCaptions[i], art::ButtonStyle::Secondary);
         if (active.label)
             active.label->fontSize = fontsize::kSmall + 2;
         if (inactive.label)
@@ -224,19 +252,19 @@ MusicListUI* BuildMusicListPanel(GameObject* screens) {
         return Box::Anchored({0, 1}, {kColumnWidth, 68}, {kMargin, -(kListTop + 86.0f * index)});
     };
     art::ButtonParts home =
-        art::MakeButton(root, "Home", column(0), "Home", art::ButtonStyle::Secondary, art::sprite::kBack);
+        MakeCaptionButton(root, "Home", column(0), HomeCaption::Back, art::ButtonStyle::Secondary, art::sprite::kBack);
     home.button->onClick.AddListener(panel, [panel] { panel->Back(); });
-    art::ButtonParts endless = art::MakeButton(root, "Endless", column(1), "Endless",
+    art::ButtonParts endless = MakeCaptionButton(root, "Endless", column(1), HomeCaption::Endless,
                                                art::ButtonStyle::Primary, art::sprite::kReplay);
     endless.button->onClick.AddListener(panel, &MusicListUI::PlayEndless);
     panel->txtEndless = endless.label;
-    art::ButtonParts battle = art::MakeButton(root, "Battle", column(2), "Battle",
+    art::ButtonParts battle = MakeCaptionButton(root, "Battle", column(2), HomeCaption::Battle,
                                               art::ButtonStyle::Secondary, art::sprite::kSword);
     battle.button->onClick.AddListener(panel, &MusicListUI::OnClickPvP);
-    art::ButtonParts league = art::MakeButton(root, "League", column(3), "League",
+    art::ButtonParts league = MakeCaptionButton(root, "League", column(3), HomeCaption::League,
                                               art::ButtonStyle::Secondary, art::sprite::kTrophy);
     league.button->onClick.AddListener(panel, &MusicListUI::OnClickChampionsLeague);
-    art::ButtonParts update = art::MakeButton(root, "Update", column(4), "Update", art::ButtonStyle::Secondary,
+    art::ButtonParts update = MakeCaptionButton(root, "Update", column(4), HomeCaption::Update, art::ButtonStyle::Secondary,
                                               art::sprite::kDownload);
     update.button->onClick.AddListener(panel, &MusicListUI::OnClickUpdateResource);
     // What each mode asks for, on its button, so a player knows before pressing.
@@ -276,14 +304,17 @@ MusicListUI* BuildMusicListPanel(GameObject* screens) {
     }
     art::MakeCard(header, "Card", Box::Fill(), palette::kPanel);
     panel->txtAlert = Label(header, "Notice", Inset(24, 300, 8, 8), fontsize::kSmall, palette::kTextDim);
+    Localize(panel->txtAlert, [] { return StringDictionary::STRING_304(); });
     art::ButtonParts uploadVideo =
-        art::MakeButton(header, "UploadVideo", FromRight(20, 0, 250, 60), "Add a song",
-                        art::ButtonStyle::Primary, art::sprite::kVideo);
+        MakeCaptionButton(header, "UploadVideo", FromRight(20, 0, 250, 60), HomeCaption::AddSong,
+                          art::ButtonStyle::Primary, art::sprite::kVideo);
     uploadVideo.button->onClick.AddListener(panel, &MusicListUI::OnClickUploadVideo);
     panel->btnUploadVideo = uploadVideo.object;
-    art::ButtonParts uploadCash = art::MakeButton(header, "UploadCash", FromRight(20, 0, 250, 60),
-                                                  "Add a song  " + std::to_string(panel->browserGold),
+    const int32_t pickPrice = panel->browserGold;
+    art::ButtonParts uploadCash = art::MakeButton(header, "UploadCash", FromRight(20, 0, 250, 60), "",
                                                   art::ButtonStyle::Gold, art::sprite::kCoin);
+    Localize(uploadCash.label,
+             [pickPrice] { return GetHomeCaption(HomeCaption::AddSong) + "  " + std::to_string(pickPrice); });
     uploadCash.button->onClick.AddListener(panel, &MusicListUI::OnClickUploadCash);
     panel->btnUploadCash = uploadCash.object;
     ScrollParts own =

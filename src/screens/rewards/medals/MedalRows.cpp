@@ -1,6 +1,7 @@
 #include "rewards/medals/MedalRows.h"
 
 #include "art/Palette.h"
+#include "rewards/medals/MedalCaptions.h"
 
 #include <array>
 
@@ -16,7 +17,7 @@ std::span<const PlayerRank> GetMedalRanks() {
 }
 
 std::string GetMedalRowText(PlayerRank rank) {
-    return std::string(GetName(rank)) + " " + std::to_string(static_cast<int32_t>(rank));
+    return GetRankName(rank) + " " + std::to_string(static_cast<int32_t>(rank));
 }
 
 engine::Color GetMedalColor(PlayerRank rank) {
