@@ -76,14 +76,15 @@ engine::ui::Slider* MakeVolumeRow(engine::GameObject* card, const std::string& n
 // call `step` with their step.
 template <class Step>
 engine::ui::Text* MakeOffsetRow(engine::GameObject* card, SettingUIPanel* panel, const std::string& name,
-                                float y, const std::string& caption, Step step) {
+                                float y, ScreenText caption, Step step) {
     engine::GameObject* row = art::MakeRect(card, name, Box::Anchored({0.5f, 1.0f}, {880, 64}, {0, y}));
     art::MakeImage(row, "Icon", Box::Anchored({0, 0.5f}, {44, 44}, {0, 0}), palette::kAccent,
                    art::sprite::kSettings);
-    art::MakeLabel(row, "Caption", Box::Anchored({0, 0.5f}, {300, 50}, {60, 0}), caption, fontsize::kBody,
-                   palette::kText, engine::ui::TextAnchor::MiddleLeft);
+    Localize(art::MakeLabel(row, "Caption", Box::Anchored({0, 0.5f}, {300, 50}, {60, 0}), "", fontsize::kBody,
+                            palette::kText, engine::ui::TextAnchor::MiddleLeft),
+             caption);
     engine::ui::Text* value = art::MakeLabel(row, "Value", Box::Anchored({1, 0.5f}, {140, 50}, {-200, 0}),
-                                             "0 ms", fontsize::kBody, palette::kText);
+                                             timing_offsets::FormatOffsetMs(0), fontsize::kBody, palette::kText);
     const int32_t steps[] = {-timing_offsets::kCoarseStepMs, -timing_offsets::kFineStepMs,
                              timing_offsets::kFineStepMs, timing_offsets::kCoarseStepMs};
     const float xs[] = {-410, -340, -70, 0};
@@ -165,12 +166,13 @@ void BuildSettingPanel(const HomeUiLayers& layers) {
     panel->musicSlider = MakeVolumeRow(card, "Music", -100, ScreenText::Music, art::sprite::kMusic);
     panel->effectsSlider = MakeVolumeRow(card, "Effects", -162, ScreenText::Effects, art::sprite::kSettings);
     panel->txtAudioOffset =
-        MakeOffsetRow(card, panel, "AudioOffset", -224, "Audio offset", &SettingUIPanel::StepAudioOffset);
+        MakeOffsetRow(card, panel, "AudioOffset", -224, ScreenText::AudioOffset, &SettingUIPanel::StepAudioOffset);
     panel->txtVisualOffset =
-        MakeOffsetRow(card, panel, "VisualOffset", -286, "Visual offset", &SettingUIPanel::StepVisualOffset);
+        MakeOffsetRow(card, panel, "VisualOffset", -286, ScreenText::VisualOffset, &SettingUIPanel::StepVisualOffset);
 
     art::ButtonParts calibrate = art::MakeButton(card, "Calibrate", Box::Anchored({1, 1}, {220, 48}, {-60, -344}),
-                                                 "Calibrate", art::ButtonStyle::Secondary);
+                                                 "", art::ButtonStyle::Secondary);
+    Localize(calibrate.label, ScreenText::Calibrate);
     calibrate.button->onClick.AddListener(panel, [] {
         if (ManagerUI* screens = ManagerUI::GetInstance())
             screens->PushPopupPanel(panel::kCalibration);

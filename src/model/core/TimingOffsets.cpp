@@ -1,6 +1,7 @@
 #include "core/TimingOffsets.h"
 
 #include "core/PrefsKey.h"
+#include "core/screens/ScreenTexts.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ bool TakeCalibrationOffer(std::string_view output) {
 }
 
 std::string FormatOffsetMs(int32_t ms) {
-    return (ms > 0 ? "+" : "") + std::to_string(ms) + " ms";
+    return (ms > 0 ? "+" : "") + std::to_string(ms) + " " + GetScreenText(ScreenText::MillisecondUnit);
 }
 
 }  // namespace timing_offsets

@@ -148,6 +148,20 @@ constexpr std::pair<ScreenText, CaptionRow> kRows[] = {
       "Nada aqui corresponde a este filtro", "Здесь нет ничего под этот фильтр",
       "Nada aquí coincide con este filtro", "Nada aquí coincide con este filtro",
       "ไม่มีรายการที่ตรงกับตัวกรองนี้"}},
+    {ScreenText::AudioOffset,
+     {"Audio offset", "Độ lệch âm thanh", "إزاحة الصوت", "音频偏移", "音訊偏移", "Audio-Versatz", "ऑडियो ऑफ़सेट",
+      "音声のずれ補正", "오디오 오프셋", "Ofset audio", "Décalage audio", "Desvio de áudio", "Ajuste de áudio",
+      "Смещение звука", "Desfase de audio", "Desfase de audio", "ชดเชยเสียง"}},
+    {ScreenText::VisualOffset,
+     {"Visual offset", "Độ lệch hình ảnh", "إزاحة الصورة", "画面偏移", "畫面偏移", "Bild-Versatz", "दृश्य ऑफ़सेट",
+      "表示のずれ補正", "화면 오프셋", "Ofset visual", "Décalage visuel", "Desvio visual", "Ajuste visual",
+      "Смещение изображения", "Desfase visual", "Desfase visual", "ชดเชยภาพ"}},
+    {ScreenText::Calibrate,
+     {"Calibrate", "Hiệu chỉnh", "معايرة", "校准", "校準", "Kalibrieren", "कैलिब्रेट करें", "調整する", "보정",
+      "Kalibrasi", "Calibrer", "Calibrar", "Calibrar", "Калибровать", "Calibrar", "Calibrar", "ปรับเทียบ"}},
+    {ScreenText::MillisecondUnit,
+     {"ms", "ms", "مللي ث", "毫秒", "毫秒", "ms", "मि.से.", "ミリ秒", "ms", "ms", "ms", "ms", "ms", "мс", "ms", "ms",
+      "มิลลิวินาที"}},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kOwnNames[] = {

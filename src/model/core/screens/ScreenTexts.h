@@ -41,6 +41,10 @@ enum class ScreenText {
     SortByLargest,
     FolderEntry,
     NoMatchingFiles,
+    AudioOffset,      // the settings row that moves the heard frame
+    VisualOffset,     // the settings row that moves where nodes are drawn
+    Calibrate,        // the settings button that opens the calibration popup
+    MillisecondUnit,  // the unit after an offset ("+12 ms")
 };
 
 std::string GetScreenText(ScreenText text);

@@ -73,8 +73,12 @@ double CalibrationUIPanel::GetHeardSeconds() const {
 }
 
 void CalibrationUIPanel::OnTap() {
-    if (!running_ || !source_)
+    if (!running_ || !source_) {
+        // A tap before the click track runs counts for nothing: say how to begin.
+        if (txtStatus)
+            txtStatus->text = "Press Start, then tap the pad on every click";
         return;
+    }
     taps_.push_back(GetHeardSeconds());
 }
 
