@@ -107,8 +107,8 @@ void SdlAudioDevice::SetExtraLatencyFrames(int frames) {
 std::string SdlAudioDevice::GetOutputName() const {
     // The default output is what the device was opened on; the system names it when it can.
     char* name = nullptr;
-    SDL_AudioSpec spec{};
-    if (deviceId_ != 0 && SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && name != nullptr) {
+    SDL_AudioSpec outputFormat{};
+    if (deviceId_ != 0 && SDL_GetDefaultAudioInfo(&name, &outputFormat, 0) == 0 && name != nullptr) {
         std::string result = name;
         SDL_free(name);
         if (!result.empty()) return result;
