@@ -173,9 +173,17 @@ TEST(EveryControl, EachTapChangesWhatTheScreenShowsOrWhatIsStored) {
             const std::string scene = GameManager::GetInstance() ? GameManager::GetInstance()->sceneName : "";
             rig->Tap(button);
             rig->Seconds(0.3);
-            const bool loads = GameManager::GetInstance() && GameManager::GetInstance()->sceneName != scene;
-            EXPECT_TRUE(loads || Fingerprint(*rig) != before) << path << " changes nothing and shows nothing";
-            if (loads || inRow) {
+            bool loads = GameManager::GetInstance() && GameManager::GetInstance()->sceneName != scene;
+            // What a control starts on a worker thread (Endless fetching a song first) shows once that
+            // work has reported, which a busy machine delays: frames without game time pass meanwhile.
+            const bool changed = loads || Fingerprint(*rig) != before || rig->FramesUntil([&] {
+                                     loads = GameManager::GetInstance() &&
+                                             GameManager::GetInstance()->sceneName != scene;
+                                     return loads || Fingerprint(*rig) != before;
+                                 }, 0.0);
+            EXPECT_TRUE(changed) << path << " changes nothing and shows nothing";
+            const bool startsWork = path.find("/Endless") != std::string::npos;
+            if (loads || inRow || startsWork) {
                 rig.reset();  // a play, a download or the tutorial is on its way: start again at home
                 rig = fresh();
             } else if (manager->currPopup && manager->currPopup->IsShown()) {
