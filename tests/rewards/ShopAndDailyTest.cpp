@@ -80,7 +80,7 @@ TEST(DailyCycleTest, ANumberOfZeroOrLessShowsOne) {
     EXPECT_EQ(daily::GetNumberText(entry), "1");
     entry.number = 1500;
     EXPECT_EQ(daily::GetNumberText(entry), "1,500");
-    EXPECT_EQ(daily::GetTitle(entry), "Day3");
+    EXPECT_EQ(daily::GetTitle(entry), "Day 3");
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ void BuildPvpPanel(const HomeUiLayers& layers) {
                                     fontsize::kHeading, palette::kText);
     find->txtOName = art::MakeLabel(search, "OpponentName", Box::Centered({320, 44}, {kSideX, -62}), "",
                                     fontsize::kHeading, palette::kText);
-    art::MakeLabel(search, "Versus", Box::Centered({160, 80}, {0, 70}), "VS", fontsize::kHuge, palette::kHot);
+    MakeCaption(search, "Versus", Box::Centered({160, 80}, {0, 70}), VersusCaption::Versus, fontsize::kHuge, palette::kHot);
     find->txtTimer =
         art::MakeLabel(search, "Timer", Box::Centered({160, 60}, {0, -10}), "0", fontsize::kTitle, palette::kAccent);
     MakeCaption(search, "Searching", Box::Centered({760, 36}, {0, -130}), VersusCaption::FindingOpponent,
@@ -193,7 +193,7 @@ void BuildMatchUpPopup(MainBoardUI& board, GameObject* card) {
                                     fontsize::kHeading, palette::kText);
     show->txtNameO = art::MakeLabel(popup, "OpponentName", Box::Centered({300, 44}, {200, -100}), "",
                                     fontsize::kHeading, palette::kText);
-    art::MakeLabel(popup, "Versus", Box::Centered({160, 90}, {0, 10}), "VS", fontsize::kHuge, palette::kHot);
+    MakeCaption(popup, "Versus", Box::Centered({160, 90}, {0, 10}), VersusCaption::Versus, fontsize::kHuge, palette::kHot);
     popup->SetActive(false);
     board.ShowEnemyUI = show;
 }
@@ -319,7 +319,8 @@ GameObject* BuildResultPanel(GameUI& hud, GameObject* canvas, const std::string&
     result->autoContinue = league;
     result->mainPlayerUI = MakeSide(popup.card, "Player", -240, result->goMainCrown);
     result->enemyUI = MakeSide(popup.card, "Opponent", 240, result->goEnemyCrown);
-    art::MakeLabel(popup.card, "Versus", Box::Centered({120, 80}, {0, 0}), "VS", fontsize::kTitle, palette::kHot);
+    MakeCaption(popup.card, "Versus", Box::Centered({120, 80}, {0, 0}), VersusCaption::Versus, fontsize::kTitle,
+                palette::kHot);
     if (league) {
         result->txtRound = art::MakeLabel(popup.card, "Round", Box::Anchored({0.5f, 0}, {500, 40}, {0, 60}), "",
                                           fontsize::kHeading, palette::kAccent);

@@ -11,7 +11,7 @@ using Row = std::pair<VersusCaption, CaptionRow>;
 
 // Columns: English, Vietnamese, Arabic, Chinese (Simplified), Chinese (Traditional), German, Hindi,
 // Japanese, Korean, Malay, French, Portuguese, Portuguese2, Russian, SpanishLatin, Spanish, Thai.
-constexpr std::array<Row, 9> kCaptions = {{
+constexpr std::array<Row, 15> kCaptions = {{
     {VersusCaption::Battle,
      {"Battle", "Đối đầu", "مواجهة", "对战", "對戰", "Duell", "मुकाबला", "バトル", "대결", "Pertarungan", "Duel",
       "Batalha", "Batalha", "Битва", "Batalla", "Batalla", "ประลอง"}},
@@ -44,6 +44,24 @@ constexpr std::array<Row, 9> kCaptions = {{
      {"Back home in", "Về trang chủ sau", "العودة إلى الرئيسية بعد", "返回主页", "返回主頁", "Zurück in",
       "होम पर वापसी", "ホームに戻るまで", "홈으로 돌아가기까지", "Kembali dalam", "Retour dans", "Voltando em",
       "Regresso em", "Возврат через", "Regreso en", "Vuelta en", "กลับหน้าหลักใน"}},
+    {VersusCaption::Versus,
+     {"VS", "VS", "ضد", "VS", "VS", "VS", "बनाम", "VS", "VS", "lwn", "VS", "VS", "VS", "против", "VS", "VS",
+      "ปะทะ"}},
+    {VersusCaption::NoName,
+     {"NoName", "Chưa đặt tên", "بلا اسم", "无名", "無名", "Namenlos", "बेनाम", "名無し", "이름 없음",
+      "Tanpa Nama", "Sans nom", "Sem nome", "Sem nome", "Без имени", "Sin nombre", "Sin nombre", "ไม่มีชื่อ"}},
+    {VersusCaption::Win,
+     {"WIN", "THẮNG", "فوز", "胜利", "勝利", "SIEG", "जीत", "勝ち", "승리", "MENANG", "VICTOIRE", "VITÓRIA",
+      "VITÓRIA", "ПОБЕДА", "VICTORIA", "VICTORIA", "ชนะ"}},
+    {VersusCaption::Lose,
+     {"LOSE", "THUA", "خسارة", "失败", "失敗", "NIEDERLAGE", "हार", "負け", "패배", "KALAH", "DÉFAITE", "DERROTA",
+      "DERROTA", "ПОРАЖЕНИЕ", "DERROTA", "DERROTA", "แพ้"}},
+    {VersusCaption::PointsLabel,
+     {"Point : ", "Điểm : ", "النقاط : ", "得分 : ", "得分 : ", "Punkte : ", "अंक : ", "ポイント : ", "점수 : ",
+      "Mata : ", "Points : ", "Pontos : ", "Pontos : ", "Очки : ", "Puntos : ", "Puntos : ", "คะแนน : "}},
+    {VersusCaption::ComboLabel,
+     {"Combo : ", "Chuỗi : ", "كومبو : ", "连击 : ", "連擊 : ", "Combo : ", "कॉम्बो : ", "コンボ : ", "콤보 : ",
+      "Kombo : ", "Combo : ", "Combo : ", "Combo : ", "Комбо : ", "Combo : ", "Combo : ", "คอมโบ : "}},
 }};
 
 }  // namespace
@@ -51,4 +69,10 @@ constexpr std::array<Row, 9> kCaptions = {{
 std::string GetVersusCaption(VersusCaption caption) {
     const CaptionRow* row = FindCaptionRow<VersusCaption>(kCaptions, caption);
     return row ? StringDictionary::DetechLanguage(*row) : std::string();
+}
+
+std::string GetShownPlayerName(const std::string& storedName) {
+    // The default the stored settings give an unnamed player; a name the player typed stays as typed.
+    static constexpr const char* kDefaultName = "NoName";
+    return storedName.empty() || storedName == kDefaultName ? GetVersusCaption(VersusCaption::NoName) : storedName;
 }

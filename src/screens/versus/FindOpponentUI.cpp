@@ -9,13 +9,14 @@
 #include "library/catalogue/DataManager.h"
 #include "versus/MatchRandom.h"
 #include "versus/NameLibrary.h"
+#include "versus/VersusCaptions.h"
 
 void FindOpponentUI::Init(std::function<void()> onEnd) {
     action = std::move(onEnd);
     NameLibrary::BotName = NameLibrary::RandomName();
     NameLibrary::BotIcon.clear();
     if (txtPName)
-        txtPName->text = engine::PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName");
+        txtPName->text = GetShownPlayerName(engine::PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName"));
     if (txtOName)
         txtOName->text = kUnknownName;
     DataManager* data = DataManager::GetInstance();

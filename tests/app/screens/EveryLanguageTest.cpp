@@ -1,7 +1,8 @@
 // Every screen drawn in every language: no label keeps its English caption where the language has
 // its own. A label is compared with the same label drawn in English; one that reads the same and has
 // letters in it fails, unless a caption table gives that very text in the language too ("OK" in
-// German, "EDM" in French) or it is content (song titles, languages' own names, the game's name).
+// German, "EDM" in French) or it is content (song titles, equipment names, languages' own names, the
+// game's name).
 #include "../HomeRig.h"
 #include "app/scenes/GameUiBuilder.h"
 #include "core/GameEventManager.h"
@@ -24,7 +25,11 @@
 #include "play/hud/PlayCaptions.h"
 #include "play/lives/LivesCaptions.h"
 #include "rewards/medals/MedalCaptions.h"
+#include "rewards/quests/QuestTitles.h"
+#include "rewards/spin/SpinGiftNames.h"
+#include "rewards/ui/RewardCaptions.h"
 #include "text/StringDictionary.h"
+#include "versus/VersusCaptions.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +60,16 @@ std::vector<std::string> AllCaptions() {
         all.push_back(GetHomeCaption(caption));
     for (PlayCaption caption : kAllPlayCaptions)
         all.push_back(GetPlayCaption(caption));
+    for (RewardCaption caption : kAllRewardCaptions)
+        all.push_back(GetRewardCaption(caption));
+    for (VersusCaption caption : kAllVersusCaptions)
+        all.push_back(GetVersusCaption(caption));
+    if (const DataManager* data = DataManager::GetInstance()) {
+        for (const QuestInfo& quest : data->GetGameData().quests)
+            all.push_back(GetQuestTitle(quest));
+        for (const GiftSpinInfo& gift : data->GetGameData().gifts)
+            all.push_back(GetSpinGiftName(gift));
+    }
     // The other tables by their enumerators' values (a value past the end reads empty).
     for (int i = 0; i < 64; ++i) {
         all.push_back(GetScreenText(static_cast<ScreenText>(i)));
@@ -136,12 +151,16 @@ private:
     std::set<std::string> content_;
 };
 
-std::set<std::string> SongTitles() {
-    std::set<std::string> titles;
-    if (DataManager* data = DataManager::GetInstance())
+// Content the catalogue names: song titles and the equipment's own names ("Neon Comet").
+std::set<std::string> CatalogueNames() {
+    std::set<std::string> names;
+    if (DataManager* data = DataManager::GetInstance()) {
         for (const SongItemInfo* song : data->GetListSong())
-            titles.insert(songlist::TitleForDisplay(song->title));
-    return titles;
+            names.insert(songlist::TitleForDisplay(song->title));
+        for (const EquipItemInfo* item : data->GetEquipments())
+            names.insert(item->title);
+    }
+    return names;
 }
 
 TEST(EveryLanguage, HomeScreensPanelsAndDialogs) {
@@ -153,7 +172,7 @@ TEST(EveryLanguage, HomeScreensPanelsAndDialogs) {
     ASSERT_NE(dialog, nullptr);
     engine::GameObject* dialogRoot = &dialog->GetGameObject();
     dialog->Hide();  // a start-up prompt
-    Checker checker(SongTitles());
+    Checker checker(CatalogueNames());
     const auto readScreens = [&] {
         rig.Frames(2);  // drawn, and the labels of what was just shown settled
         Labels labels;
@@ -172,12 +191,9 @@ TEST(EveryLanguage, HomeScreensPanelsAndDialogs) {
         engine::Transform* layer = panel->GetGameObject().GetTransform().GetParent();
         if (layer == nullptr || layer->GetGameObject().GetName() != "Popups")
             continue;
-        // Known open: the rewards and versus popups that just landed still show English captions
-        // ("Day1", "NoName", "VS", "Shop", "Avatars", "Total") and catalogue item names, and the
-        // calibration popup is English only; listed so every other popup keeps being checked.
-        static const std::set<std::string> kNotYetLocalized = {
-            "AvatarSelectPnl", "LocalRecordsUIPnl", "LoginRewardUIPnl", "PvpUIPnl", "QuestUIPnl", "ShopUIPnl",
-            "SpinUIPnl", "ChampionsLeagueUIPnl", "CalibrationUIPnl"};
+        // Known open: the calibration popup is English only; listed so every other popup keeps
+        // being checked.
+        static const std::set<std::string> kNotYetLocalized = {"CalibrationUIPnl"};
         if (kNotYetLocalized.count(name))
             continue;
         checker.Check(name, [&] { screens->PushPopupPanel(name); }, readScreens);

@@ -36,8 +36,6 @@ enum class HomeCaption {
     NoStoreAddress,  // Rate us without a store page to open
     StoreOpened,     // Rate us when the page was handed to the browser
     NotAvailable,    // a button whose panel this build lacks
-    HighScore,       // the leaderboard's answer, then the points
-    NoLeaderboard,   // the leaderboard service is not there
     GenreBlues,
     GenreJazz,
     GenreAcoustic,
@@ -64,7 +62,7 @@ inline constexpr HomeCaption kAllHomeCaptions[] = {
     HomeCaption::Update,        HomeCaption::SongPlay,       HomeCaption::DownloadAndPlay,
     HomeCaption::Unlock,        HomeCaption::NewBadge,       HomeCaption::AddSong,
     HomeCaption::LifeCost,      HomeCaption::BuyThenPlay,    HomeCaption::NoStoreAddress,
-    HomeCaption::StoreOpened,   HomeCaption::NotAvailable,   HomeCaption::HighScore,
-    HomeCaption::NoLeaderboard, HomeCaption::GenreBlues,     HomeCaption::GenreJazz,
-    HomeCaption::GenreAcoustic, HomeCaption::GenreRnB,       HomeCaption::GenreOther,
+    HomeCaption::StoreOpened,   HomeCaption::NotAvailable,   HomeCaption::GenreBlues,
+    HomeCaption::GenreJazz,     HomeCaption::GenreAcoustic,  HomeCaption::GenreRnB,
+    HomeCaption::GenreOther,
 };

@@ -3,6 +3,7 @@
 #include "core/PrefsKey.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "rewards/days/RewardDay.h"
+#include "rewards/ui/RewardCaptions.h"
 #include "text/GameExtend.h"
 
 namespace daily {
@@ -34,7 +35,7 @@ const ItemLoginRewardInfo* FindDueEntry(std::span<const ItemLoginRewardInfo> ent
 }
 
 std::string GetTitle(const ItemLoginRewardInfo& entry) {
-    return std::string(GetName(entry.day));
+    return GetDayCaption(static_cast<int>(entry.day));
 }
 
 std::string GetNumberText(const ItemLoginRewardInfo& entry) {

@@ -23,7 +23,7 @@ void SetTaked(const ItemLoginRewardInfo& entry, bool taken);
 // its last entry is collected, so that happens only in a store edited by hand).
 const ItemLoginRewardInfo* FindDueEntry(std::span<const ItemLoginRewardInfo> entries);
 
-// The entry's title, the name of its day ("Day3").
+// The entry's title in the current language: its day's number ("Day 3").
 std::string GetTitle(const ItemLoginRewardInfo& entry);
 // The amount a row shows: "1" when the number is 0 or less, else the number as money.
 std::string GetNumberText(const ItemLoginRewardInfo& entry);

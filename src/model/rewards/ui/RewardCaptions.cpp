@@ -88,6 +88,9 @@ constexpr std::pair<RewardCaption, CaptionRow> kCaptions[] = {
     {RewardCaption::Done,
      {"Done", "Xong", "تم", "已完成", "已完成", "Erledigt", "पूरा", "達成", "완료", "Selesai", "Terminé",
       "Concluída", "Concluída", "Готово", "Hecho", "Hecho", "สำเร็จ"}},
+    {RewardCaption::Day,
+     {"Day #", "Ngày #", "اليوم #", "第#天", "第#天", "Tag #", "दिन #", "#日目", "#일차", "Hari #", "Jour #",
+      "Dia #", "Dia #", "День #", "Día #", "Día #", "วันที่ #"}},
 };
 
 }  // namespace
@@ -97,4 +100,11 @@ std::string GetRewardCaption(RewardCaption caption) {
     if (const CaptionRow* row = FindCaptionRow<RewardCaption>(table, caption))
         return StringDictionary::DetechLanguage(*row);
     return {};
+}
+
+std::string GetDayCaption(int day) {
+    std::string caption = GetRewardCaption(RewardCaption::Day);
+    if (const size_t at = caption.find('#'); at != std::string::npos)
+        caption.replace(at, 1, std::to_string(day));
+    return caption;
 }

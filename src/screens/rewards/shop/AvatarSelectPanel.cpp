@@ -14,6 +14,7 @@
 #include "library/songlist/ScreenActions.h"
 #include "rewards/shop/AvatarItemUI.h"
 #include "rewards/ui/RewardRows.h"
+#include "versus/VersusCaptions.h"
 
 void AvatarSelectPanel::OnEnable() {
     GameEventManager::ActionEquimentItemEvent.AddListener(this, &AvatarSelectPanel::OnSelectAvatar);
@@ -41,7 +42,7 @@ void AvatarSelectPanel::InitMainInfo() {
     if (txtCount)
         txtCount->text = std::to_string(session && session->playerInfo ? session->playerInfo->GetTotalStar() : 0);
     if (txtName)
-        txtName->text = engine::PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName");
+        txtName->text = GetShownPlayerName(engine::PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName"));
 }
 
 void AvatarSelectPanel::InitAvatarList() {

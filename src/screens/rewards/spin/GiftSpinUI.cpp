@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/catalogue/ShopItemInfo.h"
+#include "rewards/spin/SpinGiftNames.h"
 #include "text/GameExtend.h"
 
 void GiftSpinUI::Init(const GiftSpinInfo& info) {
@@ -10,7 +11,7 @@ void GiftSpinUI::Init(const GiftSpinInfo& info) {
     if (imgIcon)
         imgIcon->sprite = info.icon;
     if (txtName)
-        txtName->text = info.nameGift;
+        txtName->text = GetSpinGiftName(info);
     if (txtGold)
         txtGold->text = GameExtend::ToMoney(info.rewardCoin != 0 ? info.rewardCoin : info.rewardLife);
 }
