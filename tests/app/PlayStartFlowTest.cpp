@@ -22,9 +22,11 @@
 #include "library/import/ImportOutcome.h"
 #include "library/songlist/ItemSongUI.h"
 #include "library/songlist/MusicListUI.h"
+#include "platform/audio/ClipWriter.h"
 #include "platform/net/CurlCloudStorage.h"
 #include "play/Health.h"
 #include "testkit/TempFolder.h"
+#include "testkit/TestAudio.h"
 
 namespace {
 
@@ -117,7 +119,8 @@ TEST(PlayStartFlow, EndlessPlaysADownloadedNormalSongsOwnAudioAndFetchesOneWhenN
 TEST(PlayStartFlow, OwnMusicAndEndlessEachSetTheirWholeModeAfterTheOther) {
     testkit::TempFolder music;
     const std::filesystem::path file = music.Path() / "mine.wav";
-    testkit::WriteWav(file, 22050 * 8);
+    // Own music is checked for beats to cut before it plays.
+    ASSERT_EQ(platform::WriteClip(testkit::Clicks(8.0, 0.5, 1), file, platform::ClipFormat::Wav16), "");
     HomeRig rig(SkipTutorial, /*withVideo=*/false);
     GameManager* session = GameManager::GetInstance();
     const std::string url = MakeLocalSongUrl(file.string());

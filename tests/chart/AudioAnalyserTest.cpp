@@ -1,6 +1,7 @@
 #include "app/GameRuntime.h"
 #include "chart/analyser/AudioAnalyser.h"
 #include "chart/analysis/AnalysisFrames.h"
+#include "chart/analysis/OnsetAnalyzer.h"
 #include "core/TimingOffsets.h"
 #include "engine/audio/Audio.h"
 #include "engine/Engine.h"
@@ -94,6 +95,23 @@ TEST_P(AudioAnalyserTest, ReportsEveryFrameInOrderOnsetsAheadAndTheEndOnce) {
         // Reported at least the look-ahead before its frame is heard.
         EXPECT_LE(onsetAtFrame[i].second + 1, onsetAtFrame[i].first - AnalysisEventProvider::kTargetOffset + 1);
     }
+}
+
+TEST_P(AudioAnalyserTest, AnAnalysisMadeBeforeThePlayIsTakenForItsOwnClipOnly) {
+    const engine::AudioClipPtr clip = ClickTrack(GetParam(), 8.0, {4.0, 5.0, 6.0});
+    // Marked by an onset the clip does not have, to tell it from an analysis made here.
+    auto known = std::make_shared<analysis::OnsetAnalysis>(analysis::AnalyzeClip(*clip));
+    known->onsets.push_back({.frame = 230, .time = 7.6, .strength = 9.0f, .rank = 10});
+    analyser->SetAudioClip(clip, known);
+    runtime.GetEngine().StepFrames(clock, 1, 1.0 / 60);
+    ASSERT_TRUE(analyser->IsLoaded()) << "loaded at the next frame, nothing to analyse";
+    EXPECT_EQ(analyser->GetAnalysis().onsets.size(), 4u);
+
+    // Another clip's analysis is not taken: the clip is analysed afresh.
+    analyser->SetAudioClip(ClickTrack(GetParam(), 9.0, {4.0, 5.0, 6.0}), known);
+    StepUntil([&] { return analyser->IsLoaded(); }, 5000, 1.0 / 60);
+    ASSERT_TRUE(analyser->IsLoaded());
+    EXPECT_EQ(analyser->GetAnalysis().onsets.size(), 3u);
 }
 
 TEST_P(AudioAnalyserTest, PauseHoldsTheClockAndAnUnplayableClipNeverLoads) {

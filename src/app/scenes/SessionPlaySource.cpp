@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "library/catalogue/DataManager.h"
+#include "library/import/MusicImporter.h"
 
 namespace app {
 
@@ -25,6 +26,12 @@ engine::AudioClipPtr SessionPlaySource::GetSongClip() {
 
 engine::AudioClipPtr SessionPlaySource::GetImportedClip() {
     return GetSongClip();
+}
+
+std::shared_ptr<const analysis::OnsetAnalysis> SessionPlaySource::GetImportedAnalysis() {
+    const MusicImporter* importer = MusicImporter::GetInstance();
+    const engine::AudioClipPtr clip = GetImportedClip();
+    return importer && clip && importer->importClip == clip ? importer->importAnalysis : nullptr;
 }
 
 }  // namespace app

@@ -17,6 +17,8 @@ public:
     const Song* GetPlayingSong() override;
     engine::AudioClipPtr GetSongClip() override;
     engine::AudioClipPtr GetImportedClip() override;
+    // The importer's analysis of the clip it checked before the play, when that clip is playing.
+    std::shared_ptr<const analysis::OnsetAnalysis> GetImportedAnalysis() override;
 
 private:
     std::optional<Song> playing_;  // a copy: the play consumes its chart

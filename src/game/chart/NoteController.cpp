@@ -70,7 +70,7 @@ void NoteController::Start() {
         }
         analyser->SetAudioClip(playSource->GetSongClip());
     } else {
-        analyser->SetAudioClip(playSource->GetImportedClip());
+        analyser->SetAudioClip(playSource->GetImportedClip(), playSource->GetImportedAnalysis());
         if (rdNodeData) rdNodeData->Init(prefabNodes);
     }
 }

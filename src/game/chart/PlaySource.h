@@ -1,5 +1,8 @@
 #pragma once
+#include "chart/analysis/Onset.h"
 #include "engine/audio/AudioClip.h"
+
+#include <memory>
 
 class Song;
 
@@ -13,4 +16,6 @@ public:
     virtual const Song* GetPlayingSong() = 0;
     virtual engine::AudioClipPtr GetSongClip() = 0;
     virtual engine::AudioClipPtr GetImportedClip() = 0;
+    // The imported clip's analysis if it was made before the play; null to analyse it in the play.
+    virtual std::shared_ptr<const analysis::OnsetAnalysis> GetImportedAnalysis() { return nullptr; }
 };

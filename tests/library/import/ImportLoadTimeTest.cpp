@@ -20,6 +20,7 @@
 #include "library/import/MusicImporter.h"
 #include "play/Health.h"
 #include "testkit/ManualWorkClock.h"
+#include "testkit/TestAudio.h"
 
 namespace {
 
@@ -31,14 +32,10 @@ class ImportLoadTimeTest : public testkit::ImportFixture {
 protected:
     void SetUp() override {
         ImportFixture::SetUp();
-        // The decode ends when the test lets it; a short tone stands in for the song.
+        // The decode ends when the test lets it; a few seconds of bursts stand in for the song.
         engine::ClipLoading::SetDecoder([release = release_](const std::filesystem::path&, std::string&) {
             while (!*release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            auto clip = std::make_shared<engine::AudioClip>();
-            clip->sampleRate = 44100;
-            clip->channels = 1;
-            clip->samples.assign(44100, 0.1f);
-            return clip;
+            return std::make_shared<engine::AudioClip>(testkit::Clicks(8.0, 0.5, 1));
         });
         engine.GetSceneManager().RegisterScene("InGame", [this](engine::Scene&) { ++plays; });
         engine::GameObject* sessionObject = engine::GameObject::Create("GameManager");
@@ -81,8 +78,8 @@ TEST_F(ImportLoadTimeTest, ADecodeOfTwoRealSecondsStartsThePlayWhileTheFramesRun
     EXPECT_GT(engine::Time::GetUnscaledTime(), MusicImporter::kLoadTimeLimitSeconds)
         << "the frame clock is past the limit; only real time counts";
     *release_ = true;
-    // The decoding thread finishes in its own time; a real second is plenty.
-    for (int i = 0; i < 60 && plays == 0; ++i) {
+    // The decoding and analysing threads finish in their own time, well within the limit.
+    for (int i = 0; i < 1000 && plays == 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Frame();
     }

@@ -1,5 +1,7 @@
 #include "chart/analyser/AudioAnalyser.h"
 
+#include "chart/analyser/AnalyserSettings.h"
+#include "chart/analyser/ClipAnalysis.h"
 #include "chart/analysis/AnalysisFrames.h"
 #include "chart/analysis/OnsetAnalyzer.h"
 #include "engine/Log.h"
@@ -22,15 +24,9 @@ namespace {
 // The worker pushes the clip in slices of this many sample frames, checking for cancellation
 // between them, so a play scene that closes mid-analysis is not held up.
 constexpr size_t kSliceFrames = 1 << 16;
-// Threads that share the spectra, the worker's own included: the play waits for the analysis, and
-// the onsets are the same with any number.
-constexpr int kSpectrumThreads = 4;
-
 void Analyse(const engine::AudioClip& clip, std::atomic<bool>& cancel,
              analysis::OnsetAnalysis& out) {
-    analysis::OnsetSettings settings;
-    settings.spectrumThreads = kSpectrumThreads;
-    analysis::OnsetAnalyzer analyzer(clip.sampleRate, clip.channels, settings);
+    analysis::OnsetAnalyzer analyzer(clip.sampleRate, clip.channels, GetPlayAnalysisSettings());
     const size_t channels = static_cast<size_t>(clip.channels);
     for (size_t start = 0; start < clip.frameCount(); start += kSliceFrames) {
         if (cancel) return;
@@ -57,7 +53,8 @@ void AudioAnalyser::StopWorker() {
     job_.reset();
 }
 
-void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip) {
+void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip,
+                                 std::shared_ptr<const analysis::OnsetAnalysis> known) {
     StopWorker();
     if (source_) source_->Stop();
     clip_ = std::move(clip);
@@ -73,6 +70,11 @@ void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip) {
     }
     auto job = std::make_shared<Job>();
     job_ = job;
+    if (known && IsAnalysisOf(*known, *clip_)) {  // reported loaded at the next frame, as after a worker
+        job->result = *known;
+        job->done = true;
+        return;
+    }
     engine::AudioClipPtr keep = clip_;
     worker_ = std::thread([job, keep] {
         Analyse(*keep, job->cancel, job->result);

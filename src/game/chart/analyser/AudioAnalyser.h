@@ -23,8 +23,9 @@ public:
     ~AudioAnalyser() override;
 
     // Starts analysing `clip` (replacing any clip and stopping playback). A clip that cannot be
-    // played is logged; no song-loaded report follows.
-    void SetAudioClip(engine::AudioClipPtr clip);
+    // played is logged; no song-loaded report follows. `known`, the clip's analysis made before the
+    // play (AnalyseClipAsync), is taken instead of analysing again when it is that clip's.
+    void SetAudioClip(engine::AudioClipPtr clip, std::shared_ptr<const analysis::OnsetAnalysis> known = nullptr);
     engine::AudioClipPtr GetAudioClip() const { return clip_; }
     bool IsLoaded() const { return loaded_; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <system_error>
 
 #include "core/GameEventManager.h"
@@ -10,6 +12,9 @@
 #include "core/ScreenNames.h"
 #include "core/screens/MessageDialog.h"
 #include "core/screens/ManagerUI.h"
+#include "core/screens/ScreenTexts.h"
+#include "chart/analyser/ClipAnalysis.h"
+#include "chart/generated/PlayableLevels.h"
 #include "engine/Log.h"
 #include "engine/audio/ClipLoading.h"
 #include "engine/routine/Coroutines.h"
@@ -17,6 +22,7 @@
 #include "engine/routine/RoutineWaits.h"
 #include "engine/time/WorkClock.h"
 #include "library/import/HandleJson.h"
+#include "library/import/ImportCaptions.h"
 #include "library/import/TagReader.h"
 #include "library/import/TagText.h"
 #include "text/StringDictionary.h"
@@ -28,6 +34,21 @@ constexpr double kHandOverSeconds = 1.1;
 
 std::string NameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
+}
+
+// The difficulty's name as the chooser shows it.
+std::string GetLevelName(CustomLevel level) {
+    switch (level) {
+        case CustomLevel::Easy:
+            return GetScreenText(ScreenText::LevelEasy);
+        case CustomLevel::Normal:
+            return GetScreenText(ScreenText::LevelNormal);
+        case CustomLevel::Hard:
+            return GetScreenText(ScreenText::LevelHard);
+        case CustomLevel::Legend:
+            return GetScreenText(ScreenText::LevelLegend);
+    }
+    return {};
 }
 
 }  // namespace
@@ -203,25 +224,69 @@ engine::Routine MusicImporter::LoadRoutine(std::string url, bool watch) {
     }
     GameManager::LogAnalyticsEvent("FileImportSuccess");
     importClip = pending->GetClip();
+    importAnalysis.reset();
+    // Own music is charted from its onsets: a pick with nothing to cut at the chosen difficulty is
+    // told so here, before a life is spent, not by an empty play.
+    const std::shared_ptr<const PendingAnalysis> analysing = AnalyseClipAsync(importClip);
+    {
+        engine::BusyScope loading(loadingSongs_);
+        const engine::WorkDeadline deadline(kLoadTimeLimitSeconds);
+        while (!analysing->IsReady()) {
+            if (deadline.HasPassed()) {
+                Show({.message = "The song took too long to load"});
+                co_return;
+            }
+            co_await engine::NextFrame();
+        }
+    }
+    importAnalysis = analysing->GetAnalysis();
     GameManager* session = GameManager::GetInstance();
-    if (session && watch) {  // watching costs no life
-        GameEventManager::OnClickPlay.Invoke();
-        session->StartPlay(WatchOf(PlayRequest::OwnMusic(url, playingTitle_, session->customLevel, importClip)));
+    if (!session)
+        co_return;
+    const PlayableLevels levels =
+        PlayableLevels::Count(std::span<const analysis::Onset>(importAnalysis->onsets));
+    const CustomLevel chosen = session->customLevel;
+    if (!levels.HasWaves(chosen)) {
+        const std::optional<CustomLevel> other = levels.FindNearestWithWaves(chosen);
+        if (!other) {
+            Show({.message = GetImportCaption(ImportCaption::NoBeatsAnywhere)});
+            co_return;
+        }
+        std::string offer = GetImportCaption(ImportCaption::NoBeatsAtLevel);
+        offer = FillCaption(offer, "level", GetLevelName(chosen));
+        offer = FillCaption(offer, "other", GetLevelName(*other));
+        Show({.message = offer, .withCancel = true, .onOk = [url, watch, level = *other] {
+                  if (MusicImporter* importer = GetInstance())
+                      importer->StartLoadedSong(url, level, watch);
+              }});
         co_return;
     }
-    if (!session || !session->CheckLive(1)) {
+    if (StartLoadedSong(url, chosen, watch))
+        co_await engine::WaitForSeconds(kHandOverSeconds);
+}
+
+bool MusicImporter::StartLoadedSong(const std::string& url, CustomLevel level, bool watch) {
+    GameManager* session = GameManager::GetInstance();
+    if (!session || !importClip)
+        return false;
+    if (watch) {  // watching costs no life
+        GameEventManager::OnClickPlay.Invoke();
+        return session->StartPlay(WatchOf(PlayRequest::OwnMusic(url, playingTitle_, level, importClip))) ==
+               PlayStart::Started;
+    }
+    if (!session->CheckLive(1)) {
         Show({.message = StringDictionary::STRING_110(), .withCancel = true, .onOk = [] {
                   if (MusicImporter* importer = GetInstance(); importer && importer->openPopup)
                       importer->openPopup(panel::kMoreLife);
                   else if (ManagerUI* manager = ManagerUI::GetInstance())
                       manager->PushPopupPanel(panel::kMoreLife);
               }});
-        co_return;
+        return false;
     }
     GameEventManager::OnClickPlay.Invoke();
-    const PlayStart start =
-        session->StartPlay(PlayRequest::OwnMusic(url, playingTitle_, session->customLevel, importClip));
-    if (start == PlayStart::Started)
-        GameEventManager::ImportSuccess.Invoke();
-    co_await engine::WaitForSeconds(kHandOverSeconds);
+    const PlayStart start = session->StartPlay(PlayRequest::OwnMusic(url, playingTitle_, level, importClip));
+    if (start != PlayStart::Started)
+        return false;
+    GameEventManager::ImportSuccess.Invoke();
+    return true;
 }

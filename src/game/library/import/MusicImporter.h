@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "chart/analysis/Onset.h"
+#include "core/GameTypes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Singleton.h"
@@ -41,6 +44,9 @@ public:
 
     // The clip of the imported song chosen for play; the note controller takes it from here.
     engine::AudioClipPtr importClip;
+    // Its onset analysis, made before the play to find whether the chosen difficulty has anything to
+    // cut; the play takes it instead of analysing again.
+    std::shared_ptr<const analysis::OnsetAnalysis> importAnalysis;
 
     // FileSelectedEvent: checks that the file plays, then SaveLocalSong; a message when nothing was
     // recorded (not audio, a duplicate title, no such file).
@@ -55,8 +61,10 @@ public:
     static ImportOutcome SaveLocalSong(const std::string& uri);
     static std::vector<std::string> GetTitleNArtist(const std::string& uri);
     static LocalItemInfo CreateLocalSongInfo(const std::string& title, const std::string& url);
-    // PlayMyMusicEvent: loads the song of that url into importClip and starts the play (LocalFile,
-    // at the session's chosen difficulty, under the title PlayMyMusicEvent2 named).
+    // PlayMyMusicEvent: loads the song of that url into importClip, analyses it and starts the play
+    // (LocalFile, at the session's chosen difficulty, under the title PlayMyMusicEvent2 named). A
+    // difficulty with no wave to cut is told before a life is spent, with the nearest difficulty
+    // that has waves offered instead (OK plays at that one).
     void OnPlayLocalSong(const std::string& path);
     void OnPlayLocalSongTitle(const std::string& title);
     // Loads the song of that url and starts a watched play of it at the session's customLevel
@@ -83,6 +91,9 @@ private:
     engine::Routine CheckAndSaveRoutine(std::string uri, std::function<void(const ImportOutcome&)> then);
     void StartLocalSong(const std::string& path, bool watch);
     engine::Routine LoadRoutine(std::string url, bool watch);
+    // Starts the play of importClip at `level` (a watch costs nothing; else a life, or the lives
+    // shop is offered); true when it started.
+    bool StartLoadedSong(const std::string& url, CustomLevel level, bool watch);
     void Show(Alert alert);
 
     ImportOutcome lastOutcome_;

@@ -19,6 +19,9 @@ public:
     std::optional<ChartWave> OfferOnset(int32_t index, int32_t spaceNode, SongLevel level,
                                         ComboLibrary& combos, RandomSource& random);
 
+    // The spacing rule alone: whether the onset at `index` makes a wave (then it becomes the last).
+    bool TakeOnset(int32_t index, int32_t spaceNode);
+
     int32_t GetLastIndexNode() const { return lastIndexNode; }
 
 private:
