@@ -3,13 +3,17 @@
 #include "art/Palette.h"
 #include "art/SpriteNames.h"
 #include "art/Widgets.h"
+#include "core/screens/LocalizedLabel.h"
+#include "core/screens/ScreenTexts.h"
 #include "core/ScreenNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "library/import/browser/FileBrowserUI.h"
 #include "platform/os/UserFolders.h"
 
@@ -30,6 +34,7 @@ constexpr float kListY = -66.0f;
 constexpr float kButtonRowY = -270.0f;
 constexpr engine::Vector2 kFilterButton{176.0f, kBarHeight};
 constexpr size_t kFilterSlots = 3;  // the import's dialog has three filters
+constexpr engine::Vector2 kShortcut{180.0f, 64.0f};
 
 }  // namespace
 
@@ -39,16 +44,23 @@ void BuildFileBrowser(const HomeUiLayers& layers) {
     auto* browser = popup.root->AddComponent<FileBrowserUI>();
     browser->txtTitle = popup.title;
     browser->startFolder = platform::GetMusicFolder();
+    browser->homeFolder = platform::GetHomeFolder();
 
     art::ButtonParts up = art::MakeButton(
         card, "Up", Box::Centered({96.0f, kBarHeight}, {-kList.x * 0.5f + 48.0f, kFolderRowY}), "",
         art::ButtonStyle::Icon, art::sprite::kBack);
     up.button->onClick.AddListener(browser, &FileBrowserUI::OnClickUp);
-    art::MakeImage(card, "FolderBack", Box::Centered({kList.x - 112.0f, kBarHeight}, {56.0f, kFolderRowY}),
-                   palette::kNight, art::sprite::kPanel);
-    browser->txtFolder =
-        art::MakeLabel(card, "Folder", Box::Centered({kList.x - 140.0f, kBarHeight}, {56.0f, kFolderRowY}),
-                       "", fontsize::kSmall, palette::kTextDim, engine::ui::TextAnchor::MiddleLeft);
+    // The path bar: the folder shown, editable; Enter goes where it says.
+    engine::ui::Image* pathBack = art::MakeImage(
+        card, "FolderBack", Box::Centered({kList.x - 112.0f, kBarHeight}, {56.0f, kFolderRowY}), palette::kNight,
+        art::sprite::kPanel);
+    pathBack->raycastTarget = true;
+    browser->txtFolder = art::MakeLabel(&pathBack->GetGameObject(), "Folder", Box::Fill(14), "", fontsize::kSmall,
+                                        palette::kText, engine::ui::TextAnchor::MiddleLeft);
+    auto* pathField = pathBack->GetGameObject().AddComponent<engine::ui::InputField>();
+    pathField->textComponent = browser->txtFolder;
+    pathField->onEndEdit.AddListener(browser, [browser](const std::string& typed) { browser->OnEnterPath(typed); });
+    browser->pathField = pathField;
 
     for (size_t i = 0; i < kFilterSlots; ++i) {
         const float x = -kList.x * 0.5f + kFilterButton.x * (static_cast<float>(i) + 0.5f) +
@@ -86,15 +98,36 @@ void BuildFileBrowser(const HomeUiLayers& layers) {
                        fontsize::kBody, palette::kTextDim);
 
     art::ButtonParts cancel =
-        art::MakeButton(card, "Cancel", Box::Centered({220.0f, 64.0f}, {170.0f, kButtonRowY}), " ",
+        art::MakeButton(card, "Cancel", Box::Centered({190.0f, 64.0f}, {185.0f, kButtonRowY}), " ",
                         art::ButtonStyle::Secondary);
     art::ButtonParts load =
-        art::MakeButton(card, "Load", Box::Centered({220.0f, 64.0f}, {kList.x * 0.5f - 110.0f, kButtonRowY}),
+        art::MakeButton(card, "Load", Box::Centered({200.0f, 64.0f}, {kList.x * 0.5f - 100.0f, kButtonRowY}),
                         " ", art::ButtonStyle::Primary);
     cancel.button->onClick.AddListener(browser, &FileBrowserUI::OnClickCancel);
     load.button->onClick.AddListener(browser, &FileBrowserUI::OnClickLoad);
     browser->txtCancel = cancel.label;
     browser->txtLoad = load.label;
+    browser->loadButton = load.button;
+
+    // Shortcuts to the folders songs are usually in, left of the dialog's buttons.
+    const struct {
+        const char* name;
+        ScreenText caption;
+        const char* icon;
+        std::filesystem::path folder;
+    } shortcuts[] = {{"ToMusic", ScreenText::Music, art::sprite::kMusic, platform::GetMusicFolder()},
+                     {"ToDownloads", ScreenText::FolderDownloads, art::sprite::kDownload, platform::GetDownloadsFolder()},
+                     {"ToHome", ScreenText::FolderHome, art::sprite::kHome, platform::GetHomeFolder()}};
+    for (size_t i = 0; i < std::size(shortcuts); ++i) {
+        const float x = -kList.x * 0.5f + kShortcut.x * (static_cast<float>(i) + 0.5f) + 10.0f * static_cast<float>(i);
+        art::ButtonParts shortcut = art::MakeButton(card, shortcuts[i].name, Box::Centered(kShortcut, {x, kButtonRowY}),
+                                                    GetScreenText(shortcuts[i].caption), art::ButtonStyle::Secondary,
+                                                    shortcuts[i].icon);
+        shortcut.label->fontSize = fontsize::kSmall;  // room for "Téléchargements"
+        Localize(shortcut.label, [caption = shortcuts[i].caption] { return GetScreenText(caption); });
+        shortcut.button->onClick.AddListener(browser, [browser, i] { browser->OnClickShortcut(i); });
+        browser->shortcutFolders.push_back(shortcuts[i].folder);
+    }
 
     // Active, so the dialog wakes with the interface: it claims its instance and hides until opened.
     popup.root->SetActive(true);

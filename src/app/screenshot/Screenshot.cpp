@@ -6,6 +6,7 @@
 #include "core/ScreenNames.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/time/Clock.h"
+#include "library/import/browser/FileBrowserUI.h"
 #include "library/songlist/MusicListUI.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/localization/Localization.h"
@@ -91,6 +92,8 @@ std::optional<engine::RgbaImage> TakeHomeScreenshot(const GlobalOptions& options
         }
         if (IsFullScreenPanel(request.panel))
             ui->PushPanel(request.panel);
+        else if (request.panel == panel::kFileBrowser)
+            AccessBrowser(nullptr);  // the browser as the own-music list opens it, a pick waiting
         else
             ui->PushPopupPanel(request.panel);
     }

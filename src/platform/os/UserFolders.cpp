@@ -87,7 +87,11 @@ std::filesystem::path GetHomeFolder() {
     return {};
 }
 
-std::filesystem::path GetMusicFolder() {
+namespace {
+
+// The user-dirs file's folder `name` when it exists, else `fallback` under the home folder when that
+// exists, else the home folder, else the working folder.
+std::filesystem::path GetUserFolder(std::string_view name, const char* fallback) {
     const std::filesystem::path home = GetHomeFolder();
     std::filesystem::path config;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
@@ -98,14 +102,26 @@ std::filesystem::path GetMusicFolder() {
         std::ifstream in(config / "user-dirs.dirs");
         std::ostringstream text;
         text << in.rdbuf();
-        if (std::optional<std::filesystem::path> music = ParseUserDir(text.str(), "XDG_MUSIC_DIR", home);
-            music && IsFolder(*music))
-            return *music;
+        if (std::optional<std::filesystem::path> folder = ParseUserDir(text.str(), name, home);
+            folder && IsFolder(*folder))
+            return *folder;
     }
+    if (fallback && !home.empty() && IsFolder(home / fallback))
+        return home / fallback;
     if (IsFolder(home))
         return home;
     std::error_code error;
     return std::filesystem::current_path(error);
+}
+
+}  // namespace
+
+std::filesystem::path GetMusicFolder() {
+    return GetUserFolder("XDG_MUSIC_DIR", nullptr);
+}
+
+std::filesystem::path GetDownloadsFolder() {
+    return GetUserFolder("XDG_DOWNLOAD_DIR", "Downloads");
 }
 
 }  // namespace platform

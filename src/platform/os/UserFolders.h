@@ -10,6 +10,9 @@ namespace platform {
 // it, when that folder exists; else the home folder; else the working folder. Reads the file
 // itself: no program or shell is run.
 std::filesystem::path GetMusicFolder();
+// The player's downloads folder the same way: XDG_DOWNLOAD_DIR, else ~/Downloads when it exists,
+// else the home folder, else the working folder.
+std::filesystem::path GetDownloadsFolder();
 
 // The home folder: $HOME, else the password database's entry; empty when neither says.
 std::filesystem::path GetHomeFolder();

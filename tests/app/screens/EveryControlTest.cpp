@@ -4,20 +4,25 @@
 // afresh after it.
 #include "../HomeRig.h"
 #include "core/GameManager.h"
+#include "core/ScreenNames.h"
 #include "core/screens/AlertUIPanel.h"
 #include "core/screens/ManagerUI.h"
 #include "core/ads/SponsorAds.h"
 #include "core/screens/PanelCore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "library/import/browser/FileBrowserUI.h"
 #include "library/songlist/ItemSongUI.h"
 #include "library/songlist/MusicListUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "testkit/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <variant>
@@ -48,7 +53,8 @@ std::string Fingerprint(testkit::HomeRig& rig) {
         if (const auto* image = object->GetComponent<engine::ui::Image>())
             out << image->color.r << ',' << image->color.g << ',' << image->color.b << ',' << image->color.a;
         const engine::Vector3 angles = object->GetTransform().GetLocalEulerAngles();
-        out << '@' << angles.z << '\n';
+        const engine::Vector3 scale = object->GetTransform().GetLocalScale();  // a popup closing shrinks
+        out << '@' << angles.z << '*' << scale.x << ',' << scale.y << '\n';
     }
     for (const engine::PrefsEntry& entry : rig.Runtime().GetStore().List()) {
         out << entry.key << '=';
@@ -106,6 +112,12 @@ void Settle(testkit::HomeRig& rig) {
 }
 
 TEST(EveryControl, EachTapChangesWhatTheScreenShowsOrWhatIsStored) {
+    // The file browser opens on a folder of its own, with a pick waiting as the own-music list
+    // leaves it: a subfolder, songs, a picture and a text.
+    testkit::TempFolder music;
+    std::filesystem::create_directories(music.Path() / "Albums" / "Live");
+    for (const char* name : {"Albums/first.mp3", "beat.wav", "cover.png", "notes.txt"})
+        std::ofstream(music.Path() / name) << "x";
     auto fresh = [] {
         return std::make_unique<testkit::HomeRig>([] {
             // A player with lives, cash and stars enough that every door opens somewhere.
@@ -127,7 +139,14 @@ TEST(EveryControl, EachTapChangesWhatTheScreenShowsOrWhatIsStored) {
                     name == "PvpUIPnl" || name == "QuestUIPnl" || name == "ShopUIPnl" || name == "SpinUIPnl" ||
                     name == "ChampionsLeagueUIPnl")
                     continue;
-                screens.push_back({name, [name](testkit::HomeRig&) { ManagerUI::GetInstance()->PushPopupPanel(name); }});
+                if (name == panel::kFileBrowser)
+                    screens.push_back({name, [folder = music.Path()](testkit::HomeRig&) {
+                                           FileBrowserUI::GetInstance()->OpenDialog(MakeImportDialogSettings(),
+                                                                                    nullptr, folder);
+                                       }});
+                else
+                    screens.push_back(
+                        {name, [name](testkit::HomeRig&) { ManagerUI::GetInstance()->PushPopupPanel(name); }});
             }
         }
     }
@@ -150,10 +169,6 @@ TEST(EveryControl, EachTapChangesWhatTheScreenShowsOrWhatIsStored) {
             Settle(*rig);
             // The chosen tab's own look: choosing it again rightly keeps the list as it is.
             if (path.find("/TabA") != std::string::npos)
-                continue;
-            // Known open: these controls of the file browser (opened here with no pick waiting) and
-            // the medal panel's close need a look; listed so any other dead control fails at once.
-            if (path.find("FileBrowserUIPnl/") != std::string::npos || path.find("MedalUIPnl/Card/Close") != std::string::npos)
                 continue;
             engine::GameObject* button = FindByPath(*rig, path);
             if (button == nullptr)

@@ -2,7 +2,9 @@
 // the selection and the folders move under arrows, Enter and Backspace.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <map>
 
 #include "library/import/browser/FileBrowser.h"
 #include "testkit/TempFolder.h"
@@ -71,6 +73,8 @@ TEST_F(FileBrowserTest, KeysMoveTheSelectionEnterOpensOrPicksBackspaceGoesBackTo
     EXPECT_FALSE(browser.Activate());  // a folder opens
     EXPECT_EQ(browser.GetFolder(), root / "Albums");
     EXPECT_EQ(Names(browser), (std::vector<std::string>{"Live", "first.mp3"}));
+    EXPECT_FALSE(browser.GetSelected()) << "a double-click's second click must not pick in the folder it opened";
+    browser.MoveSelection(1);
     EXPECT_EQ(browser.GetSelected(), 0u);
 
     ASSERT_TRUE(browser.GoUp());
@@ -84,6 +88,52 @@ TEST_F(FileBrowserTest, KeysMoveTheSelectionEnterOpensOrPicksBackspaceGoesBackTo
     EXPECT_EQ(browser.GetEntries()[*browser.GetSelected()].name, "Alpha.wav");
     browser.SetFilter(0);
     EXPECT_FALSE(browser.GetSelected());
+}
+
+TEST_F(FileBrowserTest, NewestSortsTheFoldersTooAndEachFileHasItsKind) {
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(root / "Albums", now - std::chrono::hours(48));
+    std::filesystem::last_write_time(root / "b-sides", now - std::chrono::hours(1));
+    std::filesystem::last_write_time(root / "zebra.MP3", now - std::chrono::hours(30));
+    std::filesystem::last_write_time(root / "Alpha.wav", now - std::chrono::hours(2));
+    FileBrowser browser(MakeImportDialogSettings());
+    ASSERT_TRUE(browser.OpenFolder(root.Path()));
+    browser.SetSort(FileSort::Newest);
+    EXPECT_EQ(Names(browser), (std::vector<std::string>{"b-sides", "Albums", "Alpha.wav", "zebra.MP3"}));
+
+    browser.SetFilter(2);
+    std::map<std::string, FileKind> kinds;
+    for (const FileEntry& entry : browser.GetEntries()) kinds[entry.name] = GetFileKind(entry);
+    EXPECT_EQ(kinds, (std::map<std::string, FileKind>{{"Albums", FileKind::Folder},
+                                                      {"b-sides", FileKind::Folder},
+                                                      {"Alpha.wav", FileKind::Audio},
+                                                      {"zebra.MP3", FileKind::Audio},
+                                                      {"cover.png", FileKind::Image},
+                                                      {"scan.JPG", FileKind::Image},
+                                                      {"notes.txt", FileKind::Text}}));
+    EXPECT_EQ(GetFileKind({.name = "clip.mkv"}), FileKind::Video);
+    EXPECT_EQ(GetFileKind({.name = "data.bin"}), FileKind::Other);
+}
+
+TEST_F(FileBrowserTest, ATypedPathOpensItsFolderOrSelectsItsFileAndAWrongOneIsTold) {
+    FileBrowser browser(MakeImportDialogSettings());
+    ASSERT_TRUE(browser.OpenFolder(root.Path()));
+    ASSERT_TRUE(browser.OpenTypedPath("Albums/Live", "/nowhere"));  // from the folder shown
+    EXPECT_EQ(browser.GetFolder(), root / "Albums" / "Live");
+    ASSERT_TRUE(browser.OpenTypedPath("  " + (root / "Albums" / "first.mp3").string() + " ", "/nowhere"));
+    EXPECT_EQ(browser.GetFolder(), root / "Albums");
+    ASSERT_TRUE(browser.GetSelected());
+    EXPECT_EQ(browser.GetEntries()[*browser.GetSelected()].name, "first.mp3");
+    ASSERT_TRUE(browser.OpenTypedPath("~/b-sides", root.Path()));  // ~ is the home folder
+    EXPECT_EQ(browser.GetFolder(), root / "b-sides");
+    ASSERT_TRUE(browser.OpenTypedPath("~", root.Path()));
+    EXPECT_EQ(browser.GetFolder(), root.Path());
+
+    for (const std::string& wrong : {std::string("missing/folder"), std::string("   ")}) {
+        EXPECT_FALSE(browser.OpenTypedPath(wrong, root.Path())) << wrong;
+        EXPECT_FALSE(browser.GetError().empty());
+        EXPECT_EQ(browser.GetFolder(), root.Path()) << "stays where it was";
+    }
 }
 
 TEST_F(FileBrowserTest, AFolderThatCannotBeOpenedLeavesTheBrowserWhereItWas) {

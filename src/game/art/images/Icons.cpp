@@ -131,6 +131,27 @@ Shape Build(std::string_view name) {
             const float body = RoundBox(p, {0, -0.05f}, {0.88f, 0.6f}, 0.1f);
             return Union(tab, body);
         };
+    if (name == sprite::kFile || name == sprite::kTextFile)
+        return [lines = name == sprite::kTextFile](Vector2 p) {
+            // A page whose top right corner is folded over.
+            static const auto page = Poly({{-0.62f, -0.86f}, {-0.62f, 0.86f}, {0.2f, 0.86f}, {0.62f, 0.44f},
+                                           {0.62f, -0.86f}});
+            static const auto fold = Poly({{0.12f, 0.86f}, {0.12f, 0.36f}, {0.62f, 0.36f}});
+            float shape = Subtract(Polygon(p, page) - 0.04f, Stroke(Polygon(p, fold), 0.05f));
+            if (lines)
+                for (float y : {0.05f, -0.25f, -0.55f})
+                    shape = Subtract(shape, RoundBox(p, {0, y}, {0.38f, 0.055f}, 0.05f));
+            return shape;
+        };
+    if (name == sprite::kImageFile)
+        return [](Vector2 p) {
+            const float frame = RoundBox(p, {0, 0}, {0.86f, 0.68f}, 0.12f);
+            static const auto hills = Poly({{-0.66f, -0.5f}, {-0.2f, 0.12f}, {0.08f, -0.18f}, {0.3f, 0.02f},
+                                            {0.66f, -0.5f}});
+            const float inside = RoundBox(p, {0, 0}, {0.7f, 0.52f}, 0.06f);
+            const float picture = Union(Polygon(p, hills), Circle(p, {0.36f, 0.28f}, 0.13f));
+            return Union(Subtract(frame, inside), Intersect(picture, inside));
+        };
     if (name == sprite::kLock)
         return [](Vector2 p) {
             const float body = RoundBox(p, {0, -0.32f}, {0.66f, 0.5f}, 0.12f);
@@ -233,6 +254,7 @@ void PaintIcons(SpriteList& out, int first, int step) {
         sprite::kStar,  sprite::kStarOutline, sprite::kCoin,     sprite::kHeart, sprite::kGift,
         sprite::kMedal, sprite::kPause,       sprite::kPlay,     sprite::kHome,  sprite::kReplay,
         sprite::kShare, sprite::kClose,       sprite::kSettings, sprite::kMusic, sprite::kFolder,
+        sprite::kFile,  sprite::kImageFile,   sprite::kTextFile,
         sprite::kLock,  sprite::kDownload,    sprite::kVideo,    sprite::kCheck, sprite::kBack,
         sprite::kSword, sprite::kTrophy,      sprite::kQuest,    sprite::kShop,  sprite::kAvatarFrame};
     const int count = static_cast<int>(std::size(names));

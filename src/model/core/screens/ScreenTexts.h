@@ -41,6 +41,8 @@ enum class ScreenText {
     SortByLargest,
     FolderEntry,
     NoMatchingFiles,
+    FolderDownloads,  // the file browser's shortcut to the downloads folder (Music: ScreenText::Music)
+    FolderHome,       // and to the home folder
     AudioOffset,      // the settings row that moves the heard frame
     VisualOffset,     // the settings row that moves where nodes are drawn
     Calibrate,        // the settings button that opens the calibration popup

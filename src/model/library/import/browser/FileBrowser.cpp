@@ -26,7 +26,9 @@ FileBrowser::FileBrowser(FileDialogSettings settings) : settings_(std::move(sett
 
 bool FileBrowser::OpenFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    const std::filesystem::path target = std::filesystem::absolute(folder, error).lexically_normal();
+    std::filesystem::path target = std::filesystem::absolute(folder, error).lexically_normal();
+    if (!target.has_filename() && target.has_relative_path())
+        target = target.parent_path();  // "Music/" is "Music"
     std::filesystem::directory_iterator it(target, std::filesystem::directory_options::skip_permission_denied,
                                            error);
     if (error) {
@@ -97,7 +99,7 @@ void FileBrowser::Rebuild(const std::string& keepSelected) {
     std::sort(shown_.begin(), shown_.end(), [this](const FileEntry& a, const FileEntry& b) {
         if (a.isFolder != b.isFolder)
             return a.isFolder;
-        if (a.isFolder || sort_ == FileSort::Name)
+        if (sort_ == FileSort::Name)
             return NameBefore(a, b);
         if (sort_ == FileSort::Newest && a.modified != b.modified)
             return a.modified > b.modified;
@@ -140,9 +142,54 @@ std::optional<std::filesystem::path> FileBrowser::Activate(size_t index) {
     const std::filesystem::path path = folder_ / entry.name;
     if (!entry.isFolder)
         return path;
-    if (OpenFolder(path) && !shown_.empty())
-        selected_ = 0;
+    if (OpenFolder(path))
+        selected_.reset();
     return std::nullopt;
+}
+
+bool FileBrowser::OpenTypedPath(const std::string& typed, const std::filesystem::path& home) {
+    std::string text = typed;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.erase(text.begin());
+    if (text.empty()) {
+        error_ = "Type a folder to open";
+        return false;
+    }
+    std::filesystem::path target;
+    if (text == "~" || text.starts_with("~/"))
+        target = home / text.substr(text.size() > 1 ? 2 : 1);
+    else
+        target = std::filesystem::path(text);
+    if (target.is_relative())
+        target = folder_ / target;
+    std::error_code error;
+    if (std::filesystem::is_directory(target, error))
+        return OpenFolder(target);
+    if (std::filesystem::is_regular_file(target, error)) {
+        const std::string name = target.filename().string();
+        if (!OpenFolder(target.parent_path()))
+            return false;
+        for (size_t i = 0; i < shown_.size(); ++i)
+            if (shown_[i].name == name)
+                selected_ = i;
+        return true;
+    }
+    error_ = "No such folder: " + target.lexically_normal().string();
+    return false;
+}
+
+FileKind GetFileKind(const FileEntry& entry) {
+    if (entry.isFolder)
+        return FileKind::Folder;
+    if (HasExtensionIn(entry.name, {".mp3", ".wav", ".ogg", ".flac", ".opus", ".m4a", ".aac", ".aiff", ".wma"}))
+        return FileKind::Audio;
+    if (HasExtensionIn(entry.name, {".png", ".jpg", ".jpeg", ".gif", ".bmp", ".webp", ".svg"}))
+        return FileKind::Image;
+    if (HasExtensionIn(entry.name, {".mp4", ".mkv", ".webm", ".avi", ".mov"}))
+        return FileKind::Video;
+    if (HasExtensionIn(entry.name, {".txt", ".md", ".json", ".csv", ".pdf", ".lrc", ".srt", ".xml"}))
+        return FileKind::Text;
+    return FileKind::Other;
 }
 
 std::string FormatFileSize(uintmax_t bytes) {

@@ -17,9 +17,13 @@ struct FileEntry {
 
 enum class FileSort {
     Name,     // folders first, then A to Z without regard to case
-    Newest,   // folders first (by name), then the most recently changed file first
-    Largest,  // folders first (by name), then the biggest file first
+    Newest,   // folders first, the most recently changed first (folders among themselves too)
+    Largest,  // folders first (by name: a folder has no size of its own), then the biggest file first
 };
+
+// What a row holds, for its icon: by the file's extension.
+enum class FileKind { Folder, Audio, Image, Video, Text, Other };
+FileKind GetFileKind(const FileEntry& entry);
 
 // The model of the in-game file browser: which folder it shows, what the chosen filter lets
 // through, in which order, and which row is selected. Hidden entries (a name starting with a dot)
@@ -33,6 +37,10 @@ public:
     // reason in GetError(); false then.
     bool OpenFolder(const std::filesystem::path& folder);
     bool Refresh() { return OpenFolder(folder_); }
+    // Goes where a path typed into the path bar leads: "~" at its start is `home`, a relative path
+    // is taken from the folder shown; a folder is opened, a file's folder is opened with the file
+    // selected. Anything else leaves the browser where it was, with the reason in GetError().
+    bool OpenTypedPath(const std::string& typed, const std::filesystem::path& home);
     // To the parent folder, with the folder left selected; false at the root.
     bool GoUp();
 
@@ -52,8 +60,9 @@ public:
     // first row (or the last for a negative delta).
     void MoveSelection(int delta);
 
-    // The selected row (or row `index`): a folder is opened and nullopt returned; a file is the
-    // pick, returned as its full path.
+    // The selected row (or row `index`): a folder is opened, with nothing selected in it (the
+    // second click of a double-click must not pick in the folder it opened), and nullopt returned;
+    // a file is the pick, returned as its full path.
     std::optional<std::filesystem::path> Activate();
     std::optional<std::filesystem::path> Activate(size_t index);
 

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,25 @@ std::string DescribeSort(FileSort sort) {
             return GetScreenText(ScreenText::SortByLargest);
     }
     return GetScreenText(ScreenText::SortByName);
+}
+
+// The row's icon and its colour off the selection, by what the row holds.
+std::pair<const char*, engine::Color> IconOf(const FileEntry& entry) {
+    switch (GetFileKind(entry)) {
+        case FileKind::Folder:
+            return {art::sprite::kFolder, palette::kGold};
+        case FileKind::Audio:
+            return {art::sprite::kMusic, palette::kAccent};
+        case FileKind::Image:
+            return {art::sprite::kImageFile, palette::kHot};
+        case FileKind::Video:
+            return {art::sprite::kVideo, palette::kHot};
+        case FileKind::Text:
+            return {art::sprite::kTextFile, palette::kTextDim};
+        case FileKind::Other:
+            break;
+    }
+    return {art::sprite::kFile, palette::kTextDim};
 }
 
 }  // namespace
@@ -160,9 +180,29 @@ void FileBrowserUI::OnClickSort() {
     Rebuild();
 }
 
+void FileBrowserUI::OnClickShortcut(size_t index) {
+    if (!model_ || index >= shortcutFolders.size())
+        return;
+    if (!model_->OpenFolder(shortcutFolders[index]))
+        engine::Log::Warning("File browser: " + model_->GetError());
+    Rebuild();
+}
+
+void FileBrowserUI::OnEnterPath(const std::string& typed) {
+    if (!model_)
+        return;
+    const bool opened = model_->OpenTypedPath(typed, homeFolder);
+    const std::string error = opened ? std::string() : model_->GetError();
+    Rebuild();
+    if (!opened && txtNotice)
+        txtNotice->text = error;  // the folder shown stays listed; the notice says why
+}
+
 void FileBrowserUI::OnKey(engine::Key key) {
     if (!model_ || !IsShown())
         return;
+    if (pathField && pathField->IsFocused())
+        return;  // the keys are the path bar's while it is edited
     const int count = static_cast<int>(model_->GetEntries().size());
     switch (key) {
         case engine::Key::Up:
@@ -207,7 +247,9 @@ void FileBrowserUI::Rebuild() {
     if (!model_)
         return;
     const std::vector<FileEntry>& entries = model_->GetEntries();
-    if (txtFolder)
+    if (pathField)
+        pathField->SetText(model_->GetFolder().string(), false);
+    else if (txtFolder)
         txtFolder->text = model_->GetFolder().string();
     if (txtSort)
         txtSort->text = DescribeSort(model_->GetSort());
@@ -229,13 +271,10 @@ void FileBrowserUI::Rebuild() {
             engine::GameObject* row = &back->GetGameObject();
             auto* button = row->AddComponent<engine::ui::Button>();
             button->onClick.AddListener(this, [this, i] { OnClickRow(i); });
-            const bool audio = HasExtensionIn(entry.name, {".mp3", ".wav", ".ogg", ".flac", ".opus"});
-            const engine::Color iconColor = entry.isFolder ? palette::kGold
-                                            : audio        ? palette::kAccent
-                                                           : palette::kTextDim;
+            const auto [icon, iconColor] = IconOf(entry);
             rowIcons_.push_back(art::MakeImage(
                 row, "Icon", art::Box::Anchored({0.0f, 0.5f}, {kRowIconSize, kRowIconSize}, {18.0f, 0.0f}),
-                iconColor, entry.isFolder ? art::sprite::kFolder : art::sprite::kMusic));
+                iconColor, icon));
             rowColors_.push_back(iconColor);
             art::Box nameBox = art::Box::Fill();  // between the icon and the size column
             nameBox.position = {(kNameLeft - kNameRight) * 0.5f, 0.0f};
@@ -278,10 +317,16 @@ void FileBrowserUI::Restyle() {
         rowSizes_[i]->color = on ? palette::kTextOnAccent : palette::kTextDim;
         rowIcons_[i]->color = on ? palette::kTextOnAccent : rowColors_[i];
     }
+    if (loadButton) {
+        loadButton->interactable = selected.has_value();
+        if (auto* back = loadButton->GetGameObject().GetComponent<engine::ui::Image>())
+            back->color.a = selected ? 1.0f : 0.4f;
+    }
     for (size_t i = 0; i < filterButtons.size(); ++i) {
         if (!filterButtons[i])
             continue;
         const bool on = i == model_->GetFilterIndex();
+        filterButtons[i]->interactable = !on;  // the chosen filter is not chosen again
         if (auto* back = filterButtons[i]->GetGameObject().GetComponent<engine::ui::Image>())
             back->color = on ? palette::kAccent : palette::kPanelRaised;
         if (i < filterLabels.size() && filterLabels[i])

@@ -16,6 +16,7 @@ class GameObject;
 }
 namespace engine::ui {
 class Button;
+class InputField;
 class Image;
 class RectTransform;
 class Text;
@@ -25,9 +26,12 @@ class Text;
 // at a time, with the dialog's filters as buttons and its title and button texts.
 //
 // Touch and mouse: tap a row to select it, tap it again (or press the load button) to open a
-// folder or pick a file; drag the list to scroll. Keyboard: arrows, Page Up/Down, Home and End move
-// the selection, Enter opens or picks, Backspace goes to the parent folder, Escape (the back key)
-// cancels. The reply is called once per opening, after the dialog has hidden itself. Main thread.
+// folder or pick a file; drag the list to scroll. A folder opens with nothing selected, so the
+// second click of a double-click never picks in it. The path bar takes a typed folder (or file),
+// and the shortcuts open the music, downloads and home folders. Keyboard: arrows, Page Up/Down,
+// Home and End move the selection, Enter opens or picks, Backspace goes to the parent folder,
+// Escape (the back key) cancels. Load waits for a selection. The reply is called once per opening,
+// after the dialog has hidden itself. Main thread.
 class FileBrowserUI : public PanelCore {
 public:
     static inline FileBrowserUI* instance = nullptr;
@@ -42,6 +46,8 @@ public:
     // Scene values.
     engine::ui::Text* txtTitle = nullptr;
     engine::ui::Text* txtFolder = nullptr;
+    engine::ui::InputField* pathField = nullptr;  // shows the folder (in txtFolder); Enter goes there
+    engine::ui::Button* loadButton = nullptr;     // dimmed and off while nothing is selected
     engine::ui::Text* txtNotice = nullptr;  // an empty folder, a folder that cannot be read, rows left out
     engine::ui::Text* txtLoad = nullptr;
     engine::ui::Text* txtCancel = nullptr;
@@ -52,6 +58,10 @@ public:
     std::vector<engine::ui::Text*> filterLabels;
     // Where a dialog without a folder of its own starts (the player's music folder); the app sets it.
     std::filesystem::path startFolder;
+    // The folder "~" stands for in the path bar.
+    std::filesystem::path homeFolder;
+    // The shortcut buttons' folders, in the order of their buttons (the app sets both).
+    std::vector<std::filesystem::path> shortcutFolders;
 
     // The picked file's full path, or nullopt when the dialog was cancelled.
     using Reply = std::function<void(std::optional<std::filesystem::path>)>;
@@ -69,6 +79,9 @@ public:
     void OnClickUp();
     void OnClickFilter(size_t index);
     void OnClickSort();
+    void OnClickShortcut(size_t index);
+    // The path bar's Enter: opens what was typed, else says why and shows the folder again.
+    void OnEnterPath(const std::string& typed);
     void OnKey(engine::Key key);
     void OnBackKey() override { OnClickCancel(); }
 
