@@ -7,6 +7,7 @@
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/BackKey.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/video/GameWindow.h"
 
 #include <atomic>
@@ -71,6 +72,7 @@ int RunWindowed(const GlobalOptions& options, platform::GameWindow& window) {
         GameEventManager::FileSelectedEvent.Invoke(path);  // picked, as in the file browser
     };
     window.onKey = [](engine::Key key) { engine::KeyInput::Get().Press(key); };
+    window.onWheel = [](engine::Vector2 screen, float notches) { engine::ui::UiSystem::Get().Wheel(screen, notches); };
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 

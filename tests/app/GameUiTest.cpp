@@ -248,6 +248,27 @@ TEST_F(GameUiTest, PauseStopsTheGameExceptInMatches) {
     }
 }
 
+TEST_F(GameUiTest, TheBackKeyPausesResumesWaitsThroughTheRewardAndLeavesTheResultForHome) {
+    E::OnClickBackButtonEvent.Invoke();
+    EXPECT_TRUE(IsShown(ui.pausePanel));
+    E::OnClickBackButtonEvent.Invoke();  // again: back to the play
+    EXPECT_FALSE(IsShown(ui.pausePanel));
+    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.0f);
+
+    ui.gameUI->isFinishSong = true;  // the reward time between the song's end and its result
+    E::OnClickBackButtonEvent.Invoke();
+    EXPECT_FALSE(IsShown(ui.pausePanel));
+    EXPECT_EQ(homes, 0);
+
+    ui.endPanel->SetActive(true);  // the result
+    E::OnClickBackButtonEvent.Invoke();
+    EXPECT_FALSE(IsShown(ui.pausePanel)) << "no pause over a result";
+    EXPECT_EQ(homes, 1);
+    Advance(0.5);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), "Home");
+}
+
 TEST_F(GameUiTest, HomeQuitsALeagueMatchOnlyBeforeItsEnd) {
     for (bool ended : {true, false}) {
         SCOPED_TRACE(ended);

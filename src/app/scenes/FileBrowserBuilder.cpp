@@ -91,6 +91,7 @@ void BuildFileBrowser(const HomeUiLayers& layers) {
     engine::GameObject* content = art::MakeRect(viewport, "Content", contentBox);
     auto* scroll = viewport->AddComponent<engine::ui::ScrollRect>();
     scroll->content = art::GetRect(content);
+    scroll->keyScroll = false;  // the browser's keys move its selection, and the list follows it
     browser->listViewport = art::GetRect(viewport);
     browser->listContent = art::GetRect(content);
     browser->txtNotice =

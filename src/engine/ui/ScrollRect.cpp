@@ -1,6 +1,8 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/scene/GameObject.h"
+
+#include <algorithm>
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -91,9 +93,77 @@ void ScrollRect::OnEndDrag(const PointerEvent&) {
     motion.EndDrag();
 }
 
+void ScrollRect::OnEnable() {
+    if (keysHeard_)
+        return;
+    KeyInput::Get().pressed.AddListener(this, &ScrollRect::OnKey);
+    keysHeard_ = true;
+}
+
 void ScrollRect::OnDisable() {
     motion.EndDrag();
     motion.Stop();
+    if (keysHeard_) {
+        KeyInput::Get().pressed.RemoveListener(this, &ScrollRect::OnKey);
+        keysHeard_ = false;
+    }
+}
+
+void ScrollRect::ScrollBy(Vector2 delta) {
+    if (!content)
+        return;
+    if (!vertical && horizontal)
+        delta = {delta.y, 0.0f};
+    UpdateBounds();
+    motion.Stop();
+    const Vector2 min = motion.GetMin(), max = motion.GetMax();
+    Vector2 at = motion.GetPosition();
+    if (horizontal)
+        at.x = std::clamp(at.x - delta.x, std::min(min.x, max.x), std::max(min.x, max.x));
+    if (vertical)
+        at.y = std::clamp(at.y + delta.y, std::min(min.y, max.y), std::max(min.y, max.y));
+    motion.SetPosition(at);
+    content->layout.anchoredPosition = at;
+}
+
+bool ScrollRect::IsFrontmost() const {
+    const auto* viewport = GetGameObject().GetComponent<RectTransform>();
+    if (!viewport)
+        return false;
+    UiSystem::Get().Layout();
+    const UiRect rect = viewport->GetRect();
+    const Vector2 centre = viewport->GetWorld().Apply((rect.min + rect.max) * 0.5f);
+    return UiSystem::Get().FindScrollAt(centre) == this;
+}
+
+void ScrollRect::OnKey(Key key) {
+    if (!keyScroll || !content || !IsActiveAndEnabled() || !IsFrontmost())
+        return;
+    const auto* viewport = GetGameObject().GetComponent<RectTransform>();
+    const float page = viewport ? viewport->GetRect().GetSize().y * 0.9f : kKeyStep * 4.0f;
+    switch (key) {
+        case Key::Up:
+            ScrollBy({0.0f, -kKeyStep});
+            break;
+        case Key::Down:
+            ScrollBy({0.0f, kKeyStep});
+            break;
+        case Key::PageUp:
+            ScrollBy({0.0f, -page});
+            break;
+        case Key::PageDown:
+            ScrollBy({0.0f, page});
+            break;
+        case Key::Home:
+            SetNormalizedPosition({0.0f, 1.0f});
+            break;
+        case Key::End:
+            SetNormalizedPosition({1.0f, 0.0f});
+            break;
+        case Key::Enter:
+        case Key::Backspace:
+            break;
+    }
 }
 
 void ScrollRect::LateUpdate() {

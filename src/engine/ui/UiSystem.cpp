@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/ui/ScrollRect.h"
+
 #include "engine/input/TouchInput.h"
 #include "engine/ui/RectTransform.h"
 
@@ -90,6 +92,17 @@ UiSystem::Handler UiSystem::FindHandler(Graphic* hit, bool press) const {
             break;
     }
     return {};
+}
+
+ScrollRect* UiSystem::FindScrollAt(Vector2 screen) const {
+    const Handler drag = FindHandler(HitTest(screen), false);
+    return drag.IsLive() ? dynamic_cast<ScrollRect*>(drag.component) : nullptr;
+}
+
+void UiSystem::Wheel(Vector2 screen, float notches) {
+    Layout();
+    if (ScrollRect* scroll = FindScrollAt(screen))
+        scroll->ScrollBy({0.0f, -notches * ScrollRect::kWheelStep});
 }
 
 PointerEvent UiSystem::MakeEvent(const Finger& finger) const {

@@ -11,6 +11,8 @@
 
 namespace engine::ui {
 
+class ScrollRect;
+
 // The UI of the current scenes (an EngineService): lays the canvases out for the screen, draws them
 // and hands them the fingers. Main thread only.
 //
@@ -44,6 +46,11 @@ public:
     void Layout();
     // The top-most target under `screen` after the last layout, or null.
     Graphic* HitTest(Vector2 screen) const;
+    // The mouse wheel turned `notches` (positive: away from the player) over `screen`: the scroll view
+    // under the pointer, if any, scrolls (up for a positive turn).
+    void Wheel(Vector2 screen, float notches);
+    // The scroll view a point reaches: the nearest that takes drags above the top-most target there.
+    ScrollRect* FindScrollAt(Vector2 screen) const;
     // Finger number `finger` went down on a target of the interface (a control, or a solid card or
     // dialog) and is still touching: the touch is the interface's, not the scene's behind it.
     bool HoldsFinger(int32_t finger) const;

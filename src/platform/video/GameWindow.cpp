@@ -155,6 +155,17 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 contacts_.Move(engine::RawTouch::kMouseId, FromWindowPoint(event.motion.x, event.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID && onWheel) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float notches = static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                                             ? -event.wheel.y
+                                                             : event.wheel.y);
+                if (notches != 0.0f)
+                    onWheel(FromWindowPoint(x, y), notches);
+            }
+            break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
                 contacts_.Up(engine::RawTouch::kMouseId);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/input/KeyInput.h"
 #include "engine/ui/BackKey.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,15 @@ TEST_F(ManagerUITest, BackKeyClosesTheDialogThenThePopupThenGoesBack) {
     back();
     EXPECT_FALSE(alert->IsShown());
     EXPECT_EQ(replies, std::vector<bool>{true});  // OK only: the key answers OK
+    // Enter answers OK where the dialog offers Cancel too; without a dialog it does nothing here.
+    alert->ShowText(
+        "Really?", [&](bool ok) { replies.push_back(ok); }, /*isCancel=*/true);
+    engine::KeyInput::Get().Press(engine::Key::Enter);
+    EXPECT_FALSE(alert->IsShown());
+    EXPECT_EQ(replies, (std::vector<bool>{true, true}));
+    engine::KeyInput::Get().Press(engine::Key::Enter);
+    EXPECT_EQ(replies.size(), 2u);
+    EXPECT_EQ(Shown(), (Names{"SongListPnl", "ShopUIPnl"}));
     back();
     EXPECT_EQ(Shown(), Names{"SongListPnl"});
     back();

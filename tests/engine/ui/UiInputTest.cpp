@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/input/KeyInput.h"
 #include "engine/input/ScriptedFingers.h"
 #include "engine/input/TouchInput.h"
 #include "engine/scene/GameObject.h"
@@ -283,6 +284,35 @@ TEST_F(ScrollViewTest, DraggingTakesThePressOverAndTheListCoastsToItsBounds) {
     engine.StepFrames(clock, 300);
     EXPECT_LE(Offset(), 700.0f);
     EXPECT_EQ(scroll->motion.GetVelocity().y, 0.0f);
+}
+
+TEST_F(ScrollViewTest, TheWheelScrollsTheListUnderThePointerAndKeysTheFrontMostList) {
+    UiSystem::Get().Wheel({300, 250}, -1.0f);  // towards the player: on down the list
+    EXPECT_NEAR(Offset(), ScrollRect::kWheelStep, 0.01f);
+    UiSystem::Get().Wheel({300, 250}, 2.0f);
+    EXPECT_EQ(Offset(), 0.0f) << "stops at the top";
+    UiSystem::Get().Wheel({900, 600}, -1.0f);  // not over the list
+    EXPECT_EQ(Offset(), 0.0f);
+
+    KeyInput::Get().Press(Key::Down);
+    EXPECT_NEAR(Offset(), ScrollRect::kKeyStep, 0.01f);
+    KeyInput::Get().Press(Key::PageDown);
+    EXPECT_NEAR(Offset(), ScrollRect::kKeyStep + 270.0f, 0.01f);  // nine tenths of the view
+    KeyInput::Get().Press(Key::End);
+    EXPECT_NEAR(Offset(), 700.0f, 0.01f);
+    KeyInput::Get().Press(Key::Home);
+    EXPECT_EQ(Offset(), 0.0f);
+
+    // Under a popup (a solid card over it), the list's keys and wheel are the popup's.
+    GameObject* popup = Box("Popup", {640, 360}, {1280, 720});
+    Frame();
+    KeyInput::Get().Press(Key::Down);
+    UiSystem::Get().Wheel({300, 250}, -1.0f);
+    EXPECT_EQ(Offset(), 0.0f);
+    popup->SetActive(false);
+    scroll->keyScroll = false;  // a list whose keys move its own selection
+    KeyInput::Get().Press(Key::Down);
+    EXPECT_EQ(Offset(), 0.0f);
 }
 
 TEST(ScrollMotionTest, InertiaDecaysByTheRatePerSecondAndStops) {

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/input/KeyInput.h"
 #include "engine/ui/BackKey.h"
 
 #include <algorithm>
@@ -25,10 +26,20 @@ void ManagerUI::Start() {
 
 void ManagerUI::OnEnable() {
     engine::ui::BackKey::Get().pressed.AddListener(this, &ManagerUI::OnBackKey);
+    engine::KeyInput::Get().pressed.AddListener(this, &ManagerUI::OnKey);
 }
 
 void ManagerUI::OnDisable() {
     engine::ui::BackKey::Get().pressed.RemoveListener(this, &ManagerUI::OnBackKey);
+    engine::KeyInput::Get().pressed.RemoveListener(this, &ManagerUI::OnKey);
+}
+
+void ManagerUI::OnKey(engine::Key key) {
+    // Enter answers the message dialog as its OK button does; other screens take their own keys.
+    if (key != engine::Key::Enter)
+        return;
+    if (MessageDialog* dialog = MessageDialog::GetCurrent(); dialog && dialog->IsDialogShown())
+        dialog->AnswerEnterKey();
 }
 
 PanelCore* ManagerUI::GetPanelByName(const std::string& namePanel) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/input/KeyInput.h"
 #include "engine/scene/Singleton.h"
 #include "core/ScreenNames.h"
 
@@ -62,6 +63,7 @@ public:
     // The device's back key in the home scene: the message dialog first, then the popup on top, then
     // the stack of full-screen panels (the last one stays).
     void OnBackKey();
+    void OnKey(engine::Key key);
 
 protected:
     void Awake() override;

@@ -228,7 +228,21 @@ void GameUI::OnEndlessGameOver() {
     SetShown(goEndPanel, true);
 }
 
+// Escape (the back key) steps back from what shows: a result goes home as its Home button does,
+// the pause panel resumes, the play pauses. Between the song's end and its result (the reward
+// time) there is nothing to step back from.
 void GameUI::OnClickBack() {
+    const auto shown = [](const engine::GameObject* panel) { return panel && panel->IsActiveInHierarchy(); };
+    if (shown(goEndPanel) || shown(goEndPvp) || shown(goEndChampion)) {
+        OnClickHome();
+        return;
+    }
+    if (isFinishSong)
+        return;
+    if (shown(goPausePanel)) {
+        OnClickResume();
+        return;
+    }
     OnClickPause();
 }
 

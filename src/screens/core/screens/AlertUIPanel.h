@@ -72,6 +72,7 @@ public:
     // The dialog as MessageDialog: the same show, back key and state.
     bool IsDialogShown() const override { return IsShown(); }
     void AnswerBackKey() override { OnBackKey(); }
+    void AnswerEnterKey() override { OnClickOK(); }
     void ShowMessage(const std::string& content, std::function<void(bool)> reply, bool isCancel,
                      const std::string& color) override {
         ShowText(content, std::move(reply), isCancel, color);
