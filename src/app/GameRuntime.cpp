@@ -3,6 +3,7 @@
 #include "app/scenes/Scenes.h"
 #include "art/GameSprites.h"
 #include "art/Palette.h"
+#include "art/images/SongCovers.h"
 #include "core/GameEventManager.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
@@ -60,6 +61,7 @@ void GameRuntime::AttachVideo(engine::RenderBackend& backend) {
         art::RegisterGameSprites(*sprites_, painting_.get());
     else
         art::RegisterGameSprites(*sprites_);
+    sprites_->SetPainter(std::string(kCoverSpritePrefix), art::images::PaintSongCoverSprite);
     renderer_ = std::make_unique<engine::SceneRenderer>(*engine_, backend, *sprites_);
     renderer_->clearColor = art::palette::kNight;
     // The share action saves what this backend shows into the data folder.

@@ -7,6 +7,11 @@ SpriteLibrary::~SpriteLibrary() {
 }
 
 bool SpriteLibrary::Add(const std::string& name, const RgbaImage& image, Vector2 worldSize, BlendMode blend) {
+    return AddTexture(name, image, worldSize, blend);
+}
+
+bool SpriteLibrary::AddTexture(const std::string& name, const RgbaImage& image, Vector2 worldSize,
+                               BlendMode blend) const {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4)
         return false;
@@ -21,8 +26,16 @@ bool SpriteLibrary::Add(const std::string& name, const RgbaImage& image, Vector2
 }
 
 const Sprite* SpriteLibrary::Find(const std::string& name) const {
-    auto it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : &it->second;
+    if (auto it = sprites_.find(name); it != sprites_.end())
+        return &it->second;
+    for (const auto& [prefix, paint] : painters_)
+        if (name.starts_with(prefix) && AddTexture(name, paint(name), {1.0f, 1.0f}, BlendMode::Alpha))
+            return &sprites_.find(name)->second;
+    return nullptr;
+}
+
+void SpriteLibrary::SetPainter(std::string prefix, Painter painter) {
+    painters_.emplace_back(std::move(prefix), std::move(painter));
 }
 
 }  // namespace engine

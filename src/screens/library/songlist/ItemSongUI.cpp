@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "core/screens/ScreenTexts.h"
 #include "engine/ui/Text.h"
+#include "library/songlist/SongCover.h"
 #include "library/home/HomeCaptions.h"
 #include "library/catalogue/SongItemInfo.h"
 #include "library/songlist/ScreenActions.h"
@@ -121,6 +122,10 @@ void ItemSongUI::InitUI() {
     if (txtPoint != nullptr)
         txtPoint->text = GameExtend::ToMoney(StoredPoints(info->id));
     RefreshNames();
+    if (imgCover != nullptr) {
+        imgCover->sprite = GetCoverSpriteName(GetCoverSpec(*info));
+        imgCover->color = engine::Color::White();
+    }
     SetShown(imgNew, info->isNewSong);
     GetGameObject().SetActive(true);
 }

@@ -41,6 +41,7 @@ public:
     std::vector<engine::ui::Image*> fadeImages;
     std::vector<engine::ui::Text*> fadeTexts;
     engine::GameObject* imgDisk = nullptr;  // turns while the song is previewed
+    engine::ui::Image* imgCover = nullptr;  // the song's own cover, on the disk
     engine::GameObject* goLifeCost = nullptr;  // "1 life" beside the controls that lead into a play
 
     const SongItemInfo* info = nullptr;

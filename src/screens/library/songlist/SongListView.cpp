@@ -124,12 +124,12 @@ ItemSongUI* BuildItemSong(GameObject& parent, SongLevel level) {
                                        accent, art::sprite::kButton);
     item->fadeImages = {card, stripe};
 
-    // The disk: a ring with a notch, so its turn shows while the song is previewed.
+    // The disk: the song's own cover inside a ring with a notch, so its turn shows while the song
+    // is previewed.
     ui::Image* disk =
         art::MakeImage(row, "Disk", FromLeft(30, 0, 76, 76), palette::kPanelRaised, art::sprite::kCircle);
+    item->imgCover = art::MakeImage(&disk->GetGameObject(), "Cover", Box::Fill(5), palette::kText, "");
     art::MakeImage(&disk->GetGameObject(), "Ring", Box::Fill(4), accent, art::sprite::kRing);
-    art::MakeImage(&disk->GetGameObject(), "Note", Box::Centered({34, 34}), palette::kText,
-                   art::sprite::kMusic);
     art::MakeImage(&disk->GetGameObject(), "Notch", Box::Centered({10, 10}, {0, 27}), accent,
                    art::sprite::kCircle);
     item->imgDisk = &disk->GetGameObject();
