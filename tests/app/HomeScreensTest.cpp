@@ -19,6 +19,8 @@
 #include "library/home/MusicMapUIPanel.h"
 #include "library/import/HandleJson.h"
 #include "library/songlist/ItemSongUI.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "library/songlist/MusicListUI.h"
 #include "library/songlist/SongListRules.h"
 #include "play/Health.h"
@@ -258,6 +260,18 @@ TEST(HomeScreens, ListeningToALockedSongFetchesItThenPreviewsItFadedFromTenSecon
     EXPECT_FALSE(entry->info->GetUnlock());  // listening unlocks nothing
     EXPECT_FALSE(entry->IsDownloading());
     EXPECT_TRUE(entry->rotateDisk);
+    // The disk turns about its own centre: the centre stays where it was while the angle moves.
+    const auto diskCentre = [&] {
+        engine::ui::UiSystem::Get().Layout();
+        const auto* rect = entry->imgDisk->GetComponent<engine::ui::RectTransform>();
+        return rect->GetWorld().Apply(rect->GetRect().GetCenter());
+    };
+    const engine::Vector2 centre = diskCentre();
+    const float angle = entry->imgDisk->GetTransform().GetLocalEulerAngles().z;
+    rig.Frames(30, 0.0);  // it turns a step a frame; no game time passes for the preview
+    EXPECT_NE(entry->imgDisk->GetTransform().GetLocalEulerAngles().z, angle);
+    EXPECT_NEAR(diskCentre().x, centre.x, 0.5f);
+    EXPECT_NEAR(diskCentre().y, centre.y, 0.5f);
     engine::AudioSource& source = info->GetAudioSource();
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_NEAR(source.GetPositionSeconds(), MusicInfoUI::kPreviewStartSeconds, 0.5);

@@ -10,9 +10,15 @@ void Image::Draw(const UiDrawContext& context) const {
         return;
     const Sprite* found = context.sprites && !sprite.empty() ? context.sprites->Find(sprite) : nullptr;
     std::vector<RenderVertex> vertices;
+    const Vector2 pixels = found ? Vector2{static_cast<float>(found->pixelWidth), static_cast<float>(found->pixelHeight)}
+                                 : Vector2{};
+    const bool bar = fill.type == ImageType::Filled && fill.slicedBar && fill.method != FillMethod::Radial360;
     if (fill.type == ImageType::Sliced && found) {
-        Vector2 pixels{static_cast<float>(found->pixelWidth), static_cast<float>(found->pixelHeight)};
         BuildSlicedGeometry(rt->GetRect(), slice, pixels, color, vertices);
+    } else if (bar && found) {
+        const UiRect part = GetFilledRect(rt->GetRect(), fill);
+        if (part.GetSize().x > 0.0f && part.GetSize().y > 0.0f)
+            BuildSlicedGeometry(part, slice, pixels, color, vertices);
     } else {
         BuildImageGeometry(rt->GetRect(), fill, color, vertices);
     }

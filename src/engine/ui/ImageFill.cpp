@@ -84,22 +84,10 @@ void BuildImageGeometry(const UiRect& rect, const FillSettings& fill, Color colo
     }
     if (amount <= 0.0f)
         return;
-    UiRect part = rect;
-    Vector2 size = rect.GetSize();
     switch (fill.method) {
         case FillMethod::Horizontal:
-            if (fill.origin == FillOrigin::Right)
-                part.min.x = rect.max.x - size.x * amount;
-            else
-                part.max.x = rect.min.x + size.x * amount;
-            AppendRect(rect, part, color, out);
-            break;
         case FillMethod::Vertical:
-            if (fill.origin == FillOrigin::Top)
-                part.min.y = rect.max.y - size.y * amount;
-            else
-                part.max.y = rect.min.y + size.y * amount;
-            AppendRect(rect, part, color, out);
+            AppendRect(rect, GetFilledRect(rect, fill), color, out);
             break;
         case FillMethod::Radial360:
             AppendRadial(rect, fill, amount, color, out);
@@ -140,6 +128,24 @@ void BuildSlicedGeometry(const UiRect& rect, const SliceSettings& slice, Vector2
             for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(corners[i]);
         }
     }
+}
+
+UiRect GetFilledRect(const UiRect& rect, const FillSettings& fill) {
+    const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+    UiRect part = rect;
+    const Vector2 size = rect.GetSize();
+    if (fill.method == FillMethod::Horizontal) {
+        if (fill.origin == FillOrigin::Right)
+            part.min.x = rect.max.x - size.x * amount;
+        else
+            part.max.x = rect.min.x + size.x * amount;
+    } else if (fill.method == FillMethod::Vertical) {
+        if (fill.origin == FillOrigin::Top)
+            part.min.y = rect.max.y - size.y * amount;
+        else
+            part.max.y = rect.min.y + size.y * amount;
+    }
+    return part;
 }
 
 }  // namespace engine::ui

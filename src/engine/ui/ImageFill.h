@@ -20,7 +20,13 @@ struct FillSettings {
     FillOrigin origin = FillOrigin::Left;
     float amount = 1.0f;    // 0..1, clamped
     bool clockwise = true;  // Radial360 only
+    // Horizontal and Vertical: the filled part is drawn nine-sliced (the image's `slice`) over its
+    // own length, so a rounded bar stays a rounded bar at any amount instead of a cut-off wedge.
+    bool slicedBar = false;
 };
+
+// The part of `rect` a Horizontal or Vertical fill covers (the whole rect for any other).
+UiRect GetFilledRect(const UiRect& rect, const FillSettings& fill);
 
 // How a Sliced image cuts its sprite: `border` sprite pixels on every side are corners and edges
 // drawn at `borderSize` canvas units (0: one unit a pixel); the middle stretches to fill. A rectangle

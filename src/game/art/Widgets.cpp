@@ -193,6 +193,9 @@ ui::Image* MakeFillBar(GameObject* parent, const std::string& name, const Box& b
     bar->fill.method = ui::FillMethod::Horizontal;
     bar->fill.origin = ui::FillOrigin::Left;
     bar->fill.amount = 0.0f;
+    bar->fill.slicedBar = true;  // round ends at any amount
+    bar->slice.border = sprite::kShapeBorderPixels;
+    bar->slice.borderSize = std::max(4.0f, box.size.y * 0.5f);
     return bar;
 }
 

@@ -309,4 +309,36 @@ TEST(ImageSliceTest, CornersKeepTheirSizeAndOnlyTheMiddleStretches) {
     }
 }
 
+TEST(ImageSliceTest, ARoundedBarKeepsBothRoundEndsAtAnyAmount) {
+    const UiRect track{{0, 0}, {200, 20}};
+    struct Case {
+        FillMethod method;
+        FillOrigin origin;
+        UiRect filled;
+    };
+    for (const Case& c : {Case{FillMethod::Horizontal, FillOrigin::Left, {{0, 0}, {50, 20}}},
+                          Case{FillMethod::Horizontal, FillOrigin::Right, {{150, 0}, {200, 20}}},
+                          Case{FillMethod::Vertical, FillOrigin::Bottom, {{0, 0}, {200, 5}}},
+                          Case{FillMethod::Vertical, FillOrigin::Top, {{0, 15}, {200, 20}}},
+                          Case{FillMethod::Radial360, FillOrigin::Top, track}}) {
+        const UiRect part = GetFilledRect(track, {ImageType::Filled, c.method, c.origin, 0.25f});
+        EXPECT_EQ(part.min, c.filled.min);
+        EXPECT_EQ(part.max, c.filled.max);
+    }
+    // A quarter of a pill drawn as a bar samples the sprite's right end too (its round end), where a
+    // plain fill cuts the pill off a quarter of the way along.
+    std::vector<RenderVertex> bar, cut;
+    const FillSettings fill{ImageType::Filled, FillMethod::Horizontal, FillOrigin::Left, 0.25f};
+    BuildSlicedGeometry(GetFilledRect(track, fill), {32.0f, 10.0f}, {128, 64}, Color::White(), bar);
+    BuildImageGeometry(track, fill, Color::White(), cut);
+    const auto maxU = [](const std::vector<RenderVertex>& vertices) {
+        float u = 0.0f;
+        for (const RenderVertex& v : vertices) u = std::max(u, v.uv.x);
+        return u;
+    };
+    EXPECT_FLOAT_EQ(maxU(bar), 1.0f);
+    EXPECT_NEAR(maxU(cut), 0.25f, 1e-5f);
+    EXPECT_NEAR(Area(bar), 50.0f * 20.0f, 1.0f);
+}
+
 }  // namespace

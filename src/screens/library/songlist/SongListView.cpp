@@ -78,6 +78,11 @@ Box FromLeft(float left, float y, float width, float height) {
     return Box::Anchored({0.0f, 0.5f}, {width, height}, {left, y});
 }
 
+// As FromLeft, pivoted at its own centre: what turns about that centre (the disk).
+Box CentredFromLeft(float left, float y, float width, float height) {
+    return Box{{0.0f, 0.5f}, {0.0f, 0.5f}, {left + width * 0.5f, y}, {width, height}, {0.5f, 0.5f}};
+}
+
 Box FromRight(float right, float y, float width, float height) {
     return Box::Anchored({1.0f, 0.5f}, {width, height}, {-right, y});
 }
@@ -127,7 +132,7 @@ ItemSongUI* BuildItemSong(GameObject& parent, SongLevel level) {
     // The disk: the song's own cover inside a ring with a notch, so its turn shows while the song
     // is previewed.
     ui::Image* disk =
-        art::MakeImage(row, "Disk", FromLeft(30, 0, 76, 76), palette::kPanelRaised, art::sprite::kCircle);
+        art::MakeImage(row, "Disk", CentredFromLeft(30, 0, 76, 76), palette::kPanelRaised, art::sprite::kCircle);
     item->imgCover = art::MakeImage(&disk->GetGameObject(), "Cover", Box::Fill(5), palette::kText, "");
     art::MakeImage(&disk->GetGameObject(), "Ring", Box::Fill(4), accent, art::sprite::kRing);
     art::MakeImage(&disk->GetGameObject(), "Notch", Box::Centered({10, 10}, {0, 27}), accent,
