@@ -108,8 +108,12 @@ TEST_F(GameUiTest, TwoStarsAndThreeSlicesShowThePanelAfterFiveSecondsWithTheBonu
     EXPECT_EQ(fase2, 1);
     Advance(0.8);  // 4.9 s
     EXPECT_FALSE(IsShown(ui.endPanel));
+    ASSERT_FALSE(ui.gameUI->goHiddenUnderResult.empty());
+    EXPECT_TRUE(IsShown(ui.gameUI->goHiddenUnderResult.front())) << "REWARD TIME! during the reward";
     Advance(0.2);  // 5.1 s
     ASSERT_TRUE(IsShown(ui.endPanel));
+    for (engine::GameObject* reward : ui.gameUI->goHiddenUnderResult)
+        EXPECT_FALSE(IsShown(reward)) << reward->GetName() << " would show through the result's card";
     EndGameUI& end = *ui.endGameUI;
     EXPECT_TRUE(IsShown(end.Bonus));
     EXPECT_FALSE(IsShown(end.goLose));

@@ -27,6 +27,7 @@
 #include "app/scenes/CutTimingRow.h"
 #include "play/end/SliceHistogramView.h"
 #include "play/end/SliceOffsetCollector.h"
+#include "play/gift/ItemReward.h"
 #include "play/gift/ProcessGiftUI.h"
 #include "play/hud/AlertIconInGame.h"
 #include "play/hud/AlertInGame.h"
@@ -383,6 +384,7 @@ void BuildEffects(GameUI& hud, GameObject* canvas, const RightPieces& right) {
                                   PlayCaption::RewardTime, fontsize::kTitle, palette::kHot);
     fx->FeverTime = &fever->GetGameObject();
     fx->FeverTime->SetActive(false);
+    hud.goHiddenUnderResult.push_back(fx->FeverTime);
 }
 
 void BuildPausePanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
@@ -523,6 +525,9 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
     auto* end = popup.root->AddComponent<EndGameUI>();
     end->txtTitle = popup.title;
     GameObject* card = popup.card;
+    // Opaque: the play's HUD and effects under it must not show through the verdict.
+    if (auto* back = card->GetComponent<ui::Image>())
+        back->color.a = 1.0f;
     const float left = -kEndCard.x / 4 + 10;  // centre of the left column
 
     GameObject* stars = art::MakeRect(card, "Stars", Box::Centered({400, 120}, {left, 170}));
@@ -671,6 +676,8 @@ GameUiObjects BuildGameUi() {
     out.cutFeedback = BuildCutMarks(canvas);
     const GiftProgressObjects gift = BuildGiftProgress(canvas);
     hud->ItemBigSliceReward = BuildRewardItem();
+    if (hud->ItemBigSliceReward)
+        hud->goHiddenUnderResult.push_back(&hud->ItemBigSliceReward->GetGameObject());
 
     hud->alertInGame = MakeAlert<AlertInGame>(canvas, "AlertInGame", false);
     gift.process->alertInGame = hud->alertInGame;

@@ -351,6 +351,7 @@ engine::Routine GameUI::RunEndSequence(double rewardSeconds) {
         E::SongEndedFase2Event.Invoke();
     }
     co_await engine::WaitForSeconds(plan.resultAt - waited);
+    for (engine::GameObject* reward : goHiddenUnderResult) SetShown(reward, false);
     switch (plan.screen) {
         case endgame::ResultScreen::Pvp:
             ShowPanel(goEndPvp);

@@ -54,6 +54,9 @@ public:
     engine::GameObject* goPointGiftUp = nullptr;
     engine::GameObject* goLoading = nullptr;
     ItemReward* ItemBigSliceReward = nullptr;
+    // Scene value: what the reward time shows ("REWARD TIME!", the reward item), put away when a
+    // result shows, so nothing of it shows through the result's card.
+    std::vector<engine::GameObject*> goHiddenUnderResult;
     // The play's clock and the length of its song in analysis frames; none: the play scene's marker's
     // clock and the conductor's analyser.
     AnalysisClock* clock = nullptr;

@@ -84,7 +84,9 @@ SponsorCardView::SponsorCardView(SponsorAds& ads, GameObject* parent) {
 void SponsorCardView::BuildVideo(SponsorAds& ads) {
     video_ = art::MakeRect(canvas_, "RewardedVideo", Box::Fill());
     art::MakeImage(video_, "Dim", Box::Fill(), kScreenDim)->raycastTarget = true;  // the video is modal
-    GameObject* card = &art::MakeCard(video_, "Card", Box::Centered(kVideoCard))->GetGameObject();
+    engine::ui::Image* cardBack = art::MakeCard(video_, "Card", Box::Centered(kVideoCard));
+    cardBack->color.a = 1.0f;  // opaque: the panel that asked for the video must not show through
+    GameObject* card = &cardBack->GetGameObject();
     art::MakeImage(card, "Shine", Shine(150.0f), WithAlpha(palette::kAccent, 0.10f), art::sprite::kGradientV);
 
     art::MakeLabel(card, "Tag", Box::Anchored({0.0f, 1.0f}, {220.0f, 40.0f}, {28.0f, -22.0f}), kSponsorTag,
