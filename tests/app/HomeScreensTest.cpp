@@ -104,6 +104,8 @@ TEST(HomeScreens, ResetAsksFirstAndOnlyOkErasesTheProfile) {
         PlayerPrefs::SetInt(PrefsKey::PLAYER_GOLD, 1234);
     });
     ASSERT_FALSE(rig.IsAlertShown());
+    ManagerUI::GetInstance()->PushPopupPanel("SettingUIPnl");
+    rig.Frames(2);
     ASSERT_TRUE(rig.Tap("ResetData"));
     ASSERT_TRUE(rig.IsAlertShown());
     EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0), 1234);
@@ -129,6 +131,8 @@ TEST(HomeScreens, AResetProfileKeepsOnlyWhatIsPlayedAfterIt) {
     ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
     ASSERT_EQ(PlayerExperienceData::GetInstance()->GetSongs().size(), 1u);
 
+    ManagerUI::GetInstance()->PushPopupPanel("SettingUIPnl");
+    rig.Frames(2);
     ASSERT_TRUE(rig.Tap("ResetData"));
     ASSERT_TRUE(rig.AnswerAlert(true));
 

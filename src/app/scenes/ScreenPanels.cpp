@@ -28,8 +28,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "library/download/DownloadingUIPanel.h"
+#include "library/home/HomeCaptions.h"
+#include "library/home/MusicInfoUI.h"
 #include "text/StringDictionary.h"
 
+#include <algorithm>
 #include <string>
 
 namespace app {
@@ -201,6 +204,18 @@ void BuildSettingPanel(const HomeUiLayers& layers) {
         button.button->onClick.AddListener(language, &SetLanguage::OnClick);
         panel->setLanguages.push_back(language);
     }
+    // Reset progress, after the languages (in the last row's free cells), asking first.
+    const size_t row = (languages.size() + kColumns - 1) / kColumns - 1;
+    const size_t freeCells = std::max<size_t>(1, kColumns * (row + 1) - languages.size());
+    const float width = kCell.x * static_cast<float>(freeCells) - 12.0f;
+    const float x = (kColumns / 2.0f - static_cast<float>(freeCells) / 2.0f) * kCell.x;
+    const float y = -392.0f - static_cast<float>(freeCells == kColumns ? row + 1 : row) * kCell.y;
+    art::ButtonParts reset = art::MakeButton(card, "ResetData", Box::Anchored({0.5f, 1.0f}, {width, kCell.y - 10}, {x, y}),
+                                             GetHomeCaption(HomeCaption::ResetProgress), art::ButtonStyle::Danger);
+    if (reset.label)
+        reset.label->fontSize = fontsize::kSmall;
+    ::Localize(reset.label, [] { return GetHomeCaption(HomeCaption::ResetProgress); });
+    reset.button->onClick.AddListener(panel, [] { MusicInfoUI::ResetData(); });
 }
 
 void BuildRateUsPanel(const HomeUiLayers& layers) {

@@ -188,12 +188,6 @@ MusicMapUIPanel* BuildHomePanel(GameObject* screens, MusicInfoUI* info) {
         rate.label->fontSize = fontsize::kSmall + 2;
     rate.button->onClick.AddListener(info, &MusicInfoUI::RateNow);
 
-    art::ButtonParts reset = art::MakeButton(root, "ResetData", Box::Anchored({1, 0}, {230, 48}, {-24, 20}),
-                                             GetHomeCaption(HomeCaption::ResetProgress), art::ButtonStyle::Danger);
-    LocalizeHome(reset.label, HomeCaption::ResetProgress);
-    if (reset.label)
-        reset.label->fontSize = fontsize::kSmall;
-    reset.button->onClick.AddListener(info, &MusicInfoUI::ResetData);
     return panel;
 }
 

@@ -75,7 +75,8 @@ public:
     // system's opener.
     void RateNow();
     // Asks first (one press must not erase the player's progress); on OK deletes every stored setting.
-    void ResetData();
+    // The settings popup's Reset progress button.
+    static void ResetData();
     // What ResetData's OK does.
     static void DeleteAllData();
 
