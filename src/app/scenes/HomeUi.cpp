@@ -1,5 +1,7 @@
 #include "app/scenes/HomeUi.h"
 
+#include "engine/ui/Canvas.h"
+
 #include "app/scenes/CalibrationPanel.h"
 #include "app/scenes/FileBrowserBuilder.h"
 #include "app/scenes/LivesUi.h"
@@ -27,6 +29,7 @@ void BuildHomeUi() {
     // The interface stays switched off while it is built, so every panel wakes with the registry
     // complete.
     engine::GameObject* canvas = art::MakeCanvas("CanvasMain", kInterfaceSortingOrder);
+    canvas->GetComponent<engine::ui::Canvas>()->mirrorWhenRightToLeft = true;  // Arabic reads from the right
     canvas->SetActive(false);
     canvas->AddComponent<CanvasMain>();
     auto* manager = canvas->AddComponent<ManagerUI>();

@@ -33,4 +33,9 @@ std::string GetLanguageTag(std::string_view languageName) {
     return "en";
 }
 
+bool IsRightToLeftLanguage(std::string_view languageName) {
+    const std::string tag = GetLanguageTag(languageName);
+    return tag == "ar" || tag == "he" || tag == "fa" || tag == "ur";
+}
+
 }  // namespace engine

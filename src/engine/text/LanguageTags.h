@@ -8,4 +8,7 @@ namespace engine {
 // "Chinese (Traditional)" -> "zh-Hant"); "en" for a name it does not know.
 std::string GetLanguageTag(std::string_view languageName);
 
+// Whether the language reads right to left (Arabic), by its tag.
+bool IsRightToLeftLanguage(std::string_view languageName);
+
 }  // namespace engine

@@ -14,6 +14,7 @@ class Graphic;
 struct CanvasItem {
     Graphic* graphic;
     std::optional<PixelRect> clip;
+    bool mirrored = false;  // laid out right to left
 };
 
 // The root of a UI tree. It scales its reference resolution to the screen (see CanvasScaleFactor),
@@ -29,6 +30,11 @@ public:
     // across the reference width (a top bar of both ends' buttons) still fits side by side at 4:3.
     bool keepReferenceWidth = false;
     int sortingOrder = 0;
+    // Laid out right to left while the current language reads that way: every rectangle's
+    // horizontal anchors, pivot and offset are reflected about its parent's middle (and its turn
+    // reversed), so rows, bars and button pairs run from the right. Sprites and glyphs keep their
+    // own orientation; texts and horizontal fills take the other side (UiDrawContext::mirrored).
+    bool mirrorWhenRightToLeft = false;
 
     // Lays the tree out for a screen of `screenSize` pixels and lists its active graphics in drawing
     // order. Objects without a RectTransform pass their parent's rectangle on to their children; an
@@ -36,12 +42,15 @@ public:
     void Layout(Vector2 screenSize, std::vector<CanvasItem>& items);
 
     float GetScaleFactor() const { return scaleFactor_; }
+    // Whether the last layout ran right to left.
+    bool IsLaidOutMirrored() const { return mirrored_; }
 
 protected:
     void Awake() override;
 
 private:
     float scaleFactor_ = 1.0f;
+    bool mirrored_ = false;
 };
 
 }  // namespace engine::ui

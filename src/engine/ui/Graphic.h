@@ -14,6 +14,9 @@ struct UiDrawContext {
     RenderBackend& backend;
     const SpriteLibrary* sprites = nullptr;
     TextPainter* textPainter = nullptr;
+    // The graphic's canvas is laid out right to left: left- and right-aligned texts and horizontal
+    // fills take the other side.
+    bool mirrored = false;
 };
 
 // Something a canvas draws in its object's rectangle. With `raycastTarget` it also catches fingers:

@@ -10,6 +10,11 @@ void Image::Draw(const UiDrawContext& context) const {
         return;
     const Sprite* found = context.sprites && !sprite.empty() ? context.sprites->Find(sprite) : nullptr;
     std::vector<RenderVertex> vertices;
+    FillSettings fill = this->fill;  // a right-to-left canvas fills from the other side
+    if (context.mirrored && fill.method == FillMethod::Horizontal)
+        fill.origin = fill.origin == FillOrigin::Left ? FillOrigin::Right : FillOrigin::Left;
+    else if (context.mirrored && fill.method == FillMethod::Radial360)
+        fill.clockwise = !fill.clockwise;
     const Vector2 pixels = found ? Vector2{static_cast<float>(found->pixelWidth), static_cast<float>(found->pixelHeight)}
                                  : Vector2{};
     const bool bar = fill.type == ImageType::Filled && fill.slicedBar && fill.method != FillMethod::Radial360;

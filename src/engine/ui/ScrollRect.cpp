@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include "engine/time/Time.h"
@@ -86,6 +87,13 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
         Affine2D inverse = viewport->GetWorld().Inverse();
         delta = inverse.Apply(delta) - inverse.Apply(Vector2::Zero());
     }
+    // On a right-to-left canvas the content's x is reflected: a drag to the right moves it left.
+    for (const Transform* up = &GetTransform(); up; up = up->GetParent())
+        if (const auto* canvas = up->GetGameObject().GetComponent<Canvas>()) {
+            if (canvas->IsLaidOutMirrored())
+                delta.x = -delta.x;
+            break;
+        }
     motion.Drag({horizontal ? delta.x : 0.0f, vertical ? delta.y : 0.0f});
 }
 

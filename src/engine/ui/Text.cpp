@@ -9,7 +9,7 @@ void Text::Draw(const UiDrawContext& context) const {
     const RectTransform* rt = GetRectTransform();
     if (!rt || !context.textPainter || text.empty() || color.a <= 0.0f)
         return;
-    context.textPainter->Paint(context.backend, *this, rt->GetRect(), rt->GetWorld());
+    context.textPainter->Paint(context.backend, *this, rt->GetRect(), rt->GetWorld(), context.mirrored);
 }
 
 }  // namespace engine::ui

@@ -74,7 +74,7 @@ void TextImagePainter::Sweep(long frame) {
 }
 
 void TextImagePainter::Paint(RenderBackend& backend, const Text& text, const UiRect& rect,
-                             const Affine2D& world) {
+                             const Affine2D& world, bool mirrored) {
     const long frame = Time::GetFrameCount();
     Sweep(frame);
     // Canvas units to screen pixels along the element's x axis.
@@ -85,6 +85,8 @@ void TextImagePainter::Paint(RenderBackend& backend, const Text& text, const UiR
     style.size = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
     style.color = Color::White();
     Side horizontal = Horizontal(text.alignment);
+    if (mirrored && horizontal != Side::Middle)
+        horizontal = horizontal == Side::Low ? Side::High : Side::Low;
     style.align = horizontal == Side::Low    ? TextAlign::Left
                   : horizontal == Side::High ? TextAlign::Right
                                              : TextAlign::Center;

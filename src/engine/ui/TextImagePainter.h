@@ -21,7 +21,8 @@ public:
     TextImagePainter(const TextImagePainter&) = delete;
     TextImagePainter& operator=(const TextImagePainter&) = delete;
 
-    void Paint(RenderBackend& backend, const Text& text, const UiRect& rect, const Affine2D& world) override;
+    void Paint(RenderBackend& backend, const Text& text, const UiRect& rect, const Affine2D& world,
+               bool mirrored) override;
     size_t GetTextureCount() const { return textures_.size(); }
     TextRenderer& GetRenderer() const { return renderer_; }
 

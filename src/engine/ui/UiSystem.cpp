@@ -66,7 +66,9 @@ void UiSystem::Draw(const UiDrawContext& context) {
             if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0))
                 continue;
             context.backend.SetClipRect(item.clip);
-            item.graphic->Draw(context);
+            UiDrawContext itemContext = context;
+            itemContext.mirrored = item.mirrored;
+            item.graphic->Draw(itemContext);
         }
     }
     context.backend.SetClipRect(std::nullopt);

@@ -1,4 +1,6 @@
 #include "engine/Engine.h"
+#include "engine/localization/Localization.h"
+#include "engine/text/LanguageTags.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImageFill.h"
@@ -116,6 +118,35 @@ TEST(UiLayoutTest, ACanvasKeepingItsReferenceWidthFitsItOnNarrowScreens) {
         EXPECT_NEAR(canvas->GetScaleFactor(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
         EXPECT_GE(c.screen.x / canvas->GetScaleFactor(), 1280.0f - 0.01f) << c.screen.x << "x" << c.screen.y;
     }
+}
+
+TEST(UiLayoutTest, ACanvasThatFollowsTheReadingDirectionMirrorsInArabicOnly) {
+    ManualClock clock;
+    Engine engine{clock};
+    GameObject* root = GameObject::Create("Canvas");
+    Canvas* canvas = root->AddComponent<Canvas>();
+    canvas->referenceResolution = {1280, 720};
+    GameObject* row = GameObject::Create("Row", &root->GetTransform());
+    auto* rowRect = row->AddComponent<RectTransform>();
+    rowRect->layout = {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {100, 40}};  // 30 from the left edge
+    const auto left = [&] {
+        std::vector<CanvasItem> items;
+        canvas->Layout({1280, 720}, items);
+        return rowRect->GetWorld().Apply(rowRect->GetRect().min).x;
+    };
+    Localization& languages = Localization::GetInstance();
+    const std::string before = languages.GetCurrentLanguage();
+    ASSERT_TRUE(languages.SetCurrentLanguage("ara"));
+    EXPECT_EQ(left(), 30) << "a canvas that does not follow the reading direction stays as built";
+    canvas->mirrorWhenRightToLeft = true;
+    EXPECT_EQ(left(), 1280 - 30 - 100) << "30 from the right edge";
+    EXPECT_TRUE(canvas->IsLaidOutMirrored());
+    ASSERT_TRUE(languages.SetCurrentLanguage("Japanese"));
+    EXPECT_EQ(left(), 30);
+    EXPECT_FALSE(canvas->IsLaidOutMirrored());
+    languages.SetCurrentLanguage(before);
+    EXPECT_TRUE(IsRightToLeftLanguage("ara"));
+    EXPECT_FALSE(IsRightToLeftLanguage("Thai"));
 }
 
 TEST(UiLayoutTest, ChildrenFollowTheirParentsPositionScaleAndRotation) {
