@@ -163,6 +163,7 @@ void Engine::Register(Component* component) {
     component->engine_ = this;
     registry_.push_back(component);
     registryInfo_.push_back({component->typeId_, kAsleep});
+    ++componentsVersion_;
     component->RefreshRunnable();
 }
 
@@ -171,6 +172,7 @@ void Engine::Unregister(Component* component) {
         registry_[component->registryIndex_] = nullptr;
     if (component->startQueued_)
         std::replace(startQueue_.begin(), startQueue_.end(), component, static_cast<Component*>(nullptr));
+    ++componentsVersion_;
     storageDirty_ = true;
 }
 

@@ -40,6 +40,17 @@ void Analyse(const engine::AudioClip& clip, std::atomic<bool>& cancel,
     out = analyzer.Finish();
 }
 
+// What the analysis yields for `clip` besides its onsets.
+analysis::OnsetAnalysis FramesOf(const engine::AudioClip& clip) {
+    analysis::OnsetAnalysis frames;
+    frames.sampleRate = clip.sampleRate;
+    frames.channels = clip.channels;
+    frames.sampleFrames = static_cast<int64_t>(clip.frameCount());
+    frames.duration = double(frames.sampleFrames) / clip.sampleRate;
+    frames.totalFrames = analysis::GetAnalysisFrameCount(frames.sampleFrames, clip.sampleRate);
+    return frames;
+}
+
 }  // namespace
 
 AudioAnalyser::AudioAnalyser() = default;
@@ -57,7 +68,7 @@ void AudioAnalyser::StopWorker() {
     job_.reset();
 }
 
-void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip) {
+void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip, Onsets onsets) {
     StopWorker();
     if (source_) source_->Stop();
     clip_ = std::move(clip);
@@ -73,6 +84,11 @@ void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip) {
     }
     auto job = std::make_shared<Job>();
     job_ = job;
+    if (onsets == Onsets::Skip) {
+        job->result = FramesOf(*clip_);
+        job->done = true;
+        return;
+    }
     engine::AudioClipPtr keep = clip_;
     worker_ = std::thread([job, keep] {
         Analyse(*keep, job->cancel, job->result);
