@@ -158,12 +158,13 @@ private:
     std::vector<Component*> registry_;  // update order; null entries are compacted at frame end
     // Beside registry_, entry by entry, what the loops and lookups read without touching the
     // component: its class number, the per-frame hooks its class lacks, whether it may run now.
+    // The skip bytes lie side by side, so the hook loops pass over eight at a time.
     static constexpr uint8_t kAsleep = 8;
     struct RegistryInfo {
         uint32_t typeId = 0;
-        uint8_t skip = kAsleep;  // Component::FrameHook bits | kAsleep
     };
     std::vector<RegistryInfo> registryInfo_;
+    std::vector<uint8_t> registrySkip_;  // Component::FrameHook bits | kAsleep
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

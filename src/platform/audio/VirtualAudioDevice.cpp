@@ -76,7 +76,11 @@ void VirtualAudioDevice::RenderFrames(int64_t frames) {
     const auto channels = static_cast<size_t>(format_.channels);
     while (frames > 0) {
         const int block = static_cast<int>(std::min<int64_t>(frames, format_.bufferFrames));
-        renderer_->Render(buffer_.data(), block);
+        if (sink_ || capture_) {
+            renderer_->Render(buffer_.data(), block);
+        } else {
+            renderer_->RenderUnheard(buffer_.data(), block);  // samples no one reads are not mixed
+        }
         const size_t count = static_cast<size_t>(block) * channels;
         if (sink_) {
             sink_(buffer_.data(), block);
