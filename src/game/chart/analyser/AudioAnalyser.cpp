@@ -23,13 +23,18 @@ namespace {
 // between them, so a play scene that closes mid-analysis is not held up.
 constexpr size_t kSliceFrames = 1 << 16;
 // Threads that share the spectra, the worker's own included: the play waits for the analysis, and
-// the onsets are the same with any number.
-constexpr int kSpectrumThreads = 4;
+// the onsets are the same with any number. Up to eight, as the machine has cores; past that the
+// worker's own part (mixing, flux, peaks) is most of the wait.
+constexpr unsigned kMostSpectrumThreads = 8;
+
+int SpectrumThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostSpectrumThreads));
+}
 
 void Analyse(const engine::AudioClip& clip, std::atomic<bool>& cancel,
              analysis::OnsetAnalysis& out) {
     analysis::OnsetSettings settings;
-    settings.spectrumThreads = kSpectrumThreads;
+    settings.spectrumThreads = SpectrumThreads();
     analysis::OnsetAnalyzer analyzer(clip.sampleRate, clip.channels, settings);
     const size_t channels = static_cast<size_t>(clip.channels);
     for (size_t start = 0; start < clip.frameCount(); start += kSliceFrames) {
