@@ -4,7 +4,6 @@
 #include "core/GameEventManager.h"
 #include "core/PlayerExperienceData.h"
 #include "core/PrefsKey.h"
-#include "core/ScreenNames.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
