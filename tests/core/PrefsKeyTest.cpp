@@ -89,6 +89,8 @@ const Row kStoredKeyRows[] = {
     ROW(StoredKey, AUDIO_OFFSET_MS, "audiooffsetms:", None),
     ROW(StoredKey, VISUAL_OFFSET_MS, "visualoffsetms:", None),
     ROW(StoredKey, CALIBRATION_OFFERED, "calibrationoffered:", None),
+    ROW(StoredKey, HIT_ERROR_METER, "hiterrormeter", I),
+    ROW(StoredKey, LOCAL_SONG_OFFSET_MS, "localsongoffsetms:", None),
     ROW(StoredKey, CHAMPION_LEAGUE, "championleague", S),
 };
 

@@ -81,6 +81,8 @@ constexpr PrefsKeyInfo kStoredKeys[] = {
     PREFS_KEY_ROW(StoredKey, AUDIO_OFFSET_MS, kNoType),
     PREFS_KEY_ROW(StoredKey, VISUAL_OFFSET_MS, kNoType),
     PREFS_KEY_ROW(StoredKey, CALIBRATION_OFFERED, kNoType),
+    PREFS_KEY_ROW(StoredKey, HIT_ERROR_METER, kInt),
+    PREFS_KEY_ROW(StoredKey, LOCAL_SONG_OFFSET_MS, kNoType),
     PREFS_KEY_ROW(StoredKey, CHAMPION_LEAGUE, kString),
 };
 
