@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(device.Open({GetParam().deviceRate, 2, 512}, mixer)) << device.GetLastError();
         // Pulls from 64 to 2048 frames, and now and then a late callback's 4096.
         device.SetBlockPattern([this] {
-            return random() % 50 == 0 ? 4096 : std::uniform_int_distribution<int>(64, 2048)(random);
+            return rng() % 50 == 0 ? 4096 : std::uniform_int_distribution<int>(64, 2048)(rng);
         });
         device.Start();
         engine.AddHook(engine::FramePhase::Input, [this] {
@@ -77,7 +77,7 @@ protected:
     engine::AudioMixer mixer;
     platform::VirtualAudioDevice device{clock, kLatencyFrames};
     engine::Engine engine{clock};
-    std::mt19937 random{20270101};
+    std::mt19937 rng{20270101};
     AudioAnalyser* analyser = nullptr;
 };
 
@@ -109,7 +109,7 @@ TEST_P(AudioClockDrift, TheHeardFrameStaysWithinOneFrameOfTheConsumedSamplesForT
     int steps = 0;
     while (ended == 0 && steps < 200000) {
         // Uneven game frames, and now and then a stall of a tenth of a second.
-        engine.StepFrames(clock, 1, random() % 200 == 0 ? 0.1 : frameSeconds(random));
+        engine.StepFrames(clock, 1, rng() % 200 == 0 ? 0.1 : frameSeconds(rng));
         ++steps;
         if (ended != 0)
             break;

@@ -44,8 +44,8 @@ public:
     double GetHeardFrameExact() const;
     // The length of one analysis frame of the clip in milliseconds; 1000/30 without a clip.
     double GetFrameMilliseconds() const;
-    // The audio offset in force (milliseconds); SetAudioOffsetMs overrides the stored one until the
-    // next Play.
+    // The audio offset in force (milliseconds): the output's stored one plus the song's, taken at
+    // each Play; SetAudioOffsetMs overrides it until the next Play.
     int32_t GetAudioOffsetMs() const { return audioOffsetMs_; }
     void SetAudioOffsetMs(int32_t ms) { audioOffsetMs_ = ms; }
     // The playing song's own offset (an imported song's nudge), added to the output's at each Play;
