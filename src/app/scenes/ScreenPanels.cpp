@@ -170,9 +170,8 @@ void BuildSettingPanel(const HomeUiLayers& layers) {
     panel->txtVisualOffset =
         MakeOffsetRow(card, panel, "VisualOffset", -286, ScreenText::VisualOffset, &SettingUIPanel::StepVisualOffset);
 
-    art::ButtonParts calibrate = art::MakeButton(card, "Calibrate", Box::Anchored({1, 1}, {220, 48}, {-60, -344}),
-                                                 "", art::ButtonStyle::Secondary);
-    Localize(calibrate.label, ScreenText::Calibrate);
+    art::ButtonParts calibrate = MakeTextButton(card, "Calibrate", Box::Anchored({1, 1}, {220, 48}, {-60, -344}),
+                                                ScreenText::Calibrate, art::ButtonStyle::Secondary);
     calibrate.button->onClick.AddListener(panel, [] {
         if (ManagerUI* screens = ManagerUI::GetInstance())
             screens->PushPopupPanel(panel::kCalibration);
