@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "library/catalogue/DataManager.h"
 #include "library/import/MusicImporter.h"
+#include "library/import/LocalSongOffset.h"
 
 namespace app {
 
@@ -32,6 +33,13 @@ std::shared_ptr<const analysis::OnsetAnalysis> SessionPlaySource::GetImportedAna
     const MusicImporter* importer = MusicImporter::GetInstance();
     const engine::AudioClipPtr clip = GetImportedClip();
     return importer && clip && importer->importClip == clip ? importer->importAnalysis : nullptr;
+}
+
+int32_t SessionPlaySource::GetSongOffsetMs() {
+    const GameManager* session = GameManager::GetInstance();
+    if (!session || session->gameType != ModePlay::LocalFile || session->PathCurrMyMusicSong.empty())
+        return 0;
+    return local_song_offset::GetMs(session->PathCurrMyMusicSong);
 }
 
 }  // namespace app

@@ -19,6 +19,8 @@ public:
     engine::AudioClipPtr GetImportedClip() override;
     // The importer's analysis of the clip it checked before the play, when that clip is playing.
     std::shared_ptr<const analysis::OnsetAnalysis> GetImportedAnalysis() override;
+    // The imported song's nudge in an own-music play (library/import/LocalSongOffset.h).
+    int32_t GetSongOffsetMs() override;
 
 private:
     std::optional<Song> playing_;  // a copy: the play consumes its chart

@@ -63,12 +63,14 @@ void NoteController::Start() {
         engine::Log::Error("NoteController: nothing to play");
         return;
     }
+    analyser->SetSongOffsetMs(playSource->GetSongOffsetMs());
     if (!localFile_) {
         if (const Song* playing = playSource->GetPlayingSong()) {
             song_ = *playing;
             song_->Init(prefabNodes);
         }
-        analyser->SetAudioClip(playSource->GetSongClip());
+        // The authored chart places the nodes; the onsets would go unheard (OnOnset).
+        analyser->SetAudioClip(playSource->GetSongClip(), AudioAnalyser::Onsets::Skip);
     } else {
         analyser->SetAudioClip(playSource->GetImportedClip(), playSource->GetImportedAnalysis());
         if (rdNodeData) rdNodeData->Init(prefabNodes);

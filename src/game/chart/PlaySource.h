@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <memory>
+#include <cstdint>
 
 class Song;
 
@@ -18,4 +19,7 @@ public:
     virtual engine::AudioClipPtr GetImportedClip() = 0;
     // The imported clip's analysis if it was made before the play; null to analyse it in the play.
     virtual std::shared_ptr<const analysis::OnsetAnalysis> GetImportedAnalysis() { return nullptr; }
+    // The played song's own audio offset in milliseconds (an imported song's nudge), heard on top of
+    // the output's; 0 for none.
+    virtual int32_t GetSongOffsetMs() { return 0; }
 };

@@ -191,11 +191,6 @@ TEST(EveryLanguage, HomeScreensPanelsAndDialogs) {
         engine::Transform* layer = panel->GetGameObject().GetTransform().GetParent();
         if (layer == nullptr || layer->GetGameObject().GetName() != "Popups")
             continue;
-        // Known open: the calibration popup is English only; listed so every other popup keeps
-        // being checked.
-        static const std::set<std::string> kNotYetLocalized = {"CalibrationUIPnl"};
-        if (kNotYetLocalized.count(name))
-            continue;
         checker.Check(name, [&] { screens->PushPopupPanel(name); }, readScreens);
         screens->PopPopupPanel();
     }

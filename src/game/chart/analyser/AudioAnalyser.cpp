@@ -24,6 +24,7 @@ namespace {
 // The worker pushes the clip in slices of this many sample frames, checking for cancellation
 // between them, so a play scene that closes mid-analysis is not held up.
 constexpr size_t kSliceFrames = 1 << 16;
+
 void Analyse(const engine::AudioClip& clip, std::atomic<bool>& cancel,
              analysis::OnsetAnalysis& out) {
     analysis::OnsetAnalyzer analyzer(clip.sampleRate, clip.channels, GetPlayAnalysisSettings());
@@ -34,6 +35,17 @@ void Analyse(const engine::AudioClip& clip, std::atomic<bool>& cancel,
         analyzer.Push(std::span<const float>(clip.samples.data() + start * channels, count * channels));
     }
     out = analyzer.Finish();
+}
+
+// What the analysis yields for `clip` besides its onsets.
+analysis::OnsetAnalysis FramesOf(const engine::AudioClip& clip) {
+    analysis::OnsetAnalysis frames;
+    frames.sampleRate = clip.sampleRate;
+    frames.channels = clip.channels;
+    frames.sampleFrames = static_cast<int64_t>(clip.frameCount());
+    frames.duration = double(frames.sampleFrames) / clip.sampleRate;
+    frames.totalFrames = analysis::GetAnalysisFrameCount(frames.sampleFrames, clip.sampleRate);
+    return frames;
 }
 
 }  // namespace
@@ -53,8 +65,16 @@ void AudioAnalyser::StopWorker() {
     job_.reset();
 }
 
-void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip,
-                                 std::shared_ptr<const analysis::OnsetAnalysis> known) {
+void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip, Onsets onsets) {
+    Start(std::move(clip), onsets, nullptr);
+}
+
+void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip, std::shared_ptr<const analysis::OnsetAnalysis> known) {
+    Start(std::move(clip), Onsets::Find, std::move(known));
+}
+
+void AudioAnalyser::Start(engine::AudioClipPtr clip, Onsets onsets,
+                          std::shared_ptr<const analysis::OnsetAnalysis> known) {
     StopWorker();
     if (source_) source_->Stop();
     clip_ = std::move(clip);
@@ -70,6 +90,11 @@ void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip,
     }
     auto job = std::make_shared<Job>();
     job_ = job;
+    if (onsets == Onsets::Skip) {
+        job->result = FramesOf(*clip_);
+        job->done = true;
+        return;
+    }
     if (known && IsAnalysisOf(*known, *clip_)) {  // reported loaded at the next frame, as after a worker
         job->result = *known;
         job->done = true;
@@ -89,7 +114,7 @@ void AudioAnalyser::Play() {
         source_->SetOnEnded([this] { endHeard_ = true; });
     }
     if (source_->GetClip() != clip_) source_->SetClip(clip_);
-    audioOffsetMs_ = timing_offsets::GetAudioOffsetMs(engine::Audio::GetOutputName());
+    audioOffsetMs_ = timing_offsets::GetAudioOffsetMs(engine::Audio::GetOutputName()) + songOffsetMs_;
     source_->Play();
     playing_ = true;
 }

@@ -22,10 +22,17 @@ public:
     AudioAnalyser();
     ~AudioAnalyser() override;
 
-    // Starts analysing `clip` (replacing any clip and stopping playback). A clip that cannot be
-    // played is logged; no song-loaded report follows. `known`, the clip's analysis made before the
-    // play (AnalyseClipAsync), is taken instead of analysing again when it is that clip's.
-    void SetAudioClip(engine::AudioClipPtr clip, std::shared_ptr<const analysis::OnsetAnalysis> known = nullptr);
+    // Whether a play needs the clip's onsets. A play that follows an authored chart reads only the
+    // frames, so its clip is not analysed for onsets: its frames are counted and it is loaded at once.
+    enum class Onsets { Find, Skip };
+
+    // Starts analysing `clip` (replacing any clip and stopping playback); songLoaded follows on an
+    // Update once the analysis is done. A clip that cannot be played is logged; no song-loaded report
+    // follows.
+    void SetAudioClip(engine::AudioClipPtr clip, Onsets onsets = Onsets::Find);
+    // The same with the clip's analysis made before the play (AnalyseClipAsync): taken instead of
+    // analysing again when it is that clip's, else the clip's onsets are found here.
+    void SetAudioClip(engine::AudioClipPtr clip, std::shared_ptr<const analysis::OnsetAnalysis> known);
     engine::AudioClipPtr GetAudioClip() const { return clip_; }
     bool IsLoaded() const { return loaded_; }
 
@@ -36,19 +43,23 @@ public:
 
     // The analysis frame being heard now; 0 before playback.
     int32_t GetCurrentFrame() const;
-    // The clip's sample frame being heard now: the source's position less the output's audio
-    // offset (read from the stored settings at each Play), within the clip; 0 until the first
-    // sample has been heard. Kept in samples so a
-    // cut's timing can be measured finer than an analysis frame.
+    // The clip's sample frame being heard now: the source's position less the audio offset (the
+    // output's, read from the stored settings at each Play, plus the song's own), within the clip; 0
+    // until the first sample has been heard. Kept in samples so a cut's timing can be measured finer
+    // than an analysis frame.
     int64_t GetHeardSamples() const;
     // GetHeardSamples in analysis frames, with the fraction into the current one.
     double GetHeardFrameExact() const;
     // The length of one analysis frame of the clip in milliseconds; 1000/30 without a clip.
     double GetFrameMilliseconds() const;
-    // The audio offset in force (milliseconds); SetAudioOffsetMs overrides the stored one until the
-    // next Play.
+    // The audio offset in force (milliseconds): the output's stored one plus the song's, taken at
+    // each Play; SetAudioOffsetMs overrides it until the next Play.
     int32_t GetAudioOffsetMs() const { return audioOffsetMs_; }
     void SetAudioOffsetMs(int32_t ms) { audioOffsetMs_ = ms; }
+    // The playing song's own offset (an imported song's nudge), added to the output's at each Play;
+    // kept until changed.
+    void SetSongOffsetMs(int32_t ms) { songOffsetMs_ = ms; }
+    int32_t GetSongOffsetMs() const { return songOffsetMs_; }
     int32_t GetTotalFrames() const { return provider_.GetTotalFrames(); }
     const analysis::OnsetAnalysis& GetAnalysis() const { return analysis_; }
 
@@ -64,6 +75,7 @@ protected:
 private:
     struct Job;
     void StopWorker();
+    void Start(engine::AudioClipPtr clip, Onsets onsets, std::shared_ptr<const analysis::OnsetAnalysis> known);
     void ReportUpTo(int32_t frame);
 
     engine::AudioClipPtr clip_;
@@ -77,5 +89,6 @@ private:
     bool endHeard_ = false;
     int32_t lastReported_ = -1;
     int32_t audioOffsetMs_ = 0;
+    int32_t songOffsetMs_ = 0;
     size_t nextOnset_ = 0;
 };

@@ -41,6 +41,7 @@ enum class HomeCaption {
     GenreAcoustic,
     GenreRnB,
     GenreOther,
+    SongOffset,  // an own-music entry's timing nudge, then its offset
 };
 
 std::string GetHomeCaption(HomeCaption caption);
@@ -64,5 +65,5 @@ inline constexpr HomeCaption kAllHomeCaptions[] = {
     HomeCaption::LifeCost,      HomeCaption::BuyThenPlay,    HomeCaption::NoStoreAddress,
     HomeCaption::StoreOpened,   HomeCaption::NotAvailable,   HomeCaption::GenreBlues,
     HomeCaption::GenreJazz,     HomeCaption::GenreAcoustic,  HomeCaption::GenreRnB,
-    HomeCaption::GenreOther,
+    HomeCaption::GenreOther,    HomeCaption::SongOffset,
 };
