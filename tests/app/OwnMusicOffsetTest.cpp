@@ -18,7 +18,9 @@
 #include "library/import/MusicImporter.h"
 #include "library/songlist/MusicListUI.h"
 #include "library/DownloadTestRig.h"
+#include "platform/audio/ClipWriter.h"
 #include "testkit/TempFolder.h"
+#include "testkit/TestAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,8 @@ bool Playing() {
 TEST(OwnMusicOffset, NudgedFromItsEntryStoredApartAndHeardWhenThatSongPlays) {
     testkit::TempFolder music;
     const std::filesystem::path file = music.Path() / "mine.wav";
-    testkit::WriteWav(file, 22050 * 8);
+    // Own music is checked for beats to cut before it plays.
+    ASSERT_EQ(platform::WriteClip(testkit::Clicks(8.0, 0.5, 1), file, platform::ClipFormat::Wav16), "");
     testkit::HomeRig rig(SkipTutorial, /*withVideo=*/false);
     MusicImporter::SaveLocalSong(file.string());
     const std::string url = MakeLocalSongUrl(file.string());
