@@ -206,7 +206,7 @@ TEST(SongDownloadManagerTest, AnyFileOfThatNameCountsAsDownloadedAndStaleTempora
     std::filesystem::create_directories(data / "GameMusic");
     std::ofstream(data / "GameMusic" / "empty.mp3");
     std::ofstream(data / "GameMusic" / ".tarvelle-part-Ab12Cd") << "half a song";
-    app::DownloadServices services(data.Path(), options);
+    app::DownloadServices services(data.Path(), std::make_unique<platform::CurlCloudStorage>(options));
     engine::ManualClock clock;
     engine::Engine engine(clock);
     auto* manager = engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();

@@ -16,6 +16,7 @@
 #include "app/ShippedCatalogue.h"
 #include "app/commands/Commands.h"
 #include "app/download/DownloadServices.h"
+#include "platform/net/CurlCloudStorage.h"
 #include "core/GameEventManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -179,7 +180,7 @@ int RunDownload(const GlobalOptions& global, const DownloadOptions& options) {
     if (!lock)
         return Fail(error, kFailed);
 
-    DownloadServices services(*folder, {.bucket = bucket});
+    DownloadServices services(*folder, std::make_unique<platform::CurlCloudStorage>(platform::CurlStorageOptions{.bucket = bucket}));
     engine::SteadyClock clock;
     engine::Engine engine(clock);
     auto* manager = engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();

@@ -5,6 +5,7 @@
 #include "engine/audio/ClipLoading.h"
 #include "engine/device/Application.h"
 #include "platform/audio/ClipLoader.h"
+#include "platform/net/FileUrl.h"
 
 namespace app {
 
@@ -23,8 +24,8 @@ std::string ResolveBucketAddress(const std::string& option) {
 }
 
 DownloadServices::DownloadServices(const std::filesystem::path& dataFolder,
-                                   platform::CurlStorageOptions storage)
-    : storage_(std::make_unique<platform::CurlCloudStorage>(std::move(storage))) {
+                                   std::unique_ptr<engine::CloudStorage> storage)
+    : storage_(std::move(storage)) {
     engine::Application::SetPersistentDataPath(dataFolder);
     engine::CloudStorage::SetDefaultInstance(storage_.get());
     engine::ClipLoading::SetDecoder([](const std::filesystem::path& file, std::string& error) {

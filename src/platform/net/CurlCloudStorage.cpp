@@ -73,17 +73,6 @@ std::filesystem::path GetFileUrlPath(const std::string& url) {
     return path;
 }
 
-std::string MakeFileUrl(const std::filesystem::path& path) {
-    std::string url = "file://";
-    for (const auto& part : path.lexically_normal()) {
-        const std::string name = part.string();
-        if (name == "/" || name.empty())
-            continue;
-        url += "/" + engine::EscapeUrlSegment(name);
-    }
-    return url == "file://" ? "file:///" : url;
-}
-
 CurlCloudStorage::CurlCloudStorage(CurlStorageOptions options) : options_(std::move(options)) {}
 
 CurlCloudStorage::~CurlCloudStorage() = default;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/net/CloudStorage.h"
+#include "platform/net/FileUrl.h"
 #include "platform/net/TransferWorker.h"
 
 namespace platform {
@@ -53,7 +54,5 @@ private:
 std::string GetUrlScheme(const std::string& url);
 // The local path a file:// URL names, or empty when it names none.
 std::filesystem::path GetFileUrlPath(const std::string& url);
-// The file:// URL of an absolute local path.
-std::string MakeFileUrl(const std::filesystem::path& path);
 
 }  // namespace platform
