@@ -20,7 +20,7 @@ function(tarvelle_web_executable)
   target_link_options(tarvelle PRIVATE
     -pthread -mtail-call -sPTHREAD_POOL_SIZE=12 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=256MB -sMAXIMUM_MEMORY=2GB
     -sTOTAL_STACK=1MB -sDEFAULT_PTHREAD_STACK_SIZE=1MB
-    -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker -lidbfs.js
+    -sPROXY_TO_PTHREAD -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker -lidbfs.js
     "SHELL:--js-library ${library}"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
     -sEXPORTED_RUNTIME_METHODS=FS,ccall

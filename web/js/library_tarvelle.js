@@ -1,21 +1,34 @@
 // The browser side of platform/web: the functions the game's C++ calls (linked with --js-library).
-// Each runs on the page's main thread; those a worker thread may call are proxied there (__proxy).
+// The game runs on a thread of its own (PROXY_TO_PTHREAD), so the page's thread stays free for the
+// browser's events, audio and decoding: what only the page's thread can do (the canvas on screen,
+// Web Audio, the file system, the page's own options) is proxied to it (__proxy); text layout (an
+// OffscreenCanvas) and fetch run on the game's thread, whose event loop turns between frames.
 // The page's own set-up (storage mount, canvas size, full screen, the portrait notice) is page.js.
 
 mergeInto(LibraryManager.library, {
   $TV: {
     syncing: false,
     syncAgain: false,
+    syncFailures: 0,
     audio: null,
     image: null,
     context2d: null,
     textCanvas: null,
     fetches: {},
-    forgotten: new Set(),
-    strongRtl: /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]/,
-    strongLtr: /[A-Za-z\u00C0-\u024F\u0370-\u03FF\u0400-\u04FF\u0900-\u0DFF\u0E00-\u0E7F\u3040-\u30FF\u3400-\u9FFF\uAC00-\uD7AF]/,
-    breakAnywhere: /[\u3040-\u30FF\u3400-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/,
+    forgotten: {},  // stores that are gone, by address
     segmenters: {},
+    // Library objects keep plain data only, so the patterns are made on first use.
+    patterns: null,
+    pattern: function (name) {
+      if (!TV.patterns) {
+        TV.patterns = {
+          strongRtl: /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]/,
+          strongLtr: /[A-Za-z\u00C0-\u024F\u0370-\u03FF\u0400-\u04FF\u0900-\u0DFF\u0E00-\u0E7F\u3040-\u30FF\u3400-\u9FFF\uAC00-\uD7AF]/,
+          breakAnywhere: /[\u3040-\u30FF\u3400-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/,
+        };
+      }
+      return TV.patterns[name];
+    },
 
     allocString: function (text) {
       var size = lengthBytesUTF8(text) + 1;
@@ -29,8 +42,15 @@ mergeInto(LibraryManager.library, {
       if (TV.syncing) { TV.syncAgain = true; return; }
       TV.syncing = true;
       FS.syncfs(false, function (error) {
-        if (error) console.warn('tarvelle: browser storage could not be written: ' + error);
         TV.syncing = false;
+        if (error) {
+          // Most often a file the game renamed while the copy ran (a setting saved, a download
+          // finished): the next copy finds it under its new name.
+          if (++TV.syncFailures > 5) console.warn('tarvelle: browser storage could not be written: ' + error);
+          setTimeout(TV.persist, 250);
+          return;
+        }
+        TV.syncFailures = 0;
         if (TV.syncAgain) { TV.syncAgain = false; TV.persist(); }
       });
     },
@@ -44,8 +64,8 @@ mergeInto(LibraryManager.library, {
     isRtl: function (text) {
       for (var i = 0; i < text.length; ++i) {
         var c = text[i];
-        if (TV.strongRtl.test(c)) return true;
-        if (TV.strongLtr.test(c)) return false;
+        if (TV.pattern('strongRtl').test(c)) return true;
+        if (TV.pattern('strongLtr').test(c)) return false;
       }
       return false;
     },
@@ -73,7 +93,7 @@ mergeInto(LibraryManager.library, {
         var w = words[i];
         if (!w) continue;
         if (/^\s+$/.test(w) && pieces.length) { pieces[pieces.length - 1] += w; continue; }
-        if (TV.breakAnywhere.test(w)) { pieces.push.apply(pieces, TV.graphemes(w, language)); continue; }
+        if (TV.pattern('breakAnywhere').test(w)) { pieces.push.apply(pieces, TV.graphemes(w, language)); continue; }
         pieces.push(w);
       }
       return pieces;
@@ -124,7 +144,7 @@ mergeInto(LibraryManager.library, {
       return letters.join('') + '\u2026' + end;
     },
     layout: function (text, size, maxWidth, ellipsis, keepEnd, language) {
-      if (!TV.textCanvas) TV.textCanvas = document.createElement('canvas');
+      if (!TV.textCanvas) TV.textCanvas = new OffscreenCanvas(1, 1);
       var ctx = TV.textCanvas.getContext('2d', {willReadFrequently: true});
       ctx.font = TV.fontFor(size);
       var paragraphs = text.split('\n');
@@ -197,6 +217,8 @@ mergeInto(LibraryManager.library, {
 
   // --- audio --------------------------------------------------------------------------------------
   tarvelle_audio_open__deps: ['$TV'],
+  tarvelle_audio_open__proxy: 'sync',
+  tarvelle_audio_open__sig: 'iii',
   tarvelle_audio_open: function (bufferFrames, device) {
     var AudioContextType = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextType) return 0;
@@ -222,6 +244,8 @@ mergeInto(LibraryManager.library, {
     return context.sampleRate;
   },
   tarvelle_audio_close__deps: ['$TV'],
+  tarvelle_audio_close__proxy: 'sync',
+  tarvelle_audio_close__sig: 'v',
   tarvelle_audio_close: function () {
     if (!TV.audio) return;
     TV.audio.node.disconnect();
@@ -229,12 +253,16 @@ mergeInto(LibraryManager.library, {
     TV.audio = null;
   },
   tarvelle_audio_latency_seconds__deps: ['$TV'],
+  tarvelle_audio_latency_seconds__proxy: 'sync',
+  tarvelle_audio_latency_seconds__sig: 'd',
   tarvelle_audio_latency_seconds: function () {
     if (!TV.audio) return 0;
     var c = TV.audio.context;
     return (c.baseLatency || 0) + (c.outputLatency || 0);
   },
   tarvelle_audio_pause__deps: ['$TV'],
+  tarvelle_audio_pause__proxy: 'async',
+  tarvelle_audio_pause__sig: 'vi',
   tarvelle_audio_pause: function (paused) {
     if (!TV.audio) return;
     TV.audio.paused = !!paused;
@@ -274,7 +302,7 @@ mergeInto(LibraryManager.library, {
     TV.fetches[id] = controller;
     var finish = function (bytes, status, digest, error) {
       delete TV.fetches[id];
-      if (TV.forgotten.has(store)) return;
+      if (TV.forgotten[store]) return;
       var ptr = 0;
       if (bytes && bytes.length) { ptr = _malloc(bytes.length); if (ptr) HEAPU8.set(bytes, ptr); }
       var digestPtr = TV.allocString(digest || '');
@@ -296,7 +324,7 @@ mergeInto(LibraryManager.library, {
         received += part.value.length;
         if (received > maxBytes) { controller.abort(); finish(null, response.status, '', 'larger than expected'); return; }
         chunks.push(part.value);
-        if (!TV.forgotten.has(store)) Module['_tarvelle_fetch_progress'](store, id, received, total);
+        if (!TV.forgotten[store]) Module['_tarvelle_fetch_progress'](store, id, received, total);
       }
       var all = new Uint8Array(received), at = 0;
       chunks.forEach(function (c) { all.set(c, at); at += c.length; });
@@ -318,16 +346,18 @@ mergeInto(LibraryManager.library, {
     var timer = setTimeout(function () { controller.abort(); }, 3000);
     var answer = function (reachable) {
       clearTimeout(timer);
-      if (!TV.forgotten.has(store)) Module['_tarvelle_fetch_probed'](store, id, reachable ? 1 : 0);
+      if (!TV.forgotten[store]) Module['_tarvelle_fetch_probed'](store, id, reachable ? 1 : 0);
     };
     fetch(url, {method: 'HEAD', signal: controller.signal, cache: 'no-store'})
       .then(function () { answer(true); }, function () { answer(false); });
   },
   tarvelle_fetch_forget__deps: ['$TV'],
-  tarvelle_fetch_forget: function (store) { TV.forgotten.add(store); },
+  tarvelle_fetch_forget: function (store) { TV.forgotten[store] = true; },
 
   // --- the page -----------------------------------------------------------------------------------
   tarvelle_canvas_present__deps: ['$TV'],
+  tarvelle_canvas_present__proxy: 'sync',
+  tarvelle_canvas_present__sig: 'viii',
   tarvelle_canvas_present: function (pixels, width, height) {
     var canvas = Module['canvas'];
     if (!TV.context2d) TV.context2d = canvas.getContext('2d', {alpha: false});
@@ -337,9 +367,13 @@ mergeInto(LibraryManager.library, {
     TV.context2d.putImageData(TV.image, 0, 0);
     if (Module['onFramePresented']) Module['onFramePresented']();
   },
+  tarvelle_frame_done__proxy: 'async',
+  tarvelle_frame_done__sig: 'vd',
   tarvelle_frame_done: function (milliseconds) {
     if (Module['onFrameTimed']) Module['onFrameTimed'](milliseconds);
   },
+  tarvelle_open_address__proxy: 'sync',
+  tarvelle_open_address__sig: 'ii',
   tarvelle_open_address: function (addressPtr) {
     // With noopener the browser returns null whether or not it opened the tab: there is no answer.
     window.open(UTF8ToString(addressPtr), '_blank', 'noopener');
@@ -351,11 +385,15 @@ mergeInto(LibraryManager.library, {
     return TV.allocString(list.join('\n'));
   },
   tarvelle_page_option__deps: ['$TV'],
+  tarvelle_page_option__proxy: 'sync',
+  tarvelle_page_option__sig: 'ii',
   tarvelle_page_option: function (namePtr) {
     var name = UTF8ToString(namePtr);
     var options = Module['pageOptions'] || {};
     return options[name] === undefined ? 0 : TV.allocString(String(options[name]));
   },
+  tarvelle_page_ready__proxy: 'sync',
+  tarvelle_page_ready__sig: 'vii',
   tarvelle_page_ready: function (ok, messagePtr) {
     if (Module['onGameReady']) Module['onGameReady'](!!ok, UTF8ToString(messagePtr));
   },

@@ -1,5 +1,7 @@
 // The game's start-up in the browser: the same runtime as the desktop's window (GameRuntime), on the
-// page's canvas, Web Audio and browser storage, with the browser's event loop driving the frames.
+// page's canvas, Web Audio and browser storage. main runs on a thread of its own (PROXY_TO_PTHREAD),
+// whose event loop drives the frames, so the page's thread never waits for the game and the game may
+// wait for its workers (which the page's thread starts) as it does on the desktop.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -121,6 +123,6 @@ int main() {
     tarvelle_page_ready(1, game->runtime.GetStore().GetPendingNotice().c_str());
     engine::Log::Info("Web page open at " + std::to_string(game->page->GetBackend().GetWidth()) + " x " +
                       std::to_string(game->page->GetBackend().GetHeight()));
-    emscripten_set_main_loop_arg(Frame, nullptr, 0, EM_FALSE);
+    emscripten_set_main_loop_arg(Frame, nullptr, 0, EM_TRUE);  // never returns
     return 0;
 }

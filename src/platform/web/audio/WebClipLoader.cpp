@@ -52,8 +52,8 @@ EMSCRIPTEN_KEEPALIVE void tarvelle_decode_done(void* request, float* samples, in
 }
 
 ClipLoadResult LoadClipFromMemory(std::span<const std::byte> bytes, const std::string& name) {
-    if (emscripten_is_main_runtime_thread())  // the answer comes through the main thread's event loop
-        return {nullptr, name + ": cannot be decoded on the main thread"};
+    if (emscripten_is_main_browser_thread())  // the answer comes through that thread's event loop
+        return {nullptr, name + ": cannot be decoded on the page's own thread"};
     if (bytes.empty()) return {nullptr, name + ": the file is empty"};
     DecodeRequest request;
     request.name = name;

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 #include <emscripten/threading.h>
+#include <pthread.h>
 
 #include "engine/Log.h"
 #include "platform/net/PartialFile.h"
@@ -84,9 +85,10 @@ std::shared_ptr<engine::StorageTask> FetchCloudStorage::GetFileAsync(const engin
                                                                      CompletedCallback completed,
                                                                      const engine::ExpectedObject& expected) {
     const int id = nextId_++;
-    auto task = std::make_shared<engine::StorageTask>([id] {
-        // Cancel may be asked from any thread; the fetch lives on the main one.
-        emscripten_async_run_in_main_runtime_thread(EM_FUNC_SIG_VI, tarvelle_fetch_abort, id);
+    auto task = std::make_shared<engine::StorageTask>([id, owner = pthread_self()] {
+        // Cancel may be asked from any thread; the fetch lives on the thread that started it.
+        emscripten_dispatch_to_thread_async(owner, EM_FUNC_SIG_VI, reinterpret_cast<void*>(tarvelle_fetch_abort),
+                                            nullptr, id);
     });
     if (!object.GetError().empty() || !IsServed(object.GetRoot())) {
         task->Complete(engine::TransferState::Faulted,

@@ -13,8 +13,8 @@ namespace platform::web {
 // desktop's store: an HTTP error status, an empty body, a body past its size cap, or a size or SHA-256
 // (the browser's digest) that differs from the expected one is a fault; the file appears under its
 // name, whole, only after the transfer succeeded (written to a partial file in browser storage, then
-// renamed), and browser storage is asked to keep it. Answers arrive on the main thread, from the
-// page's event loop.
+// renamed), and browser storage is asked to keep it. Answers arrive on the thread that asked (the
+// game's), from its event loop between frames.
 class FetchCloudStorage final : public engine::CloudStorage {
 public:
     explicit FetchCloudStorage(std::string bucket);
