@@ -368,9 +368,9 @@ mergeInto(LibraryManager.library, {
     if (Module['onFramePresented']) Module['onFramePresented']();
   },
   tarvelle_frame_done__proxy: 'async',
-  tarvelle_frame_done__sig: 'vd',
-  tarvelle_frame_done: function (milliseconds) {
-    if (Module['onFrameTimed']) Module['onFrameTimed'](milliseconds);
+  tarvelle_frame_done__sig: 'vdi',
+  tarvelle_frame_done: function (milliseconds, inPlay) {
+    if (Module['onFrameTimed']) Module['onFrameTimed'](milliseconds, !!inPlay);
   },
   tarvelle_open_address__proxy: 'sync',
   tarvelle_open_address__sig: 'ii',

@@ -7,7 +7,8 @@
   var canvas = document.getElementById('canvas');
   var status = document.getElementById('status');
   var stats = window.tarvelleStats = {
-    started: performance.now(), firstFrameMs: -1, frames: 0, frameMs: [], ready: false, notice: '', error: ''
+    started: performance.now(), firstFrameMs: -1, frames: 0, frameMs: [], playFrameMs: [], ready: false, notice: '',
+    error: ''
   };
 
   // Pixels per CSS pixel of the canvas's backing store: the game draws with its own rasteriser, so a
@@ -44,7 +45,7 @@
   var bucket = params.get('bucket') || new URL('bucket', location.href).href;
   window.Module = {
     canvas: canvas,
-    pageOptions: {bucket: bucket.replace(/\/+$/, ''), player: params.get('player') || ''},
+    pageOptions: {bucket: bucket.replace(/\/+$/, ''), player: params.get('player') || '', song: params.get('song') || ''},
     preRun: [function () {
       // The data folder lives in IndexedDB; it is read back before the game opens its settings.
       FS.mkdir('/tarvelle');
@@ -65,10 +66,13 @@
     onFramePresented: function () {
       if (stats.firstFrameMs < 0) stats.firstFrameMs = performance.now() - stats.started;
     },
-    onFrameTimed: function (ms) {
+    // The time of each frame's update and drawing; those of plays are kept apart as well.
+    onFrameTimed: function (ms, inPlay) {
       stats.frames += 1;
-      stats.frameMs.push(ms);
-      if (stats.frameMs.length > 20000) stats.frameMs.splice(0, 10000);
+      for (const list of inPlay ? [stats.frameMs, stats.playFrameMs] : [stats.frameMs]) {
+        list.push(ms);
+        if (list.length > 40000) list.splice(0, 20000);
+      }
     },
     setStatus: function (text) { if (!stats.ready && !stats.error) status.textContent = text || 'Loading…'; },
   };

@@ -118,16 +118,17 @@ async function main() {
     await shot(page, '06-playing');
 
     // The scripted player cuts every node through the page's touch input until the song ends.
-    const playStart = await page.evaluate(() => window.tarvelleStats.frameMs.length);
     let settings = {};
     for (let waited = 0; waited < 240 && settings[starsKey] === undefined; waited += 2) {
       await page.waitForTimeout(2000);
       settings = await savedSettings(page);
     }
     check(settings[starsKey] === 3, `the song was played to 3 stars (stored ${settings[starsKey]})`);
-    const frames = await page.evaluate((from) => window.tarvelleStats.frameMs.slice(from), playStart);
-    await page.waitForTimeout(3000);
-    await shot(page, '07-result');
+    const frames = await page.evaluate(() => window.tarvelleStats.playFrameMs);
+    await page.waitForTimeout(2000);
+    await shot(page, '07-reward-time');
+    await page.waitForTimeout(9000);
+    await shot(page, '08-result');
 
     const playMedian = median(frames);
     const playMax = Math.max(...frames);
@@ -144,16 +145,18 @@ async function main() {
     settings = await savedSettings(page);
     check(settings[starsKey] === 3, 'the 3 stars are still there after the tab was closed and opened again');
     await page.waitForTimeout(1500);
-    await shot(page, '08-home-after-reload');
+    await shot(page, '09-home-after-reload');
+    await tap(page, 0.5, 0.71, 1500);     // OK: the item the first 3 stars unlocked
+    await shot(page, '10-home-after-reload');
     await tap(page, 0.196, 0.608, 2000);  // PLAY
-    await shot(page, '09-song-list-after-reload');
+    await shot(page, '11-song-list-after-reload');
 
     // Held upright, the page asks for the phone to be turned.
     await page.setViewportSize(PORTRAIT);
     await page.waitForTimeout(800);
     const turnShown = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
     check(turnShown, 'in portrait (390 x 844) the page asks to turn the phone');
-    await shot(page, '10-portrait');
+    await shot(page, '12-portrait');
     await page.setViewportSize(LANDSCAPE);
     await page.waitForTimeout(800);
     const turnHidden = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none');

@@ -11,7 +11,11 @@
 
 #include "app/GameRuntime.h"
 #include "app/autoplay/WatchedPlay.h"
+#include "catalogue/DataManager.h"
+#include "core/GameEventManager.h"
 #include "core/ScreenNames.h"
+#include "library/download/SongDownloadManager.h"
+#include "songlist/SongPlayStart.h"
 #include "engine/Log.h"
 #include "engine/input/KeyInput.h"
 #include "engine/input/TouchInput.h"
@@ -24,7 +28,7 @@ extern "C" {
 // web/js/library_tarvelle.js.
 char* tarvelle_page_option(const char* name);  // malloc'd; null when the page was not given it
 void tarvelle_page_ready(int ok, const char* message);
-void tarvelle_frame_done(double milliseconds);
+void tarvelle_frame_done(double milliseconds, int inPlay);
 void tarvelle_audio_pause(int paused);
 }
 
@@ -63,12 +67,40 @@ std::string PageOption(const char* name, const std::string& fallback = {}) {
 // the browser test): the play goes through the page's touch input and counts as the player's own.
 class ScriptedPlayer final : public engine::Object {};
 
+// Plays catalogue song `id` once the home screen is up (`?song=ID`, for benchmarks), as the song
+// list's button does: its audio fetched from the bucket first when it is not in browser storage.
+class SongAtStart final : public engine::Object {
+public:
+    void Begin(int32_t id) {
+        const DataManager* data = DataManager::GetInstance();
+        SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+        song_ = data ? data->GetSongInfoByID(id) : nullptr;
+        if (!song_ || !downloads) return;
+        if (downloads->CheckSongDownload(song_->songInfo.fileName)) {
+            Play();
+            return;
+        }
+        GameEventManager::OnDownloadSuccess.AddListener(this, [this](int32_t done) {
+            if (done == song_->id) Play();
+        });
+        downloads->DownloadSong(song_->songInfo.folder, song_->songInfo.fileName, song_->id);
+    }
+
+private:
+    void Play() {
+        GameEventManager::OnDownloadSuccess.RemoveListenersOf(this);
+        songlist::StartSongPlay(*this, *song_, PlayRequest::Catalogue(song_->id, nullptr));
+    }
+    const SongItemInfo* song_ = nullptr;
+};
+
 struct WebGame {
     PageClock clock;
     // "Sdl" names the platform's real output: Web Audio here.
     app::GameRuntime runtime{clock, platform::AudioBackend::Sdl};
     std::unique_ptr<platform::web::BrowserPage> page;
     ScriptedPlayer scriptedPlayer;
+    SongAtStart songAtStart;
     bool hidden = false;
 };
 
@@ -77,9 +109,11 @@ WebGame* game = nullptr;  // lives as long as the page
 void Frame(void*) {
     if (game->hidden) return;
     const double start = emscripten_get_now();
-    game->runtime.GetEngine().Step();
+    engine::Engine& engine = game->runtime.GetEngine();
+    engine.Step();
     game->page->GetBackend().Present();
-    tarvelle_frame_done(emscripten_get_now() - start);
+    const bool inPlay = engine.GetSceneManager().GetActiveScene().GetName() == kInGameScene;
+    tarvelle_frame_done(emscripten_get_now() - start, inPlay);
 }
 
 void SetHidden(bool hidden) {
@@ -120,6 +154,8 @@ int main() {
             });
     }
     game->runtime.LoadFirstScene();
+    if (const std::string song = PageOption("song"); !song.empty())
+        game->songAtStart.Begin(std::atoi(song.c_str()));
     tarvelle_page_ready(1, game->runtime.GetStore().GetPendingNotice().c_str());
     engine::Log::Info("Web page open at " + std::to_string(game->page->GetBackend().GetWidth()) + " x " +
                       std::to_string(game->page->GetBackend().GetHeight()));
