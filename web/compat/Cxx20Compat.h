@@ -6,6 +6,7 @@
 
 // libc++ 13's std::vector has no constexpr constructor, so an object holding one cannot be constinit;
 // the game's events (which are) are then initialised at start-up, before main, like any global.
+#pragma clang diagnostic ignored "-Wkeyword-macro"
 #define constinit
 
 namespace std {

@@ -11,11 +11,11 @@
 
 #include "app/GameRuntime.h"
 #include "app/autoplay/WatchedPlay.h"
-#include "catalogue/DataManager.h"
+#include "library/catalogue/DataManager.h"
 #include "core/GameEventManager.h"
 #include "core/ScreenNames.h"
 #include "library/download/SongDownloadManager.h"
-#include "songlist/SongPlayStart.h"
+#include "library/songlist/SongPlayStart.h"
 #include "engine/Log.h"
 #include "engine/input/KeyInput.h"
 #include "engine/input/TouchInput.h"
