@@ -54,8 +54,8 @@ constexpr float kColumnSecond = 215;
 constexpr float kColumnThird = 120;
 constexpr float kRowsFirst[4] = {180, 72, -36, -144};
 constexpr float kRowsSecond[2] = {126, -90};
-constexpr float kThirdY = 18;
-constexpr float kFinalY = 190;
+constexpr float kThirdY = 18;    // midway between the second round's two rows
+constexpr float kFinalY = 196;   // above the second round's top row, clear of it
 constexpr float kLineWidth = 6;
 
 // Opponent display in the play, under the top-left block.
@@ -63,6 +63,7 @@ constexpr Vector2 kOpponentCard{330, 112};
 
 // Result panel.
 constexpr Vector2 kResultCard{1000, 560};
+constexpr float kLeagueResultExtra = 80;
 
 const Color kLineDim{1.0f, 1.0f, 1.0f, 0.14f};
 
@@ -177,7 +178,7 @@ Vector2 SecondAt(int32_t pair) {
     return {x, kRowsSecond[pair % 2]};
 }
 Vector2 ThirdAt(int32_t half) {
-    return {half == 0 ? -kColumnThird : kColumnThird, kThirdY - 80};
+    return {half == 0 ? -kColumnThird : kColumnThird, kThirdY};
 }
 
 void BuildMatchUpPopup(MainBoardUI& board, GameObject* card) {
@@ -312,7 +313,9 @@ PlayerPvPUI* MakeSide(GameObject* card, const std::string& name, float x, GameOb
 
 GameObject* BuildResultPanel(GameUI& hud, GameObject* canvas, const std::string& name, bool league,
                              EnemyManager* enemy) {
-    art::PopupParts popup = art::MakePopup(canvas, name, kResultCard, "");
+    // The league's card is taller: its round and countdown lines sit under the two sides.
+    const Vector2 card = league ? Vector2{kResultCard.x, kResultCard.y + kLeagueResultExtra} : kResultCard;
+    art::PopupParts popup = art::MakePopup(canvas, name, card, "");
     Localize(popup.title, league ? VersusCaption::ChampionLeague : VersusCaption::Battle);
     auto* result = popup.root->AddComponent<EndPvpUI>();
     result->Enemy = enemy;
@@ -327,7 +330,7 @@ GameObject* BuildResultPanel(GameUI& hud, GameObject* canvas, const std::string&
         ui::Text* caption = MakeCaption(timer, "Caption", Box::Anchored({0.5f, 0.5f}, {400, 36}, {-40, 0}),
                                         VersusCaption::BackHomeIn, fontsize::kBody, palette::kTextDim);
         caption->alignment = ui::TextAnchor::MiddleRight;
-        result->txtTimer = art::MakeLabel(timer, "Count", Box::Anchored({0.5f, 0.5f}, {80, 36}, {200, 0}), "",
+        result->txtTimer = art::MakeLabel(timer, "Count", Box::Anchored({0.5f, 0.5f}, {80, 36}, {212, 0}), "",
                                           fontsize::kHeading, palette::kText, ui::TextAnchor::MiddleLeft);
     } else {
         art::ButtonParts home = art::MakeButton(popup.card, "Home", Box::Anchored({0.5f, 0}, {240, 66}, {0, 20}),
