@@ -72,7 +72,8 @@ async function main() {
     const playFrames = await page.evaluate(() => window.tarvelleStats.playFrameMs);
     console.log(JSON.stringify({
       chromium: browser.version(), viewport: '844x390', download: sizes(),
-      firstFrameMs: summary(firstFrames), song: songId, stars: stars ?? null, playFrames: summary(playFrames),
+      firstFrameMs: { loads: firstFrames.length, medianMs: summary(firstFrames).medianMs, maxMs: Math.max(...firstFrames) },
+      song: songId, stars: stars ?? null, playFrames: summary(playFrames),
     }, null, 2));
   } finally {
     await browser.close();

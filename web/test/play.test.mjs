@@ -117,6 +117,24 @@ async function main() {
     await page.waitForTimeout(8000);
     await shot(page, '06-playing');
 
+    // A hidden page (another tab, the phone locked) stops the game and its sound; shown again, the
+    // play goes on from where it was.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await page.waitForTimeout(500);
+    const framesHidden = await page.evaluate(() => window.tarvelleStats.frames);
+    await page.waitForTimeout(2500);
+    const framesStill = await page.evaluate(() => window.tarvelleStats.frames);
+    check(framesStill === framesHidden, `a hidden page draws no frames (${framesStill - framesHidden} in 2.5 s)`);
+    await setHidden(false);
+    await page.waitForTimeout(1500);
+    const framesBack = await page.evaluate(() => window.tarvelleStats.frames);
+    check(framesBack > framesStill + 30, 'shown again, the game goes on');
+
     // The scripted player cuts every node through the page's touch input until the song ends.
     let settings = {};
     for (let waited = 0; waited < 240 && settings[starsKey] === undefined; waited += 2) {
@@ -151,16 +169,39 @@ async function main() {
     await tap(page, 0.196, 0.608, 2000);  // PLAY
     await shot(page, '11-song-list-after-reload');
 
+    // A 20:9 phone (867 x 390) lays out as the 19.5:9 one does.
+    await page.setViewportSize({ width: 867, height: 390 });
+    await page.waitForTimeout(1200);
+    await shot(page, '12-song-list-20x9');
+    await page.setViewportSize(LANDSCAPE);
+    await page.waitForTimeout(800);
+
     // Held upright, the page asks for the phone to be turned.
     await page.setViewportSize(PORTRAIT);
     await page.waitForTimeout(800);
     const turnShown = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
     check(turnShown, 'in portrait (390 x 844) the page asks to turn the phone');
-    await shot(page, '12-portrait');
+    await shot(page, '13-portrait');
     await page.setViewportSize(LANDSCAPE);
     await page.waitForTimeout(800);
     const turnHidden = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none');
     check(turnHidden, 'turned back to landscape, the game shows again');
+
+    // A settings file that cannot be read is kept beside itself and the game starts afresh.
+    await page.evaluate(() => new Promise((resolve) => {
+      Module.FS.writeFile('/tarvelle/settings.json', 'not settings {');
+      Module.FS.syncfs(false, resolve);
+    }));
+    await page.close();
+    page = await openGame(context, address);
+    const after = await page.evaluate(() => ({
+      notice: window.tarvelleStats.notice,
+      kept: Module.FS.readdir('/tarvelle').filter((name) => name.startsWith('settings.json.damaged-')),
+    }));
+    check(after.kept.length === 1 && /could not be read/.test(after.notice),
+          `a damaged settings file is set aside (${after.kept[0]}) and the player is told: "${after.notice}"`);
+    await page.waitForTimeout(1500);
+    await shot(page, '14-after-damaged-settings');
   } finally {
     await browser.close();
     server.kill();

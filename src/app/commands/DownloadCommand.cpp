@@ -180,7 +180,8 @@ int RunDownload(const GlobalOptions& global, const DownloadOptions& options) {
     if (!lock)
         return Fail(error, kFailed);
 
-    DownloadServices services(*folder, std::make_unique<platform::CurlCloudStorage>(platform::CurlStorageOptions{.bucket = bucket}));
+    DownloadServices services(*folder,
+                              std::make_unique<platform::CurlCloudStorage>(platform::CurlStorageOptions{.bucket = bucket}));
     engine::SteadyClock clock;
     engine::Engine engine(clock);
     auto* manager = engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();

@@ -1,5 +1,4 @@
-// The audio device factory of the web build: the real device is Web Audio's.
-#include "engine/Log.h"
+// The audio devices of the web build: the real one is Web Audio's (AudioDeviceOpen.cpp opens it).
 #include "platform/audio/AudioDeviceFactory.h"
 #include "platform/audio/VirtualAudioDevice.h"
 #include "platform/web/audio/WebAudioDevice.h"
@@ -15,20 +14,6 @@ std::optional<AudioBackend> ParseAudioBackend(std::string_view name) {
 std::unique_ptr<engine::AudioDevice> CreateAudioDevice(AudioBackend backend, const engine::Clock& clock) {
     if (backend == AudioBackend::Sdl) return std::make_unique<web::WebAudioDevice>();
     return std::make_unique<VirtualAudioDevice>(clock);
-}
-
-std::unique_ptr<engine::AudioDevice> OpenAudioDevice(AudioBackend backend, const engine::Clock& clock,
-                                                     const engine::AudioDeviceSettings& desired,
-                                                     engine::AudioRenderer& renderer) {
-    std::unique_ptr<engine::AudioDevice> device = CreateAudioDevice(backend, clock);
-    if (device->Open(desired, renderer)) return device;
-    if (backend == AudioBackend::Sdl) {
-        engine::Log::Warning(device->GetLastError() + "; playing without sound");
-        device = CreateAudioDevice(AudioBackend::Headless, clock);
-        if (device->Open(desired, renderer)) return device;
-    }
-    engine::Log::Error("Audio: " + device->GetLastError());
-    return nullptr;
 }
 
 }  // namespace platform
