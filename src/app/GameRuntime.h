@@ -6,10 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/device/UrlOpener.h"
 #include "engine/services/Notifications.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/time/Clock.h"
@@ -74,7 +74,7 @@ private:
     platform::LocalLeaderboard leaderboard_;
     platform::LocalSocialNetwork socialNetwork_;
     platform::LocalStoragePermissions storagePermissions_;
-    // The desktop's notification service for the game's window, the headless one for tools and tests.
+    // The platform's notification service for the game's window, the headless one for tools and tests.
     std::unique_ptr<engine::NotificationService> notifications_;
     platform::LocalAttribution attribution_;
     std::unique_ptr<engine::UrlOpener> urlOpener_;  // the store page, through the system's opener

@@ -139,8 +139,14 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, PrefsStoreO
     if (fs::exists(impl->file, ec)) {
         std::ifstream in(impl->file, std::ios::binary);
         std::stringstream text;
-        text << in.rdbuf();
-        if (auto values = in ? ParseSettings(text.str()) : std::nullopt) {
+        if (in) text << in.rdbuf();
+        if (!in) {
+            // Not damage: the file is left as it is and the session runs in memory.
+            Log::Error("Stored settings: " + impl->file.string() + " cannot be read");
+            impl->state = PrefsStoreState::Unavailable;
+            impl->notice = "Your saved progress cannot be used right now (it cannot be read). It was left as it is; "
+                           "changes made in this session will not be kept.";
+        } else if (auto values = ParseSettings(text.str())) {
             impl->values = std::move(*values);
         } else if (auto kept = MoveAside(impl->file)) {
             Log::Warning("Stored settings: " + impl->file.string() + " could not be read; kept as " + kept->string());
@@ -150,8 +156,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, PrefsStoreO
         } else {
             Log::Error("Stored settings: " + impl->file.string() + " could not be read nor set aside");
             impl->state = PrefsStoreState::Unavailable;
-            impl->notice = "Your saved progress cannot be used right now (it cannot be read). It was left as it is; "
-                           "changes made in this session will not be kept.";
+            impl->notice = "Your saved progress cannot be used right now (it cannot be set aside). It was left as it "
+                           "is; changes made in this session will not be kept.";
         }
     }
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl)));
