@@ -1,8 +1,9 @@
 // The web build in a real browser: Debian's Chromium, headless, driven by Playwright with touch at a
-// phone's size. A first start (the tutorial offered and skipped), the home screen, the song list, a
-// song downloaded from the served bucket and played to its end by the scripted player through the
-// page's touch input, its three stars and the result panel, a reload that keeps the progress, and the
-// phone held upright. Screenshots go to $TARVELLE_WEB_SHOTS (default build/web/shots).
+// phone's size. A first start (full screen on the first tap, the tutorial offered and skipped), the
+// home screen, the song list, a song downloaded from the served bucket and played to its end by the
+// scripted player through the page's touch input (paused while the page is hidden), its three stars
+// and the result panel, a reload that keeps the progress, a 20:9 phone, the phone held upright, and a
+// damaged settings file. Screenshots go to $TARVELLE_WEB_SHOTS (default build/web/shots).
 //
 // Usage: node play.test.mjs SITE_DIR BUCKET_DIR   (exit 0 passed, 1 failed)
 import { spawn } from 'node:child_process';
@@ -103,7 +104,9 @@ async function main() {
     // A first start offers the tutorial; it is taken and skipped from its pause panel.
     await page.waitForTimeout(1500);
     await shot(page, '01-first-start');
+    check(!(await page.evaluate(() => !!document.fullscreenElement)), 'the page opens in the browser, not full screen');
     await tap(page, 0.5, 0.71, 2500);     // OK: the tutorial
+    check(await page.evaluate(() => !!document.fullscreenElement), 'the first tap puts the game full screen');
     await shot(page, '02-tutorial');
     await tap(page, 0.949, 0.095, 900);   // pause
     await tap(page, 0.5, 0.636, 3000);    // Skip tutorial
