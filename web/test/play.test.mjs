@@ -7,7 +7,7 @@
 //
 // Usage: node play.test.mjs SITE_DIR BUCKET_DIR   (exit 0 passed, 1 failed)
 import { spawn } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -16,6 +16,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, bucket] = process.argv.slice(2);
 const shots = process.env.TARVELLE_WEB_SHOTS || path.resolve(here, '../../build/web/shots');
 mkdirSync(shots, { recursive: true });
+for (const name of readdirSync(shots)) if (name.endsWith('.png')) rmSync(path.join(shots, name));  // this run's only
 
 const LANDSCAPE = { width: 844, height: 390 };
 const PORTRAIT = { width: 390, height: 844 };
