@@ -122,7 +122,7 @@ std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, eng
 }
 
 engine::AudioClipPtr LoadAudio(const std::filesystem::path& file, std::string& error) {
-    platform::ClipLoadResult loaded = platform::LoadClip(file);
+    platform::ClipLoadResult loaded = platform::LoadClip(file, platform::ClipLoadOptions::ForPlay());
     if (!loaded)
         error = loaded.error;
     return loaded.clip;
