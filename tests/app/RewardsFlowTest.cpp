@@ -194,7 +194,10 @@ TEST(RewardsFlow, DailySpinBuyEquipPlayAndCollectAQuest) {
     EXPECT_EQ(session->PlayerLive->GetLive(), 4);
     // The finished-song count now gives the first song's reward: a finger trail, offered with OK.
     if (rig.IsAlertShown()) {
+        const std::string offer = rig.AlertText();
         ASSERT_TRUE(rig.AnswerAlert());
+        EXPECT_NE(offer.find("New Item: " + data->GetFingerTrail()->title), std::string::npos)
+            << "the offer names the trail it gives: " << offer;
     }
     EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::FIRST_PLAY_ITEM, 0), 1);
 

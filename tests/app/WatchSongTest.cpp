@@ -17,6 +17,7 @@
 #include "library/songlist/MusicListUI.h"
 #include "platform/audio/ClipWriter.h"
 #include "play/Health.h"
+#include "play/hud/GameUI.h"
 #include "testkit/TempFolder.h"
 #include "testkit/TestAudio.h"
 
@@ -112,6 +113,9 @@ TEST_F(WatchSong, TheScriptedFingersCutItWhileNoLifeIsSpentAndTheBackKeyStopsIt)
     rig.SavePicture("tarvelle-watch-later");
     EXPECT_EQ(GameManager::GetInstance()->countMiss, 0);
     EXPECT_EQ(GameManager::GetInstance()->PlayerLive->GetLive(), lives_);
+    const GameUI* hud = engine::Engine::Current().FindObjectOfType<GameUI>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(hud->goStarUnlock->IsActiveSelf()) << "a watched play unlocks nothing";
 
     engine::ui::BackKey::Get().Press();
     ASSERT_TRUE(rig.FramesUntil([] { return ActiveScene() == "Home"; }));

@@ -54,8 +54,8 @@ constexpr float kColumnSecond = 215;
 constexpr float kColumnThird = 120;
 constexpr float kRowsFirst[4] = {180, 72, -36, -144};
 constexpr float kRowsSecond[2] = {126, -90};
-constexpr float kThirdY = 18;
-constexpr float kFinalY = 190;
+constexpr float kThirdY = 18;    // midway between the second round's two rows
+constexpr float kFinalY = 196;   // above the second round's top row, clear of it
 constexpr float kLineWidth = 6;
 
 // Opponent display in the play, under the top-left block.
@@ -177,7 +177,7 @@ Vector2 SecondAt(int32_t pair) {
     return {x, kRowsSecond[pair % 2]};
 }
 Vector2 ThirdAt(int32_t half) {
-    return {half == 0 ? -kColumnThird : kColumnThird, kThirdY - 80};
+    return {half == 0 ? -kColumnThird : kColumnThird, kThirdY};
 }
 
 void BuildMatchUpPopup(MainBoardUI& board, GameObject* card) {

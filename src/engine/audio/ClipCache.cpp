@@ -109,8 +109,9 @@ void Write(const std::filesystem::path& file, uint64_t key, const AudioClip& cli
     header.sampleCount = clip.samples.size();
     header.checksum = ChecksumOf(clip.samples);
     header.nameBytes = static_cast<uint32_t>(std::min<size_t>(clip.name.size(), kMaxNameBytes));
+    // The folder is made when the cache is configured, never here: a clip finished on a worker
+    // thread after its data folder was removed must not make that folder again.
     std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
     std::ostringstream suffix;
     suffix << ".part-" << std::this_thread::get_id();
     const std::filesystem::path part = file.string() + suffix.str();
@@ -139,6 +140,10 @@ void Write(const std::filesystem::path& file, uint64_t key, const AudioClip& cli
 void ClipCache::Configure(std::filesystem::path folder, std::string programIdentity) {
     Settings& settings = GetSettings();
     std::lock_guard lock(settings.mutex);
+    if (!folder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+    }
     settings.folder = std::move(folder);
     settings.identity = std::move(programIdentity);
 }

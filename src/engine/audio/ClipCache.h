@@ -18,7 +18,7 @@ class ClipCache {
 public:
     // Where clips are kept and the identity of this build of the program, which every key includes
     // (a new build may make other samples). An empty folder or identity keeps nothing: every clip
-    // is made.
+    // is made. The folder is made here if missing; a clip is only kept while it exists.
     static void Configure(std::filesystem::path folder, std::string programIdentity);
 
     // The clip stored under `name` for `recipeKey` (what the recipe makes it from, beyond its code),

@@ -103,6 +103,13 @@ TEST_F(ClipCacheTest, WithoutAFolderOrWhereNothingCanBeWrittenEveryClipIsMade) {
     engine::ClipCache::Configure(folder_ / "blocked", "build 1");
     EXPECT_EQ(Chime()->samples.size(), 2000u);
     EXPECT_EQ(made_, 3);
+    // A folder removed after it was configured (a worker thread finishing a clip after its data
+    // folder went away) is not made again.
+    const std::filesystem::path gone = folder_ / "data" / "cache";
+    engine::ClipCache::Configure(gone, "build 1");
+    std::filesystem::remove_all(folder_ / "data");
+    EXPECT_EQ(Chime()->samples.size(), 2000u);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "data"));
 }
 
 }  // namespace

@@ -81,8 +81,13 @@ void GameUI::OnEnable() {
     Subscribe(true);
     if (hud::GetPlayMode() != ModePlay::Normal)
         for (engine::GameObject* star : otherStars) SetShown(star, false);
+    // Only a catalogue song played for its own stars can unlock the next one: not a match, an
+    // endless run, the player's own music or a watched play.
+    GameManager* session = hud::GetSession();
+    const bool playForStars = hud::GetPlayMode() == ModePlay::Normal &&
+                              !(session && (session->IsEndless || session->IsWatching()));
     DataManager* data = DataManager::GetInstance();
-    SetShown(goStarUnlock, data && data->CheckSongNextUnlock() != nullptr);
+    SetShown(goStarUnlock, playForStars && data && data->CheckSongNextUnlock() != nullptr);
     if (ItemBigSliceReward)
         ItemBigSliceReward->GetGameObject().SetActive(false);
     if (txtRewardGold)

@@ -40,7 +40,7 @@ void OfferItem(const EquipItemInfo* item) {
     if (item == nullptr)
         return;
     const int32_t id = item->id;
-    songlist::AlertUnlock(StringDictionary::STRING_501(), item->icon, [id] {
+    songlist::AlertUnlock(StringDictionary::STRING_501() + " " + item->title, item->icon, [id] {
         if (DataManager* data = DataManager::GetInstance())
             data->UnlockAndEquip(id);
     });

@@ -232,7 +232,7 @@ void SpinUI::OnPrizeArrived() {
         if (!dialog)
             return;
         const EquipItemInfo* item = prize.item;
-        dialog->ShowAlertUnlock(StringDictionary::STRING_501() + item->title,
+        dialog->ShowAlertUnlock(StringDictionary::STRING_501() + " " + item->title,
                                 [item](bool) {
                                     AlertUIPanel* again = AlertUIPanel::GetInstance();
                                     if (!again)
