@@ -5,6 +5,7 @@
 #include "core/screens/CalibrationUIPanel.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/KeyInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -28,8 +29,8 @@ protected:
         runtime.GetEngine().StepFrames(clock, 1, 1.0 / 60);
     }
     // Runs the click track with a tap `lateMs` (plus a wobble of ±wobbleMs) after every beat is
-    // heard, at 1 ms frames so the taps land where they are meant to.
-    void Run(double lateMs, double wobbleMs) {
+    // heard, at 1 ms frames so the taps land where they are meant to; by the pad, or by Space.
+    void Run(double lateMs, double wobbleMs, bool bySpace = false) {
         panel->OnClickStart();
         const std::vector<double> beats = calibration::GetBeatSeconds();
         size_t next = 0;
@@ -38,7 +39,10 @@ protected:
             const double heard = heardSeconds();
             if (next < beats.size() &&
                 heard * 1000.0 >= beats[next] * 1000.0 + lateMs + wobbleMs * std::sin(next * 1.7)) {
-                panel->OnTap();
+                if (bySpace)
+                    engine::KeyInput::Get().Press(engine::Key::Space);
+                else
+                    panel->OnTap();
                 ++next;
             }
         }
@@ -71,6 +75,21 @@ TEST_F(CalibrationPanelTest, SteadyTapsAreStoredAsTheOutputsOffsetAndUnsteadyOne
     EXPECT_EQ(panel->GetLastResult()->verdict, calibration::Verdict::TooUnsteady);
     EXPECT_EQ(timing_offsets::GetAudioOffsetMs(output), stored);  // another try asked, nothing stored
     EXPECT_EQ(panel->txtResult->text, "Taps too uneven to store: try again");
+}
+
+TEST_F(CalibrationPanelTest, SpaceTapsLikeThePadWhileThePopupShows) {
+    Run(60.0, 0.0, true);
+    ASSERT_TRUE(panel->GetLastResult());
+    EXPECT_EQ(panel->GetLastResult()->tapCount, calibration::kBeatCount);
+    EXPECT_NEAR(panel->GetLastResult()->offsetMs, 60.0, 2.0);
+    EXPECT_EQ(panel->txtStatus->text, CalibrationUIPanel::GetResultLine(*panel->GetLastResult()));
+
+    panel->GetGameObject().SetActive(false);  // hidden, the key is someone else's
+    panel->GetGameObject().SetActive(true);
+    panel->GetGameObject().SetActive(false);
+    engine::KeyInput::Get().Press(engine::Key::Space);
+    EXPECT_FALSE(panel->IsRunning());
+    EXPECT_EQ(panel->txtStatus->text, "Tap the pad or press Space on every click");
 }
 
 }  // namespace

@@ -110,8 +110,10 @@ TEST(VersusCommands, ALeagueCostsItsStakeAndTwoLivesPaysTheChampionAndRepeatsFor
         EXPECT_EQ(out["livesBefore"].get<int>() - out["livesAfter"].get<int>(), 2);
         EXPECT_EQ(out["entrants"][out["playerSlot"].get<size_t>()], "Tester");
         ExpectBracketHolds(out["rounds"], 0);
+        // A league match pays nothing of its own; the won final shows the prize it paid.
         for (const nlohmann::json& round : out["rounds"]) {
-            EXPECT_EQ(round["player"]["gold"], 0);  // a league match pays nothing of its own
+            const bool wonFinal = round["round"] == "Last Round" && round["player"]["isWin"] == true;
+            EXPECT_EQ(round["player"]["gold"], wonFinal ? 720 : 0);
             EXPECT_EQ(round["opponent"]["gold"], 0);
         }
         if (!out["playerWon"]) {

@@ -89,6 +89,8 @@ const Row kStoredKeyRows[] = {
     ROW(StoredKey, AUDIO_OFFSET_MS, "audiooffsetms:", None),
     ROW(StoredKey, VISUAL_OFFSET_MS, "visualoffsetms:", None),
     ROW(StoredKey, CALIBRATION_OFFERED, "calibrationoffered:", None),
+    ROW(StoredKey, HIT_ERROR_METER, "hiterrormeter", I),
+    ROW(StoredKey, LOCAL_SONG_OFFSET_MS, "localsongoffsetms:", None),
     ROW(StoredKey, CHAMPION_LEAGUE, "championleague", S),
 };
 
@@ -126,6 +128,9 @@ TEST(PrefsKey, KeysBuiltFromIdsAndTheirTypes) {
         {QuestTakedKey(5), I},
         {DailyRewardTakedKey(21), I},
         {"equipthemeX", None},
+        {"audiooffsetms:Headset", I},
+        {"localsongoffsetms:file:///music/a.mp3", I},
+        {"audiooffsetms:", None},
         {"p_gold7", None},
         {"-", None},
         {"no such key", None},

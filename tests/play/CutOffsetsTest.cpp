@@ -1,5 +1,6 @@
 #include "play/end/CutOffsets.h"
 #include "play/end/CutTimingView.h"
+#include "engine/localization/Localization.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,12 @@ TEST(CutOffsetsTest, TheMedianIgnoresAWildCutAndApplyingNeedsTwentyCuts) {
     EXPECT_TRUE(offsets.CanApply());
     EXPECT_EQ(CutTimingView::GetMedianLine(offsets), "Median +30.0 ms \xC2\xB7 20 cuts");
     EXPECT_EQ(CutTimingView::GetAppliedLine(-4), "Audio offset now -4 ms");
+    // The language puts the numbers where its grammar wants them.
+    engine::Localization::GetInstance().SetCurrentLanguage("Korean");
+    EXPECT_EQ(CutTimingView::GetMedianLine(offsets), "중앙값 +30.0 ms \xC2\xB7 베기 20회");
+    engine::Localization::GetInstance().SetCurrentLanguage("Japanese");
+    EXPECT_EQ(CutTimingView::GetAppliedLine(12), "現在の音声のずれ補正 +12 ミリ秒");
+    engine::Localization::GetInstance().SetCurrentLanguage("English");
     offsets.Clear();
     EXPECT_EQ(offsets.GetCount(), 0);
 }

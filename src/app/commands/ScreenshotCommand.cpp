@@ -1,5 +1,5 @@
 // tarvelle screenshot --scene InGame (--song ID | --chart FILE --audio FILE) [--frame N]
-//                     [--panel EndGame] --out FILE.png [--language NAME] [--size WxH]
+//                     [--panel EndGame] [--offset-ms N] --out FILE.png [--language NAME] [--size WxH]
 // tarvelle screenshot --scene Home [--panel NAME] [--tab N] --out FILE.png [--language NAME] [--size WxH]
 // tarvelle screenshot --scene TutorialScene --step N [--panel Pause|End] --out FILE.png [--language NAME]
 //                     [--size WxH]
@@ -41,6 +41,7 @@ struct ScreenshotOptions {
     std::string size = "1280x720";
     int32_t tab = -1;
     int32_t step = 0;
+    int32_t offsetMs = 0;
 };
 
 int Fail(const std::string& message, int code) {
@@ -119,6 +120,11 @@ int RunScreenshotCommand(const GlobalOptions& global, const ScreenshotOptions& o
         }
         if (options.frame < 0)
             return Fail("--frame takes an analysis frame of 0 or more", kBadUsage);
+        if (command.count("--offset-ms") > 0) {
+            if (options.offsetMs < -1000 || options.offsetMs > 1000)
+                return Fail("--offset-ms takes milliseconds from -1000 to 1000", kBadUsage);
+            request.play.style.lateMs = options.offsetMs;
+        }
         request.frame = options.frame;
         request.panel = options.panel;
         request.language = options.language;
@@ -167,6 +173,9 @@ void AddScreenshotCommand(CLI::App& app, const GlobalOptions& global, CommandAct
     command->add_option("--panel", options->panel,
                         "InGame: EndGame (the result panel); Home: a panel or popup such as MusicListUIPnl, "
                         "FileBrowserUIPnl, MoreLifeUIPnl; TutorialScene: Pause or End");
+    command->add_option("--offset-ms", options->offsetMs,
+                        "InGame: the fingers cut every node N ms late (negative: early), as autoplay's")
+        ->type_name("N");
     command->add_option("--tab", options->tab, "Home with MusicListUIPnl: the song list's tab, 0-7")->type_name("N");
     command->add_option("--out", options->out, "PNG file to write")->type_name("FILE.png")->required();
     command->add_option("--language", options->language, "Language of the texts, such as Arabic or Japanese")

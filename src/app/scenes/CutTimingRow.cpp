@@ -5,7 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "core/screens/LocalizedLabel.h"
 #include "play/end/CutTimingView.h"
+#include "play/hud/PlayCaptions.h"
 
 namespace app {
 
@@ -19,7 +21,8 @@ void BuildCutTimingRow(engine::GameObject* timingCard, SliceOffsetCollector* col
     view->txtMedian = art::MakeLabel(row, "Median", Box::Anchored({0, 0.5f}, {270, 44}, {0, 0}), "",
                                      fontsize::kSmall, palette::kText, engine::ui::TextAnchor::MiddleLeft);
     art::ButtonParts apply = art::MakeButton(row, "ApplyOffset", Box::Anchored({1, 0.5f}, {190, 46}, {0, 0}),
-                                             "Set audio offset", art::ButtonStyle::Secondary);
+                                             GetPlayCaption(PlayCaption::SetAudioOffset), art::ButtonStyle::Secondary);
+    Localize(apply.label, [] { return GetPlayCaption(PlayCaption::SetAudioOffset); });
     if (apply.label)
         apply.label->fontSize = fontsize::kSmall * 0.85f;
     apply.button->onClick.AddListener(view, &CutTimingView::OnClickApply);

@@ -25,6 +25,7 @@
 #include "play/end/PauseUI.h"
 #include "play/end/ReviveUI.h"
 #include "app/scenes/CutTimingRow.h"
+#include "app/scenes/HitErrorStrip.h"
 #include "play/end/SliceHistogramView.h"
 #include "play/end/SliceOffsetCollector.h"
 #include "play/gift/ProcessGiftUI.h"
@@ -669,6 +670,7 @@ GameUiObjects BuildGameUi() {
     const RightPieces right = BuildRight(*hud, canvas);
     BuildEffects(*hud, canvas, right);
     out.cutFeedback = BuildCutMarks(canvas);
+    out.hitErrorMeter = BuildHitErrorStrip(canvas);
     const GiftProgressObjects gift = BuildGiftProgress(canvas);
     hud->ItemBigSliceReward = BuildRewardItem();
 

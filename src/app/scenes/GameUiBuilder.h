@@ -3,6 +3,7 @@
 class CutFeedback;
 class EndGameUI;
 class GameUI;
+class HitErrorMeter;
 class PauseUI;
 class ReviveUI;
 class SliceOffsetCollector;
@@ -24,6 +25,7 @@ struct GameUiObjects {
     engine::GameObject* gameOverPanel = nullptr;
     SliceOffsetCollector* collector = nullptr;
     CutFeedback* cutFeedback = nullptr;  // the words at the cut
+    HitErrorMeter* hitErrorMeter = nullptr;  // the live timing strip (shown when turned on)
 };
 
 // Builds the play screen into the active scene: the HUD (title and progress top-left, the score

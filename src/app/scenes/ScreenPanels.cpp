@@ -170,13 +170,19 @@ void BuildSettingPanel(const HomeUiLayers& layers) {
     panel->txtVisualOffset =
         MakeOffsetRow(card, panel, "VisualOffset", -286, ScreenText::VisualOffset, &SettingUIPanel::StepVisualOffset);
 
-    art::ButtonParts calibrate = art::MakeButton(card, "Calibrate", Box::Anchored({1, 1}, {220, 48}, {-60, -344}),
-                                                 "", art::ButtonStyle::Secondary);
-    Localize(calibrate.label, ScreenText::Calibrate);
+    art::ButtonParts calibrate = MakeTextButton(card, "Calibrate", Box::Anchored({1, 1}, {220, 48}, {-60, -344}),
+                                                ScreenText::Calibrate, art::ButtonStyle::Secondary);
     calibrate.button->onClick.AddListener(panel, [] {
         if (ManagerUI* screens = ManagerUI::GetInstance())
             screens->PushPopupPanel(panel::kCalibration);
     });
+    // Its label is the panel's to write: the switch's state follows the language.
+    art::ButtonParts meter = art::MakeButton(card, "HitErrorMeter", Box::Anchored({1, 1}, {340, 48}, {-296, -344}),
+                                             GetScreenText(ScreenText::HitErrorMeter), art::ButtonStyle::Secondary);
+    if (meter.label)
+        meter.label->fontSize = fontsize::kSmall;
+    meter.button->onClick.AddListener(panel, &SettingUIPanel::ToggleHitErrorMeter);
+    panel->txtHitErrorMeter = meter.label;
     Localize(art::MakeLabel(card, "LanguageHead", Box::Anchored({0.5f, 1.0f}, {880, 44}, {0, -346}), "",
                             fontsize::kBody, palette::kTextDim, engine::ui::TextAnchor::MiddleLeft),
              ScreenText::Language);

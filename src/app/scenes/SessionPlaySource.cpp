@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "library/catalogue/DataManager.h"
+#include "library/import/LocalSongOffset.h"
 
 namespace app {
 
@@ -25,6 +26,13 @@ engine::AudioClipPtr SessionPlaySource::GetSongClip() {
 
 engine::AudioClipPtr SessionPlaySource::GetImportedClip() {
     return GetSongClip();
+}
+
+int32_t SessionPlaySource::GetSongOffsetMs() {
+    const GameManager* session = GameManager::GetInstance();
+    if (!session || session->gameType != ModePlay::LocalFile || session->PathCurrMyMusicSong.empty())
+        return 0;
+    return local_song_offset::GetMs(session->PathCurrMyMusicSong);
 }
 
 }  // namespace app

@@ -17,6 +17,8 @@ public:
     const Song* GetPlayingSong() override;
     engine::AudioClipPtr GetSongClip() override;
     engine::AudioClipPtr GetImportedClip() override;
+    // The imported song's nudge in an own-music play (library/import/LocalSongOffset.h).
+    int32_t GetSongOffsetMs() override;
 
 private:
     std::optional<Song> playing_;  // a copy: the play consumes its chart

@@ -63,6 +63,7 @@ constexpr Vector2 kOpponentCard{330, 112};
 
 // Result panel.
 constexpr Vector2 kResultCard{1000, 560};
+constexpr float kLeagueResultExtra = 80;
 
 const Color kLineDim{1.0f, 1.0f, 1.0f, 0.14f};
 
@@ -312,7 +313,9 @@ PlayerPvPUI* MakeSide(GameObject* card, const std::string& name, float x, GameOb
 
 GameObject* BuildResultPanel(GameUI& hud, GameObject* canvas, const std::string& name, bool league,
                              EnemyManager* enemy) {
-    art::PopupParts popup = art::MakePopup(canvas, name, kResultCard, "");
+    // The league's card is taller: its round and countdown lines sit under the two sides.
+    const Vector2 card = league ? Vector2{kResultCard.x, kResultCard.y + kLeagueResultExtra} : kResultCard;
+    art::PopupParts popup = art::MakePopup(canvas, name, card, "");
     Localize(popup.title, league ? VersusCaption::ChampionLeague : VersusCaption::Battle);
     auto* result = popup.root->AddComponent<EndPvpUI>();
     result->Enemy = enemy;
@@ -327,7 +330,7 @@ GameObject* BuildResultPanel(GameUI& hud, GameObject* canvas, const std::string&
         ui::Text* caption = MakeCaption(timer, "Caption", Box::Anchored({0.5f, 0.5f}, {400, 36}, {-40, 0}),
                                         VersusCaption::BackHomeIn, fontsize::kBody, palette::kTextDim);
         caption->alignment = ui::TextAnchor::MiddleRight;
-        result->txtTimer = art::MakeLabel(timer, "Count", Box::Anchored({0.5f, 0.5f}, {80, 36}, {200, 0}), "",
+        result->txtTimer = art::MakeLabel(timer, "Count", Box::Anchored({0.5f, 0.5f}, {80, 36}, {212, 0}), "",
                                           fontsize::kHeading, palette::kText, ui::TextAnchor::MiddleLeft);
     } else {
         art::ButtonParts home = art::MakeButton(popup.card, "Home", Box::Anchored({0.5f, 0}, {240, 66}, {0, 20}),

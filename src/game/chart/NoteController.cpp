@@ -63,6 +63,7 @@ void NoteController::Start() {
         engine::Log::Error("NoteController: nothing to play");
         return;
     }
+    analyser->SetSongOffsetMs(playSource->GetSongOffsetMs());
     if (!localFile_) {
         if (const Song* playing = playSource->GetPlayingSong()) {
             song_ = *playing;

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 
+#include <cstdint>
+
 class Song;
 
 // Where a play scene gets what it plays: the chart and audio of the catalogue song being played, or
@@ -13,4 +15,7 @@ public:
     virtual const Song* GetPlayingSong() = 0;
     virtual engine::AudioClipPtr GetSongClip() = 0;
     virtual engine::AudioClipPtr GetImportedClip() = 0;
+    // The played song's own audio offset in milliseconds (an imported song's nudge), heard on top of
+    // the output's; 0 for none.
+    virtual int32_t GetSongOffsetMs() { return 0; }
 };

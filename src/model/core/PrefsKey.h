@@ -86,6 +86,11 @@ struct StoredKey {
     static constexpr std::string_view AUDIO_OFFSET_MS = "audiooffsetms:";
     static constexpr std::string_view VISUAL_OFFSET_MS = "visualoffsetms:";
     static constexpr std::string_view CALIBRATION_OFFERED = "calibrationoffered:";
+    // The play screen's live timing strip (int, 0; 1 = shown; see play/hud/HitErrorMeterRules.h).
+    static constexpr std::string_view HIT_ERROR_METER = "hiterrormeter";
+    // An imported song's own audio offset, followed by its url (int milliseconds, 0; see
+    // library/import/LocalSongOffset.h): kept apart so the imported-song list keeps its stored form.
+    static constexpr std::string_view LOCAL_SONG_OFFSET_MS = "localsongoffsetms:";
     // The Champion League in progress (ChampionLeagueData), so that a restart resumes it.
     static constexpr std::string_view CHAMPION_LEAGUE = "championleague";  // string (JSON), empty
 };

@@ -81,6 +81,8 @@ constexpr PrefsKeyInfo kStoredKeys[] = {
     PREFS_KEY_ROW(StoredKey, AUDIO_OFFSET_MS, kNoType),
     PREFS_KEY_ROW(StoredKey, VISUAL_OFFSET_MS, kNoType),
     PREFS_KEY_ROW(StoredKey, CALIBRATION_OFFERED, kNoType),
+    PREFS_KEY_ROW(StoredKey, HIT_ERROR_METER, kInt),
+    PREFS_KEY_ROW(StoredKey, LOCAL_SONG_OFFSET_MS, kNoType),
     PREFS_KEY_ROW(StoredKey, CHAMPION_LEAGUE, kString),
 };
 
@@ -91,6 +93,15 @@ constexpr std::string_view kIdKeyPrefixes[] = {
     StoredKey::SONG_ACHIEVEMENT_POINT, StoredKey::SONG_ACHIEVEMENT_STAR, StoredKey::EQUIP_NODE_SKIN,
     StoredKey::EQUIP_AVATAR_ITEM,      StoredKey::EQUIP_SLASH_SOUND,     StoredKey::EQUIP_THEME,
     StoredKey::EQUIP_FINGER_TRAIL,     StoredKey::QUEST_TAKED,           StoredKey::KEY_TAKED,
+};
+
+// Prefixes followed by a name (an audio output's, an imported song's url); every key so built holds
+// an int.
+constexpr std::string_view kNamedIntKeyPrefixes[] = {
+    StoredKey::AUDIO_OFFSET_MS,
+    StoredKey::VISUAL_OFFSET_MS,
+    StoredKey::CALIBRATION_OFFERED,
+    StoredKey::LOCAL_SONG_OFFSET_MS,
 };
 
 // An id as std::to_string writes one: decimal digits, perhaps after a minus sign.
@@ -122,6 +133,11 @@ std::optional<engine::PrefsType> GetDeclaredPrefsType(std::string_view key) {
     }
     if (IsDecimalId(key)) {
         return PrefsType::Int;
+    }
+    for (std::string_view prefix : kNamedIntKeyPrefixes) {
+        if (key.size() > prefix.size() && key.starts_with(prefix)) {
+            return PrefsType::Int;
+        }
     }
     for (std::string_view prefix : kIdKeyPrefixes) {
         if (key.starts_with(prefix) && IsDecimalId(key.substr(prefix.size()))) {

@@ -2,7 +2,9 @@
 #include "text/StringDictionary.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -20,4 +22,16 @@ const CaptionRow* FindCaptionRow(std::span<const std::pair<Key, CaptionRow>> tab
         if (rowKey == key)
             return &row;
     return nullptr;
+}
+
+// `caption` with each "{1}", "{2}", ... replaced by the value of that number, so a language can put
+// the numbers where its grammar wants them.
+inline std::string FillCaption(std::string caption, std::initializer_list<std::string> values) {
+    size_t number = 1;
+    for (const std::string& value : values) {
+        const std::string mark = "{" + std::to_string(number++) + "}";
+        for (size_t at = caption.find(mark); at != std::string::npos; at = caption.find(mark, at + value.size()))
+            caption.replace(at, mark.size(), value);
+    }
+    return caption;
 }

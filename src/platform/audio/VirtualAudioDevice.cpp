@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -66,27 +67,46 @@ int64_t VirtualAudioDevice::FramesDue() const {
     return std::max<int64_t>(0, framesAtStart_ + total - consumedFrames_);
 }
 
+void VirtualAudioDevice::SetBlockPattern(BlockPattern pattern) {
+    pattern_ = std::move(pattern);
+}
+
 void VirtualAudioDevice::Pump() {
-    if (running_) {
+    if (!running_) {
+        return;
+    }
+    if (!pattern_) {
         RenderFrames(FramesDue());
+        return;
+    }
+    for (int64_t due = FramesDue(); due > 0;) {
+        const int block = std::clamp(pattern_(), 1, kMaxBufferFrames);
+        RenderBlock(block);
+        due -= block;
     }
 }
 
 void VirtualAudioDevice::RenderFrames(int64_t frames) {
-    const auto channels = static_cast<size_t>(format_.channels);
     while (frames > 0) {
         const int block = static_cast<int>(std::min<int64_t>(frames, format_.bufferFrames));
-        renderer_->Render(buffer_.data(), block);
-        const size_t count = static_cast<size_t>(block) * channels;
-        if (sink_) {
-            sink_(buffer_.data(), block);
-        }
-        if (capture_) {
-            captured_.insert(captured_.end(), buffer_.begin(), buffer_.begin() + static_cast<long>(count));
-        }
-        consumedFrames_ += block;
+        RenderBlock(block);
         frames -= block;
     }
+}
+
+void VirtualAudioDevice::RenderBlock(int frames) {
+    const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(format_.channels);
+    if (buffer_.size() < count) {
+        buffer_.resize(count);  // a pattern's block larger than the granted buffer
+    }
+    renderer_->Render(buffer_.data(), frames);
+    if (sink_) {
+        sink_(buffer_.data(), frames);
+    }
+    if (capture_) {
+        captured_.insert(captured_.end(), buffer_.begin(), buffer_.begin() + static_cast<long>(count));
+    }
+    consumedFrames_ += frames;
 }
 
 }  // namespace platform

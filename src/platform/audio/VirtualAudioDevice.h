@@ -14,6 +14,10 @@ namespace platform {
 // exactly the frames due since the device started: floor(elapsed seconds × rate), remainders carried
 // from pump to pump, so a stepped clock gives the same frame counts as a real device would.
 // The latency is fixed: the frames a real device would still hold.
+//
+// A block pattern makes it pull as a real device's callback does: each pull asks for the size the
+// pattern gives (irregular sizes, a late callback's larger pull), and Pump pulls whole blocks until
+// what is due is covered, so the frames handed run up to one block ahead of the clock.
 class VirtualAudioDevice final : public engine::AudioDevice {
 public:
     using Sink = std::function<void(const float* samples, int frames)>;
@@ -34,6 +38,11 @@ public:
     std::string GetName() const override { return "headless"; }
     std::string GetLastError() const override { return lastError_; }
 
+    // The size of each pull from now on (clamped to 1 .. 65536 frames); empty: blocks of the
+    // granted buffer size covering exactly what is due.
+    using BlockPattern = std::function<int()>;
+    void SetBlockPattern(BlockPattern pattern);
+
     // Receives every rendered block, interleaved, in order.
     void SetSink(Sink sink) { sink_ = std::move(sink); }
     // Keeps every rendered sample for tests to read back.
@@ -47,6 +56,7 @@ public:
 private:
     int64_t FramesDue() const;
     void RenderFrames(int64_t frames);
+    void RenderBlock(int frames);
 
     const engine::Clock& clock_;
     int latencyOverride_;
@@ -57,6 +67,7 @@ private:
     double startSeconds_ = 0.0;
     int64_t framesAtStart_ = 0;
     int64_t consumedFrames_ = 0;
+    BlockPattern pattern_;
     Sink sink_;
     bool capture_ = false;
     std::vector<float> captured_;

@@ -25,6 +25,7 @@ std::optional<engine::Key> NameKey(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return engine::Key::Enter;
         case SDLK_BACKSPACE: return engine::Key::Backspace;
+        case SDLK_SPACE: return engine::Key::Space;
         default: return std::nullopt;
     }
 }
@@ -131,7 +132,8 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
                     ToggleFullscreen();
             } else if (key == SDLK_ESCAPE && !event.key.repeat && onBack) {
                 onBack();
-            } else if (std::optional<engine::Key> named = NameKey(key); named && onKey) {
+            } else if (std::optional<engine::Key> named = NameKey(key);
+                       named && onKey && !(*named == engine::Key::Space && event.key.repeat)) {
                 onKey(*named);
             }
             if (onTextKey && !alt) {

@@ -50,7 +50,7 @@ public:
     std::function<void(const std::string& path)> onFileDropped;  // a file dropped on the window
     std::function<void(const std::string& utf8)> onText;         // typed text (SDL_TEXTINPUT)
     std::function<void(engine::TextKey key)> onTextKey;          // Backspace, Enter (with repeat)
-    std::function<void(engine::Key key)> onKey;  // arrows, paging, Enter, Backspace (with repeat)
+    std::function<void(engine::Key key)> onKey;  // arrows, paging, Enter, Backspace (with repeat), Space
 
     void Poll(std::vector<engine::RawTouch>& touching) override;
 

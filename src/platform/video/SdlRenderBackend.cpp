@@ -16,6 +16,17 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+// The pixels an edge at `edge` begins to cover: those whose centres lie inside, as the engine's
+// rasteriser takes them. GPU renderers decide an edge on a half pixel by rounding of their own.
+float FirstCoveredPixel(float edge) {
+    return std::ceil(edge - 0.5f);
+}
+
+SDL_FRect CoveredPixels(const SDL_FRect& rect) {
+    const float x = FirstCoveredPixel(rect.x), y = FirstCoveredPixel(rect.y);
+    return {x, y, FirstCoveredPixel(rect.x + rect.w) - x, FirstCoveredPixel(rect.y + rect.h) - y};
+}
+
 SDL_BlendMode ToSdl(engine::BlendMode blend) {
     switch (blend) {
         case engine::BlendMode::Additive: return SDL_BLENDMODE_ADD;
@@ -163,7 +174,8 @@ void SdlRenderBackend::DrawRect(const ScreenRect& rect, const Texture* texture, 
         const bool solid = blend == engine::BlendMode::Alpha && a == 255;
         SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : ToSdl(blend));
         SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-        SDL_RenderFillRectF(renderer_, &destination);
+        const SDL_FRect covered = CoveredPixels(destination);
+        SDL_RenderFillRectF(renderer_, &covered);
         return;
     }
     // The source in whole texels; a fraction of a texel is not worth the slow path.
@@ -174,10 +186,17 @@ void SdlRenderBackend::DrawRect(const ScreenRect& rect, const Texture* texture, 
     if (x1 <= x0 || y1 <= y0)
         return;
     const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+    // An image drawn at its own size (text above all) lands on whole pixels: at a fraction of a
+    // pixel, nearest sampling on a GPU renderer takes some columns twice and drops others.
+    SDL_FRect at = destination;
+    if (std::fabs(at.w - static_cast<float>(source.w)) < 0.01f && std::fabs(at.h - static_cast<float>(source.h)) < 0.01f) {
+        at.x = FirstCoveredPixel(at.x);
+        at.y = FirstCoveredPixel(at.y);
+    }
     SDL_SetTextureBlendMode(texture->texture, ToSdl(blend));
     SDL_SetTextureColorMod(texture->texture, r, g, b);
     SDL_SetTextureAlphaMod(texture->texture, a);
-    SDL_RenderCopyF(renderer_, texture->texture, &source, &destination);
+    SDL_RenderCopyF(renderer_, texture->texture, &source, &at);
     SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture->texture, 255);
 }

@@ -125,6 +125,10 @@ void EndPvpUI::FinishChampionMatch(bool isWin) {
         if (league->GetLeague().IsLastRound() && isWin) {
             if (GameManager* session = GameManager::GetInstance())
                 session->AddGold(league->TotalCashWin());
+            // The player's side shows the prize the final just paid.
+            mainPlayer.gold = league->TotalCashWin();
+            if (mainPlayerUI)
+                mainPlayerUI->Init(mainPlayer);
             GameManager::LogAnalyticsEvent("PLAYER_WIN_CHAMPION");
         }
     }

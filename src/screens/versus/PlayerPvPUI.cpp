@@ -1,6 +1,7 @@
 #include "versus/PlayerPvPUI.h"
 
 #include "art/Palette.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "text/GameExtend.h"
@@ -16,8 +17,11 @@ void PlayerPvPUI::Init(const PlayerPvPInfo& info) {
         txtPoint->text = "Point : " + GameExtend::ToMoney(info.point);
     if (txtComboCount)
         txtComboCount->text = "Combo : " + GameExtend::ToMoney(info.maxCombo);
-    if (txtGold)
+    if (txtGold) {
+        // A league match stakes nothing of its own: no line rather than "+ 0".
+        txtGold->GetGameObject().SetActive(info.gold != 0);
         txtGold->text = (info.isWin ? " + " : " - ") + GameExtend::ToMoney(info.gold);
+    }
     if (imgIcon && !info.icon.empty())
         imgIcon->sprite = info.icon;
 }

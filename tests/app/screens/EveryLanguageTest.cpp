@@ -173,11 +173,11 @@ TEST(EveryLanguage, HomeScreensPanelsAndDialogs) {
         if (layer == nullptr || layer->GetGameObject().GetName() != "Popups")
             continue;
         // Known open: the rewards and versus popups that just landed still show English captions
-        // ("Day1", "NoName", "VS", "Shop", "Avatars", "Total") and catalogue item names, and the
-        // calibration popup is English only; listed so every other popup keeps being checked.
+        // ("Day1", "NoName", "VS", "Shop", "Avatars", "Total") and catalogue item names; listed so
+        // every other popup keeps being checked.
         static const std::set<std::string> kNotYetLocalized = {
             "AvatarSelectPnl", "LocalRecordsUIPnl", "LoginRewardUIPnl", "PvpUIPnl", "QuestUIPnl", "ShopUIPnl",
-            "SpinUIPnl", "ChampionsLeagueUIPnl", "CalibrationUIPnl"};
+            "SpinUIPnl", "ChampionsLeagueUIPnl"};
         if (kNotYetLocalized.count(name))
             continue;
         checker.Check(name, [&] { screens->PushPopupPanel(name); }, readScreens);

@@ -72,6 +72,30 @@ INSTANTIATE_TEST_SUITE_P(Steps, VirtualAudioDevicePump,
                                          StepCase{44100, 1.0 / 144, 1440, 0},
                                          StepCase{48000, 0.25, 8, 12000}));
 
+// With a block pattern each pull has the pattern's size, and each pump covers what is due running
+// ahead by less than one block, as a real device's callback does.
+TEST(VirtualAudioDevice, ABlockPatternPullsItsSizesAndCoversWhatIsDue) {
+    engine::ManualClock clock;
+    platform::VirtualAudioDevice device(clock);
+    CountingRenderer renderer;
+    ASSERT_TRUE(device.Open({48000, 2, 512}, renderer));
+    const std::vector<int> sizes = {700, 64, 3000, 1, 0, 100000};  // 0 and 100000 are clamped
+    size_t next = 0;
+    device.SetBlockPattern([&] { return sizes[next++ % sizes.size()]; });
+    device.Start();
+    for (int i = 1; i <= 200; ++i) {
+        clock.Advance(0.013);
+        device.Pump();
+        const auto due = static_cast<int64_t>(48000 * 0.013 * i + 1e-6);
+        ASSERT_GE(device.GetConsumedFrames(), due) << "pump " << i;
+        ASSERT_LT(device.GetConsumedFrames() - due, renderer.blocks.back()) << "pump " << i;
+    }
+    ASSERT_GE(renderer.blocks.size(), sizes.size());
+    const std::vector<int> expected = {700, 64, 3000, 1, 1, 65536};
+    for (size_t i = 0; i < renderer.blocks.size(); ++i)
+        ASSERT_EQ(renderer.blocks[i], expected[i % expected.size()]) << "block " << i;
+}
+
 TEST(VirtualAudioDevice, ConsumesNothingWhileStoppedAndNeverCatchesUp) {
     engine::ManualClock clock;
     platform::VirtualAudioDevice device(clock);

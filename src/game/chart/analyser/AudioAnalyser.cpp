@@ -87,7 +87,7 @@ void AudioAnalyser::Play() {
         source_->SetOnEnded([this] { endHeard_ = true; });
     }
     if (source_->GetClip() != clip_) source_->SetClip(clip_);
-    audioOffsetMs_ = timing_offsets::GetAudioOffsetMs(engine::Audio::GetOutputName());
+    audioOffsetMs_ = timing_offsets::GetAudioOffsetMs(engine::Audio::GetOutputName()) + songOffsetMs_;
     source_->Play();
     playing_ = true;
 }

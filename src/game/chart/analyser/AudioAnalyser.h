@@ -35,19 +35,23 @@ public:
 
     // The analysis frame being heard now; 0 before playback.
     int32_t GetCurrentFrame() const;
-    // The clip's sample frame being heard now: the source's position less the output's audio
-    // offset (read from the stored settings at each Play), within the clip; 0 until the first
-    // sample has been heard. Kept in samples so a
-    // cut's timing can be measured finer than an analysis frame.
+    // The clip's sample frame being heard now: the source's position less the audio offset (the
+    // output's, read from the stored settings at each Play, plus the song's own), within the clip; 0
+    // until the first sample has been heard. Kept in samples so a cut's timing can be measured finer
+    // than an analysis frame.
     int64_t GetHeardSamples() const;
     // GetHeardSamples in analysis frames, with the fraction into the current one.
     double GetHeardFrameExact() const;
     // The length of one analysis frame of the clip in milliseconds; 1000/30 without a clip.
     double GetFrameMilliseconds() const;
-    // The audio offset in force (milliseconds); SetAudioOffsetMs overrides the stored one until the
-    // next Play.
+    // The audio offset in force (milliseconds): the output's stored one plus the song's, taken at
+    // each Play; SetAudioOffsetMs overrides it until the next Play.
     int32_t GetAudioOffsetMs() const { return audioOffsetMs_; }
     void SetAudioOffsetMs(int32_t ms) { audioOffsetMs_ = ms; }
+    // The playing song's own offset (an imported song's nudge), added to the output's at each Play;
+    // kept until changed.
+    void SetSongOffsetMs(int32_t ms) { songOffsetMs_ = ms; }
+    int32_t GetSongOffsetMs() const { return songOffsetMs_; }
     int32_t GetTotalFrames() const { return provider_.GetTotalFrames(); }
     const analysis::OnsetAnalysis& GetAnalysis() const { return analysis_; }
 
@@ -76,5 +80,6 @@ private:
     bool endHeard_ = false;
     int32_t lastReported_ = -1;
     int32_t audioOffsetMs_ = 0;
+    int32_t songOffsetMs_ = 0;
     size_t nextOnset_ = 0;
 };

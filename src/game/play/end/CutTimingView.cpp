@@ -1,12 +1,14 @@
 #include "play/end/CutTimingView.h"
 
 #include "core/TimingOffsets.h"
+#include "core/screens/ScreenTexts.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "play/end/SliceOffsetCollector.h"
 #include "play/hud/PlayCaptions.h"
+#include "text/CaptionTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,12 +18,13 @@ std::string CutTimingView::GetMedianLine(const CutOffsets& offsets) {
     if (!median)
         return GetPlayCaption(PlayCaption::NoCuts);
     char line[96];
-    std::snprintf(line, sizeof line, "Median %+.1f ms \xC2\xB7 %d cuts", *median, offsets.GetCount());
-    return line;
+    std::snprintf(line, sizeof line, "%+.1f ", *median);
+    return FillCaption(GetPlayCaption(PlayCaption::MedianCuts),
+                       {line + GetScreenText(ScreenText::MillisecondUnit), std::to_string(offsets.GetCount())});
 }
 
 std::string CutTimingView::GetAppliedLine(int32_t audioOffsetMs) {
-    return "Audio offset now " + timing_offsets::FormatOffsetMs(audioOffsetMs);
+    return FillCaption(GetScreenText(ScreenText::AudioOffsetNow), {timing_offsets::FormatOffsetMs(audioOffsetMs)});
 }
 
 void CutTimingView::OnEnable() {

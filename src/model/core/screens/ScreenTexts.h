@@ -45,6 +45,21 @@ enum class ScreenText {
     VisualOffset,     // the settings row that moves where nodes are drawn
     Calibrate,        // the settings button that opens the calibration popup
     MillisecondUnit,  // the unit after an offset ("+12 ms")
+    AudioOffsetNow,   // then the offset: "Audio offset now {1}"
+    HitErrorMeter,    // the settings switch of the play screen's timing strip, then ": " and On or Off
+    // The calibration popup.
+    CalibrationTitle,
+    CalibrationHowTo,    // before Start
+    CalibrationBegin,    // a tap before Start
+    CalibrationPad,      // the tap pad
+    CalibrationStart,
+    CalibrationTryAgain,
+    CalibrationTaps,     // "Taps {1} of {2}"
+    CalibrationResult,   // "Offset {1} · spread {2}"
+    CalibrationStored,
+    CalibrationTooFew,   // "Only {1} taps counted ({2} needed): try again"
+    CalibrationUneven,
+    CalibrationOffer,    // the question after the first play on an output
 };
 
 std::string GetScreenText(ScreenText text);

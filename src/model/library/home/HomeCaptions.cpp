@@ -183,6 +183,10 @@ constexpr std::pair<HomeCaption, CaptionRow> kRows[] = {
     {HomeCaption::GenreOther,
      {"Other", "Khác", "أخرى", "其他", "其他", "Sonstige", "अन्य", "その他", "기타", "Lain-lain", "Autre",
       "Outro", "Outro", "Другое", "Otro", "Otro", "อื่นๆ"}},
+    {HomeCaption::SongOffset,
+     {"Song offset", "Độ lệch bài", "إزاحة الأغنية", "歌曲偏移", "歌曲偏移", "Song-Versatz", "गाने का ऑफ़सेट",
+      "曲のずれ補正", "곡 오프셋", "Ofset lagu", "Décalage du morceau", "Desvio da música", "Ajuste da música",
+      "Смещение песни", "Desfase de la canción", "Desfase de la canción", "ชดเชยเพลง"}},
 };
 
 }  // namespace

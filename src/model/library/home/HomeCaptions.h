@@ -43,6 +43,7 @@ enum class HomeCaption {
     GenreAcoustic,
     GenreRnB,
     GenreOther,
+    SongOffset,  // an own-music entry's timing nudge, then its offset
 };
 
 std::string GetHomeCaption(HomeCaption caption);
@@ -67,4 +68,5 @@ inline constexpr HomeCaption kAllHomeCaptions[] = {
     HomeCaption::StoreOpened,   HomeCaption::NotAvailable,   HomeCaption::HighScore,
     HomeCaption::NoLeaderboard, HomeCaption::GenreBlues,     HomeCaption::GenreJazz,
     HomeCaption::GenreAcoustic, HomeCaption::GenreRnB,       HomeCaption::GenreOther,
+    HomeCaption::SongOffset,
 };

@@ -178,6 +178,17 @@ constexpr std::pair<PlayCaption, CaptionRow> kRows[] = {
     {PlayCaption::Earned,
      {"Earned", "Kiếm được", "المكسب", "本局获得", "本局獲得", "Verdient", "कमाए", "獲得", "획득", "Diperoleh",
       "Gagné", "Ganho", "Ganho", "Заработано", "Ganado", "Ganado", "ได้รับ"}},
+    {PlayCaption::MedianCuts,
+     {"Median {1} · {2} cuts", "Trung vị {1} · {2} lần chém", "الوسيط {1} · {2} ضربة", "中位数 {1} · {2} 次切击",
+      "中位數 {1} · {2} 次切擊", "Median {1} · {2} Schnitte", "माध्यिका {1} · {2} कट", "中央値 {1} · {2} カット",
+      "중앙값 {1} · 베기 {2}회", "Median {1} · {2} potongan", "Médiane {1} · {2} coupes", "Mediana {1} · {2} cortes",
+      "Mediana {1} · {2} cortes", "Медиана {1} · {2} ударов", "Mediana {1} · {2} cortes",
+      "Mediana {1} · {2} cortes", "ค่ากลาง {1} · ฟัน {2} ครั้ง"}},
+    {PlayCaption::SetAudioOffset,
+     {"Set audio offset", "Đặt độ lệch âm thanh", "اضبط إزاحة الصوت", "设为音频偏移", "設為音訊偏移",
+      "Audio-Versatz setzen", "ऑडियो ऑफ़सेट सेट करें", "音声のずれ補正に設定", "오디오 오프셋 설정",
+      "Tetapkan ofset audio", "Régler le décalage audio", "Definir desvio de áudio", "Definir ajuste de áudio",
+      "Задать смещение звука", "Fijar desfase de audio", "Fijar desfase de audio", "ตั้งค่าชดเชยเสียง"}},
 };
 
 }  // namespace

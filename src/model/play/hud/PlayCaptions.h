@@ -44,6 +44,8 @@ enum class PlayCaption {
     NoBeatsDetail,     // its badge
     StarHint,          // the badge of a play that earned no star
     Earned,            // then the cash this play earned, apart from the wallet
+    MedianCuts,        // under the histogram: "Median {1} · {2} cuts"
+    SetAudioOffset,    // its button
 };
 
 std::string GetPlayCaption(PlayCaption caption);
@@ -91,4 +93,6 @@ inline constexpr PlayCaption kAllPlayCaptions[] = {
     PlayCaption::NoBeatsDetail,
     PlayCaption::StarHint,
     PlayCaption::Earned,
+    PlayCaption::MedianCuts,
+    PlayCaption::SetAudioOffset,
 };

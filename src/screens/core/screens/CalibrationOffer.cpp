@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/ScreenNames.h"
 #include "core/TimingOffsets.h"
+#include "core/screens/ScreenTexts.h"
 #include "engine/audio/Audio.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -37,6 +38,6 @@ void CalibrationOffer::Update() {
     if (!awayFromHome_)
         return;
     pending_ = awayFromHome_ = false;
-    songlist::Confirm("First play on this audio output. Calibrate its timing now?",
+    songlist::Confirm(GetScreenText(ScreenText::CalibrationOffer),
                       [] { songlist::OpenPopup(panel::kCalibration); });
 }

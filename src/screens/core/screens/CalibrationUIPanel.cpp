@@ -2,53 +2,54 @@
 
 #include "core/TimingOffsets.h"
 #include "core/screens/ClickTrack.h"
+#include "core/screens/ScreenTexts.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "text/CaptionTable.h"
 
 #include <cmath>
-#include <cstdio>
-
-namespace {
-constexpr const char* kIdleText = "Tap the pad on every click";
-}
 
 CalibrationUIPanel::CalibrationUIPanel() = default;
 CalibrationUIPanel::~CalibrationUIPanel() = default;
 
 std::string CalibrationUIPanel::GetResultLine(const calibration::Result& result) {
-    char line[96];
-    std::snprintf(line, sizeof line, "Offset %+.0f ms \xC2\xB7 spread %.0f ms", result.offsetMs, result.spreadMs);
-    return line;
+    const std::string spread =
+        std::to_string(std::lround(result.spreadMs)) + " " + GetScreenText(ScreenText::MillisecondUnit);
+    return FillCaption(GetScreenText(ScreenText::CalibrationResult),
+                       {timing_offsets::FormatOffsetMs(result.GetOffsetMsRounded()), spread});
 }
 
 std::string CalibrationUIPanel::GetVerdictLine(const calibration::Result& result) {
     switch (result.verdict) {
         case calibration::Verdict::Stored:
-            return "Stored as this output's audio offset";
+            return GetScreenText(ScreenText::CalibrationStored);
         case calibration::Verdict::TooFewTaps:
-            return "Only " + std::to_string(result.keptCount) + " taps counted (" +
-                   std::to_string(calibration::kMinTaps) + " needed): try again";
+            return FillCaption(GetScreenText(ScreenText::CalibrationTooFew),
+                               {std::to_string(result.keptCount), std::to_string(calibration::kMinTaps)});
         case calibration::Verdict::TooUnsteady:
-            return "Taps too uneven to store: try again";
+            return GetScreenText(ScreenText::CalibrationUneven);
     }
     return "";
 }
 
 void CalibrationUIPanel::OnEnable() {
+    engine::KeyInput::Get().pressed.AddListener(this, &CalibrationUIPanel::OnKey);
     running_ = false;
     taps_.clear();
     if (txtStatus)
-        txtStatus->text = kIdleText;
+        txtStatus->text = GetScreenText(ScreenText::CalibrationHowTo);
     if (txtResult)
-        txtResult->text = "Audio offset now " +
-                          timing_offsets::FormatOffsetMs(timing_offsets::GetAudioOffsetMs(engine::Audio::GetOutputName()));
+        txtResult->text = FillCaption(
+            GetScreenText(ScreenText::AudioOffsetNow),
+            {timing_offsets::FormatOffsetMs(timing_offsets::GetAudioOffsetMs(engine::Audio::GetOutputName()))});
     if (txtStart)
-        txtStart->text = "Start";
+        txtStart->text = GetScreenText(ScreenText::CalibrationStart);
 }
 
 void CalibrationUIPanel::OnDisable() {
+    engine::KeyInput::Get().pressed.RemoveListener(this, &CalibrationUIPanel::OnKey);
     running_ = false;
     if (source_)
         source_->Stop();
@@ -76,10 +77,15 @@ void CalibrationUIPanel::OnTap() {
     if (!running_ || !source_) {
         // A tap before the click track runs counts for nothing: say how to begin.
         if (txtStatus)
-            txtStatus->text = "Press Start, then tap the pad on every click";
+            txtStatus->text = GetScreenText(ScreenText::CalibrationBegin);
         return;
     }
     taps_.push_back(GetHeardSeconds());
+}
+
+void CalibrationUIPanel::OnKey(engine::Key key) {
+    if (key == engine::Key::Space)
+        OnTap();
 }
 
 void CalibrationUIPanel::Update() {
@@ -90,7 +96,8 @@ void CalibrationUIPanel::Update() {
         return;
     }
     if (txtStatus)
-        txtStatus->text = "Taps " + std::to_string(taps_.size()) + " of " + std::to_string(calibration::kBeatCount);
+        txtStatus->text = FillCaption(GetScreenText(ScreenText::CalibrationTaps),
+                                      {std::to_string(taps_.size()), std::to_string(calibration::kBeatCount)});
 }
 
 void CalibrationUIPanel::Finish() {
@@ -103,5 +110,5 @@ void CalibrationUIPanel::Finish() {
     if (txtResult)
         txtResult->text = GetVerdictLine(*last_);
     if (txtStart)
-        txtStart->text = "Try again";
+        txtStart->text = GetScreenText(ScreenText::CalibrationTryAgain);
 }

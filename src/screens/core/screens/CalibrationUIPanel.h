@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Calibration.h"
 #include "core/screens/PanelCore.h"
+#include "engine/input/KeyInput.h"
 
 #include <memory>
 #include <optional>
@@ -30,7 +31,7 @@ public:
     engine::ui::Text* txtStart = nullptr;   // "Start", then "Try again"
 
     void OnClickStart();
-    void OnTap();  // the pad: a press takes the tap at once
+    void OnTap();  // the pad: a press takes the tap at once; Space does the same
 
     bool IsRunning() const { return running_; }
     // The click track's position being heard now, in seconds: what a tap is timed by.
@@ -48,6 +49,7 @@ protected:
 
 private:
     void Finish();
+    void OnKey(engine::Key key);
 
     std::unique_ptr<engine::AudioSource> source_;
     std::vector<double> taps_;

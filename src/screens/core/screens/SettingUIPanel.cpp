@@ -1,12 +1,15 @@
 #include "core/screens/SettingUIPanel.h"
 
 #include "core/GameEventManager.h"
+#include "core/screens/ScreenTexts.h"
 #include "core/screens/SetLanguage.h"
 #include "core/TimingOffsets.h"
 #include "core/screens/SoundVolumes.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "play/hud/HitErrorMeterRules.h"
+#include "play/hud/PlayCaptions.h"
 
 #include <cmath>
 
@@ -36,6 +39,7 @@ void SettingUIPanel::OnDestroy() {
 
 void SettingUIPanel::InitUI() {
     for (SetLanguage* language : setLanguages) language->ShowMark();
+    ShowHitErrorMeter();
 }
 
 void SettingUIPanel::OnMusicChanged(const float& value) {
@@ -64,4 +68,15 @@ void SettingUIPanel::ShowOffsets() {
         txtAudioOffset->text = timing_offsets::FormatOffsetMs(timing_offsets::GetAudioOffsetMs(output));
     if (txtVisualOffset)
         txtVisualOffset->text = timing_offsets::FormatOffsetMs(timing_offsets::GetVisualOffsetMs(output));
+}
+
+void SettingUIPanel::ToggleHitErrorMeter() {
+    hit_error_meter::SetOn(!hit_error_meter::IsOn());
+    ShowHitErrorMeter();
+}
+
+void SettingUIPanel::ShowHitErrorMeter() {
+    if (txtHitErrorMeter)
+        txtHitErrorMeter->text = GetScreenText(ScreenText::HitErrorMeter) + ": " +
+                                 GetPlayCaption(hit_error_meter::IsOn() ? PlayCaption::On : PlayCaption::Off);
 }

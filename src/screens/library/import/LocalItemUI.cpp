@@ -1,16 +1,18 @@
 #include "library/import/LocalItemUI.h"
 
-#include "library/import/MusicImporter.h"
-
 #include "art/Palette.h"
 #include "art/SpriteNames.h"
 #include "art/Widgets.h"
 #include "core/GameEventManager.h"
+#include "core/TimingOffsets.h"
+#include "core/screens/LocalizedLabel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/home/HomeCaptions.h"
 #include "library/import/HandleJson.h"
+#include "library/import/LocalSongOffset.h"
 #include "library/import/MusicImporter.h"
 #include "library/import/TagText.h"
 #include "library/songlist/SelectorCustomLevel.h"
@@ -44,6 +46,8 @@ void LocalItemUI::Init(const LocalItemInfo& newInfo) {
         title->text = std::string(GetDisplayText(info.title));
     if (point)
         point->text = GameExtend::ToMoney(info.point);
+    if (offset)
+        offset->text = timing_offsets::FormatOffsetMs(local_song_offset::GetMs(info.url));
     GetGameObject().SetActive(true);
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i])
@@ -63,6 +67,12 @@ void LocalItemUI::OnClickPlay() {
         selector->Init(play, watch);
     else
         play();
+}
+
+void LocalItemUI::StepOffset(int32_t stepMs) {
+    local_song_offset::SetMs(info.url, local_song_offset::GetMs(info.url) + stepMs);
+    if (offset)
+        offset->text = timing_offsets::FormatOffsetMs(local_song_offset::GetMs(info.url));
 }
 
 LocalItemUI* MakeLocalItemUI(engine::GameObject& parent, const LocalItemInfo& song,
@@ -85,6 +95,24 @@ LocalItemUI* MakeLocalItemUI(engine::GameObject& parent, const LocalItemInfo& so
     item->point =
         art::MakeLabel(row, "Point", art::Box::Anchored({0.0f, 0.5f}, {400.0f, 40.0f}, {116.0f, -26.0f}), "",
                        art::fontsize::kBody, palette::kGold, engine::ui::TextAnchor::MiddleLeft);
+    // The song's offset on the points' line, left of the play button: its caption, -10, the value, +10.
+    engine::ui::Text* caption =
+        art::MakeLabel(row, "OffsetCaption", art::Box::Anchored({1.0f, 0.5f}, {200.0f, 40.0f}, {-456.0f, -26.0f}),
+                       GetHomeCaption(HomeCaption::SongOffset), art::fontsize::kSmall, palette::kTextDim,
+                       engine::ui::TextAnchor::MiddleRight);
+    Localize(caption, [] { return GetHomeCaption(HomeCaption::SongOffset); });
+    item->offset =
+        art::MakeLabel(row, "Offset", art::Box::Anchored({1.0f, 0.5f}, {86.0f, 40.0f}, {-302.0f, -26.0f}), "",
+                       art::fontsize::kSmall, palette::kText);
+    for (const int32_t stepMs : {-local_song_offset::kStepMs, local_song_offset::kStepMs}) {
+        const float x = stepMs < 0 ? -390.0f : -236.0f;
+        art::ButtonParts step = art::MakeButton(
+            row, "Offset " + std::to_string(stepMs), art::Box::Anchored({1.0f, 0.5f}, {60.0f, 42.0f}, {x, -26.0f}),
+            (stepMs > 0 ? "+" : "") + std::to_string(stepMs), art::ButtonStyle::Secondary);
+        if (step.label)
+            step.label->fontSize = art::fontsize::kSmall;
+        step.button->onClick.AddListener(item, [item, stepMs] { item->StepOffset(stepMs); });
+    }
     for (int i = 0; i < kStarCount; ++i) {
         engine::ui::Image* star = art::MakeImage(
             row, "Star",

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ class Text;
 class SelectorCustomLevel;
 
 // One entry of the own-music list: the song's title (shown up to its first zero byte), its best
-// points, and the play button that opens the difficulty chooser. It hears UpdatePointLocalSongEvent
+// points, the song's own audio offset with its -10 and +10 ms buttons (library/import/
+// LocalSongOffset.h), and the play button that opens the difficulty chooser. It hears UpdatePointLocalSongEvent
 // from its creation on and refreshes its points when the event names its url.
 class LocalItemUI : public engine::Component {
 public:
@@ -23,6 +25,7 @@ public:
     // Scene values.
     engine::ui::Text* title = nullptr;
     engine::ui::Text* point = nullptr;
+    engine::ui::Text* offset = nullptr;  // "+10 ms"
     std::vector<engine::GameObject*> stars;
     SelectorCustomLevel* selector = nullptr;  // none: the play starts at the session's difficulty
 
@@ -32,6 +35,8 @@ public:
     // Opens the difficulty chooser with the action that raises PlayMyMusicEvent(url), then
     // PlayMyMusicEvent2(title).
     void OnClickPlay();
+    // Moves this song's offset by `stepMs` and shows it.
+    void StepOffset(int32_t stepMs);
 
 protected:
     void Awake() override;

@@ -189,6 +189,8 @@ void FileBrowserUI::OnKey(engine::Key key) {
         case engine::Key::Backspace:
             OnClickUp();
             return;
+        case engine::Key::Space:
+            return;
     }
     Restyle();
     ScrollToSelected();
