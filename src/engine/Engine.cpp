@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -32,6 +33,7 @@ Engine::~Engine() {
     startQueue_.clear();
     registry_.clear();
     registryInfo_.clear();
+    registrySkip_.clear();
     objects_.clear();
     EndServices();
     current = previous_;
@@ -55,25 +57,39 @@ bool Engine::HasCurrent() { return current != nullptr; }
 template <class Call>
 void Engine::RunComponentHook(uint8_t hookBit, Call call) {
     const size_t count = registry_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (registryInfo_[i].skip & (hookBit | kAsleep))
-            continue;
-        if (Component* c = registry_[i]; c && c->started_ && c->IsActiveAndEnabled())
-            call(c);
+    const uint8_t mask = hookBit | kAsleep;
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    for (size_t i = 0; i < count;) {
+        // Eight entries that all skip this hook are passed over at once (no byte of the masked word
+        // is zero). A call may add components and so move the skip bytes: they are read anew.
+        if (i + 8 <= count) {
+            uint64_t word;
+            std::memcpy(&word, registrySkip_.data() + i, sizeof word);
+            const uint64_t masked = word & (mask * kOnes);
+            if (((masked - kOnes) & ~masked & kHighs) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (!(registrySkip_[i] & mask))
+            if (Component* c = registry_[i]; c && c->started_ && c->IsActiveAndEnabled())
+                call(c);
+        ++i;
     }
 }
 
 void Engine::NoteMissingHook(Component* component, uint8_t hook) {
     const size_t index = component->registryIndex_;
     if (index < registry_.size() && registry_[index] == component)
-        registryInfo_[index].skip |= hook;
+        registrySkip_[index] |= hook;
 }
 
 void Engine::SetRunnable(Component* component, bool runnable) {
     const size_t index = component->registryIndex_;
     if (index >= registry_.size() || registry_[index] != component)
         return;
-    uint8_t& skip = registryInfo_[index].skip;
+    uint8_t& skip = registrySkip_[index];
     skip = runnable ? static_cast<uint8_t>(skip & ~kAsleep) : static_cast<uint8_t>(skip | kAsleep);
 }
 
@@ -162,7 +178,9 @@ void Engine::Register(Component* component) {
     component->registryIndex_ = registry_.size();
     component->engine_ = this;
     registry_.push_back(component);
-    registryInfo_.push_back({component->typeId_, kAsleep});
+    registryInfo_.push_back({component->typeId_});
+    registrySkip_.push_back(kAsleep);
+    ++componentsVersion_;
     component->RefreshRunnable();
 }
 
@@ -171,6 +189,7 @@ void Engine::Unregister(Component* component) {
         registry_[component->registryIndex_] = nullptr;
     if (component->startQueued_)
         std::replace(startQueue_.begin(), startQueue_.end(), component, static_cast<Component*>(nullptr));
+    ++componentsVersion_;
     storageDirty_ = true;
 }
 
@@ -263,12 +282,14 @@ void Engine::CompactStorage() {
         if (kept != i) {
             registry_[kept] = registry_[i];
             registryInfo_[kept] = registryInfo_[i];
+            registrySkip_[kept] = registrySkip_[i];
             registry_[kept]->registryIndex_ = kept;
         }
         ++kept;
     }
     registry_.resize(kept);
     registryInfo_.resize(kept);
+    registrySkip_.resize(kept);
     std::erase_if(objects_, [](const auto& o) { return o->released_; });
 }
 

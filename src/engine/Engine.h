@@ -4,6 +4,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -76,6 +77,24 @@ public:
         return nullptr;
     }
 
+    // Every live component that is a T, active or not, in the order they were added (so, for one
+    // component per object, in the objects' creation order). For tools that look over a scene every
+    // frame: a component of another class costs one read of the registry's side table, and the list
+    // holds until GetComponentsVersion changes.
+    template <class T>
+    void FindComponentsOfType(std::vector<T*>& found) const {
+        found.clear();
+        for (size_t i = 0; i < registry_.size(); ++i) {
+            if (IsKnownNotA<T>(registryInfo_[i].typeId))
+                continue;
+            if (auto* typed = registry_[i] ? CastComponent<T>(registry_[i]) : nullptr)
+                found.push_back(typed);
+        }
+    }
+
+    // Changes whenever a component is added or removed.
+    uint64_t GetComponentsVersion() const { return componentsVersion_; }
+
     // Destroys every object of `scene` now (used when a scene is unloaded).
     void DestroySceneObjects(const Scene& scene);
 
@@ -139,12 +158,13 @@ private:
     std::vector<Component*> registry_;  // update order; null entries are compacted at frame end
     // Beside registry_, entry by entry, what the loops and lookups read without touching the
     // component: its class number, the per-frame hooks its class lacks, whether it may run now.
+    // The skip bytes lie side by side, so the hook loops pass over eight at a time.
     static constexpr uint8_t kAsleep = 8;
     struct RegistryInfo {
         uint32_t typeId = 0;
-        uint8_t skip = kAsleep;  // Component::FrameHook bits | kAsleep
     };
     std::vector<RegistryInfo> registryInfo_;
+    std::vector<uint8_t> registrySkip_;  // Component::FrameHook bits | kAsleep
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
@@ -155,6 +175,7 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     bool storageDirty_ = false;
+    uint64_t componentsVersion_ = 0;
 
     struct Hook {
         HookId id;

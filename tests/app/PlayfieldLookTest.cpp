@@ -4,6 +4,7 @@
 #include "app/scenes/PlayfieldLayout.h"
 #include "art/GameSprites.h"
 #include "art/images/ThemeLooks.h"
+#include "chart/playfield/ThemeScript.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -149,6 +150,20 @@ TEST(PlayfieldLookTest, NodesShowTheirFacesWhereTheCameraProjectsThemOverALitBac
 
     // The goal cell of the centre lane glows in the goal colour over the backdrop.
     EXPECT_GT(PixelAt(frame.withoutNodes, frame.goalCell).Sum(), horizon.Sum() + 60);
+}
+
+// The playfield is dressed in its theme where it is built, in the play and the tutorial alike: the
+// theme's one marker tells the nodes its shadow sprite, and goes with the scene.
+TEST(PlayfieldLookTest, CarriesItsThemesShadowForTheNodes) {
+    for (const art::images::ThemeLook& look : art::images::GetThemeLooks()) {
+        engine::ManualClock time;
+        engine::Engine engine{time};
+        app::BuildPlayfield("themes/" + look.key);
+        std::vector<ThemeScript*> markers;
+        engine.FindComponentsOfType(markers);
+        ASSERT_EQ(markers.size(), 1u) << look.key;
+        EXPECT_EQ(markers.front()->shadow, art::images::ThemeShadowName(look));
+    }
 }
 
 // Not a check: the same frame in every theme, for looking at.

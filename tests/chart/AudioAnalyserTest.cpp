@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include "testkit/TempFolder.h"
 
@@ -94,6 +95,45 @@ TEST_P(AudioAnalyserTest, ReportsEveryFrameInOrderOnsetsAheadAndTheEndOnce) {
         // Reported at least the look-ahead before its frame is heard.
         EXPECT_LE(onsetAtFrame[i].second + 1, onsetAtFrame[i].first - AnalysisEventProvider::kTargetOffset + 1);
     }
+}
+
+// A play that follows an authored chart asks for no onsets: the clip is loaded on the next frame
+// with the frames the full analysis counts, and plays every frame without an onset report.
+TEST_P(AudioAnalyserTest, AClipWithoutOnsetsLoadsOnTheNextFrameWithTheSameFrames) {
+    const int rate = GetParam();
+    const engine::AudioClipPtr clip = ClickTrack(rate, 3.0, {1.0, 2.0});
+    analyser->SetAudioClip(clip);
+    StepUntil([&] { return analyser->IsLoaded(); }, 5000, 1.0 / 60);
+    ASSERT_TRUE(analyser->IsLoaded());
+    const analysis::OnsetAnalysis found = analyser->GetAnalysis();
+    ASSERT_FALSE(found.onsets.empty());
+
+    int loaded = 0;
+    int onsets = 0;
+    std::vector<int32_t> frames;
+    analyser->songLoaded.AddListener(analyser, [&] { ++loaded; });
+    analyser->GetEventProvider().onset.AddListener(analyser, [&](OnsetType, const analysis::Onset&) { ++onsets; });
+    analyser->GetEventProvider().timingUpdate.AddListener(analyser,
+                                                          [&](int32_t index, float) { frames.push_back(index); });
+    analyser->SetAudioClip(clip, AudioAnalyser::Onsets::Skip);
+    EXPECT_FALSE(analyser->IsLoaded());
+    runtime.GetEngine().StepFrames(clock, 1, 1.0 / 60);
+    ASSERT_EQ(loaded, 1);
+    const analysis::OnsetAnalysis& counted = analyser->GetAnalysis();
+    EXPECT_EQ(counted.totalFrames, found.totalFrames);
+    EXPECT_EQ(counted.sampleFrames, found.sampleFrames);
+    EXPECT_EQ(counted.sampleRate, found.sampleRate);
+    EXPECT_EQ(counted.channels, found.channels);
+    EXPECT_DOUBLE_EQ(counted.duration, found.duration);
+    EXPECT_TRUE(counted.onsets.empty());
+
+    int ended = 0;
+    analyser->songEnded.AddListener(analyser, [&] { ++ended; });
+    analyser->Play();
+    StepUntil([&] { return ended > 0; }, 400, 1.0 / 20);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(frames.size(), size_t(found.totalFrames));
+    EXPECT_EQ(onsets, 0);
 }
 
 TEST_P(AudioAnalyserTest, PauseHoldsTheClockAndAnUnplayableClipNeverLoads) {

@@ -6,7 +6,6 @@
 #include "engine/input/TouchInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/PrefabLibrary.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BackKey.h"
 #include "library/CatalogueFixture.h"
@@ -195,37 +194,6 @@ TEST_F(GameManagerTest, AnImportedSongsStarsCountSlicedWavesAgainstCreatedWaves)
         EXPECT_EQ(session->starHandle->GetStarCount(), c.stars);
         EXPECT_EQ(scored, "/music/song.mp3:" + std::to_string(session->pointHandle->GetPoint()));
     }
-}
-
-// The tutorial's start places the equipped theme's decoration as a play's set-up does: one at a
-// time, at the theme place, gone once the home scene has loaded.
-TEST_F(GameManagerTest, TheTutorialsStartPlacesTheEquippedThemeInPlaceOfTheLastOne) {
-    auto catalogue = std::make_shared<GameDataScriptable>();
-    catalogue->themes.emplace_back().prefabTheme = "themes/test";
-    engine::GameObject::Create("DataManager")->AddComponent<DataManager>()->SetGameData(catalogue);
-    engine::PrefabLibrary::Register(engine::Prefab("themes/test", [](engine::GameObject&) {}));
-    engine::GameObject* place = engine::GameObject::Create("ThemePlace");
-    engine::DontDestroyOnLoad(place);  // so only the decoration can go with the scene load
-    place->GetTransform().SetPosition({1, 2, 3});
-    session->themePlace = &place->GetTransform();
-
-    E::TutorialStart.Invoke();
-    engine::GameObject* first = session->GetTheme();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->GetName(), "themes/test");
-    EXPECT_EQ(first->GetTransform().GetParent(), &place->GetTransform());
-    EXPECT_EQ(first->GetTransform().GetPosition(), engine::Vector3(1, 2, 3));
-    E::TutorialStart.Invoke();
-    engine.StepFrames(clock, 1);
-    EXPECT_NE(session->GetTheme(), nullptr);
-    EXPECT_EQ(place->GetTransform().GetChildCount(), 1u);
-
-    engine.GetSceneManager().RegisterScene("Home", [](engine::Scene&) {});
-    engine.GetSceneManager().LoadSceneNow("Home");
-    engine.StepFrames(clock, 1);
-    EXPECT_EQ(session->GetTheme(), nullptr);
-    EXPECT_EQ(place->GetTransform().GetChildCount(), 0u);
-    engine::PrefabLibrary::Clear();
 }
 
 // At start-up the analytics service is told how to count sessions before the first event.

@@ -278,4 +278,54 @@ TEST_F(LifecycleTest, LookupsByClassFindBasesAndSkipOthersAfterRemovals) {
     EXPECT_EQ(all.size(), 7u);
 }
 
+// The frame loops pass over runs of components that skip a hook eight at a time: whatever the mix of
+// quiet, disabled and running ones, exactly the running ones are called, in the order they came.
+TEST_F(LifecycleTest, FrameHooksReachEveryRunningComponentAmongManyThatSkip) {
+    std::vector<Recorder*> recorders;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* object = GameObject::Create("o" + std::to_string(i));
+        for (int quiet = 0; quiet < i % 11; ++quiet) object->AddComponent<Quiet>();
+        Recorder* recorder = object->AddComponent<Recorder>("r" + std::to_string(i));
+        if (i % 3 == 0 || (i >= 20 && i < 30))
+            recorder->SetEnabled(false);
+        else
+            expected.push_back("r" + std::to_string(i) + ":Update");
+        recorders.push_back(recorder);
+    }
+    Frame();
+    calls.clear();
+    Frame();
+    std::vector<std::string> updates;
+    for (const std::string& call : calls)
+        if (call.ends_with(":Update")) updates.push_back(call);
+    EXPECT_EQ(updates, expected);
+}
+
+// A list of one class's components holds every live one, enabled or not, in the order they came,
+// until the engine's components version says one came or went.
+TEST_F(LifecycleTest, ComponentsOfAClassAreListedUntilTheVersionChanges) {
+    GameObject* first = GameObject::Create("first");
+    first->AddComponent<Quiet>();
+    auto* a = first->AddComponent<Derived>();
+    GameObject* second = GameObject::Create("second");
+    auto* b = second->AddComponent<Derived>();
+    second->SetActive(false);
+    std::vector<Base*> found;
+    engine.FindComponentsOfType(found);
+    EXPECT_EQ(found, (std::vector<Base*>{a, b}));
+
+    const uint64_t version = engine.GetComponentsVersion();
+    Frame();
+    EXPECT_EQ(engine.GetComponentsVersion(), version) << "nothing came or went";
+    auto* c = GameObject::Create("third")->AddComponent<Derived>();
+    EXPECT_NE(engine.GetComponentsVersion(), version);
+    const uint64_t added = engine.GetComponentsVersion();
+    Destroy(a);
+    Frame();
+    EXPECT_NE(engine.GetComponentsVersion(), added);
+    engine.FindComponentsOfType(found);
+    EXPECT_EQ(found, (std::vector<Base*>{b, c}));
+}
+
 }  // namespace

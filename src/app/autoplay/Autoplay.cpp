@@ -22,6 +22,7 @@
 #include "library/import/MusicImporter.h"
 #include "library/songlist/SongPlayStart.h"
 #include "platform/audio/ClipLoader.h"
+#include "platform/audio/ClipReader.h"
 #include "play/Health.h"
 
 #include <algorithm>
@@ -180,10 +181,17 @@ std::optional<AutoplayResult> RunAutoplay(const GlobalOptions& options, const Au
             return std::nullopt;
         }
     }
-    if (request.kind != AutoplayRequest::Kind::CatalogueSong) {
+    if (request.kind == AutoplayRequest::Kind::ChartAndAudio) {
         clip = LoadAudio(request.audio, error);
         if (!clip)
             return std::nullopt;
+    } else if (request.kind == AutoplayRequest::Kind::ImportedFile) {
+        // Only opened here: the importer decodes the file as a tap on its entry does, and says so
+        // if it does not play to its end.
+        if (platform::ClipReaderResult opened = platform::ClipReader::Open(request.audio); !opened.reader) {
+            error = opened.error;
+            return std::nullopt;
+        }
     }
 
     // The clock and the fingers outlive the runtime, whose engine reads them to the end.

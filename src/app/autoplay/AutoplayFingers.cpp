@@ -108,9 +108,13 @@ void AutoplayFingers::BeforeFrame(const HeardPosition& heard, const engine::Engi
     // Nodes due to be cut, earliest aim first.
     std::vector<Target> due;
     bombs_.clear();
-    for (const auto& object : engine.GetObjects()) {
-        Node* node = object->GetComponent<Node>();
-        if (!node || !node->isSlice || !object->IsActiveInHierarchy())
+    if (engine.GetComponentsVersion() != nodesVersion_) {
+        engine.FindComponentsOfType(nodes_);
+        nodesVersion_ = engine.GetComponentsVersion();
+    }
+    for (Node* node : nodes_) {
+        const engine::GameObject* object = &node->GetGameObject();
+        if (!node->isSlice || !object->IsActiveInHierarchy())
             continue;
         if (node->IsBomb()) {
             bombs_.push_back(node);

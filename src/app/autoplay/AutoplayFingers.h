@@ -99,6 +99,8 @@ private:
     std::map<int32_t, Plan> plans_;                    // by node index
     std::set<std::pair<std::string, int32_t>> taken_;  // (node object name, index) already swiped
     std::vector<Swipe> swipes_;                        // the swipes under way
+    std::vector<Node*> nodes_;                         // the scene's nodes, active or not
+    std::optional<uint64_t> nodesVersion_;             // the engine's components when nodes_ was found
     std::vector<const Node*> bombs_;                   // live bombs, found each frame
     int64_t nextContact_ = 1;
     double heardMs_ = 0.0;  // as of the last BeforeFrame

@@ -22,6 +22,10 @@ public:
     virtual void Configure(const AudioFormat& format) = 0;
     // Fills `frames` frames of interleaved float samples in [-1, 1] (overwrites, does not add).
     virtual void Render(float* out, int frames) = 0;
+    // Moves on by `frames` as Render does, for a device that sends the samples nowhere; `scratch`
+    // (room for `frames` frames) may be written. A renderer that can tell what rendering changes
+    // does only that.
+    virtual void RenderUnheard(float* scratch, int frames) { Render(scratch, frames); }
 };
 
 }  // namespace engine

@@ -77,6 +77,20 @@ void AudioMixer::Render(float* out, int frames) {
     renderedFrames_ += frames;
 }
 
+void AudioMixer::RenderUnheard(float* /*scratch*/, int frames) {
+    if (frames <= 0) {
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    for (SourceSlot& slot : sources_) {
+        slot.voice->Skip(frames, renderedFrames_);
+    }
+    for (AudioVoice& voice : effects_) {
+        voice.Skip(frames, renderedFrames_);
+    }
+    renderedFrames_ += frames;
+}
+
 namespace {
 float ClampVolume(float volume) {
     return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);

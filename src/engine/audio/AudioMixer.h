@@ -35,6 +35,8 @@ public:
     // refused with an error in the log.
     void Configure(const AudioFormat& format) override;
     void Render(float* out, int frames) override;
+    // Moves every voice on as Render would, mixing nothing.
+    void RenderUnheard(float* scratch, int frames) override;
 
     AudioFormat GetFormat() const;
     // Device frames rendered so far.

@@ -204,6 +204,35 @@ void AudioVoice::Mix(float* out, int frames, int64_t blockStartFrame, float busG
     handedFrames_ = handed;
 }
 
+void AudioVoice::Skip(int frames, int64_t blockStartFrame) {
+    if (state_ != State::Playing || data_ == nullptr) {
+        return;
+    }
+    int first = 0;
+    if (startDeviceFrame_ > blockStartFrame) {
+        const int64_t wait = startDeviceFrame_ - blockStartFrame;
+        if (wait >= frames) {
+            return;
+        }
+        first = static_cast<int>(wait);
+    }
+    // Mix ends the voice at the first frame handed after which the end has been heard (which implies
+    // it has passed the clip's last frame): the least count h > handed with
+    // (h - latency) × clip rate >= (length - anchor) × device rate.
+    const int64_t handed = handedFrames_;
+    const int64_t owed = (frameCount_ - anchorFrame_) * deviceRate_;
+    const int64_t heardAt = owed <= 0 ? -((-owed) / clipRate_) : (owed + clipRate_ - 1) / clipRate_;
+    const int64_t endAt = std::max(handed + 1, latencyFrames_ + heardAt);
+    const int64_t last = handed + (frames - first);
+    if (endAt <= last) {
+        handedFrames_ = endAt;
+        state_ = State::Ended;
+        endedFlag_ = true;
+        return;
+    }
+    handedFrames_ = last;
+}
+
 bool AudioVoice::TakeEndedFlag() {
     return std::exchange(endedFlag_, false);
 }

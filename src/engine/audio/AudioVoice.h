@@ -61,6 +61,10 @@ public:
     // `busGain` scales it on top of its own volume (the mixer's music or effects volume).
     void Mix(float* out, int frames, int64_t blockStartFrame, float busGain = 1.0f);
 
+    // What Mix does to the voice's place and state, without the samples: for an output that sends
+    // them nowhere.
+    void Skip(int frames, int64_t blockStartFrame);
+
     // True once per end of the clip.
     bool TakeEndedFlag();
 

@@ -104,6 +104,10 @@ void ParticleSimulation::Step(float dt, const EmitterPose& pose) {
         for (int guard = 0; left > 0.0f && emitting_ && guard < 64; ++guard) {
             float from = time_;
             float to = std::min(time_ + left, duration);
+            // A remainder below the cycle clock's resolution (the rounding of `left -= to - from`)
+            // moves nothing: no rate span, no burst not yet fired.
+            if (to <= from)
+                break;
             float stepEnd = time_ + left;  // where this step ends on the cycle's clock
             EmitOverSpan(from, to, stepEnd, pose);
             FireBursts(to, stepEnd, pose);

@@ -69,7 +69,8 @@ void NoteController::Start() {
             song_ = *playing;
             song_->Init(prefabNodes);
         }
-        analyser->SetAudioClip(playSource->GetSongClip());
+        // The authored chart places the nodes; the onsets would go unheard (OnOnset).
+        analyser->SetAudioClip(playSource->GetSongClip(), AudioAnalyser::Onsets::Skip);
     } else {
         analyser->SetAudioClip(playSource->GetImportedClip());
         if (rdNodeData) rdNodeData->Init(prefabNodes);

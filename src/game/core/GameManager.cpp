@@ -4,14 +4,12 @@
 #include "core/GameEventManager.h"
 #include "core/PlayerExperienceData.h"
 #include "core/PrefsKey.h"
-#include "core/ScreenNames.h"
 #include "core/screens/ManagerUI.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/input/TouchInput.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/ui/BackKey.h"
@@ -40,9 +38,6 @@ constexpr double kSessionTimeoutSeconds = 30.0 * 60.0;
 
 void GameManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
-    engine::Engine::Current().GetSceneManager().AddSceneLoadedListener(*this, [this](engine::Scene& scene) {
-        if (scene.GetName() == kHomeScene) RemoveTheme();
-    });
     if (!PlayerLive) PlayerLive = GetGameObject().GetComponent<Health>();
     if (!ChampionLeagueInfo) ChampionLeagueInfo = GetGameObject().GetComponent<ChampionLeagueData>();
     RebuildPlayerInfo();
@@ -270,7 +265,6 @@ void GameManager::OnPlaySong(int32_t idSong) {
         endlessInfo->totalMiss = playRequest_.missBudget;
     }
 
-    PlaceTheme();
 
     numberGoldRewardSlice = totalNode = maxCombo = countMiss = countPerfect = countGreat = 0;
     lastSliceIndex = comboStreak = countSliceWave = 0;
@@ -405,31 +399,6 @@ void GameManager::OnUpdatePoint() {
 
 void GameManager::OnTutStart() {
     AddLive(kTutorialLives);
-    PlaceTheme();
-}
-
-// The equipped theme's decoration at themePlace, unrotated, replacing the one placed before. A theme
-// whose template is not there places nothing.
-void GameManager::PlaceTheme() {
-    RemoveTheme();
-    DataManager* data = DataManager::GetInstance();
-    if (!themePlace || !data) return;
-    const ThemeInfo* theme = data->GetTheme();
-    if (!theme) return;
-    const engine::Prefab& decoration = engine::PrefabLibrary::Find(theme->prefabTheme);
-    if (!decoration.IsValid()) return;
-    goTheme = decoration.Instantiate(themePlace->GetPosition(), {}, themePlace);
-    goThemeHandle_ = goTheme ? goTheme->GetHandle() : engine::ObjectHandle{};
-}
-
-void GameManager::RemoveTheme() {
-    if (engine::GameObject* theme = GetTheme()) engine::Destroy(theme);
-    goTheme = nullptr;
-    goThemeHandle_ = {};
-}
-
-engine::GameObject* GameManager::GetTheme() const {
-    return goThemeHandle_.IsAlive() && !goTheme->IsDestroying() ? goTheme : nullptr;
 }
 
 void GameManager::OnComboReward(const int32_t& countCombo) { numberGoldRewardSlice = countCombo; }

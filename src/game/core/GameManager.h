@@ -34,7 +34,6 @@ public:
     int32_t GoldVideoReward = 5000;
     Health* PlayerLive = nullptr;            // the lives pool, a component of the session's object
     ChampionLeagueData* ChampionLeagueInfo = nullptr;  // the league, a component of the session's object
-    engine::Transform* themePlace = nullptr;  // where the theme decoration goes
 
     // The play.
     ModePlay gameType = ModePlay::Normal;
@@ -65,9 +64,6 @@ public:
     int32_t lastIdNode = 0;
     int32_t goldAtPlayStart = 0;  // the wallet when the play was set up: what the play earned is the rest
 
-    // The equipped theme's decoration now under themePlace; none until a play or the tutorial
-    // places one, and none again once the home scene has loaded.
-    engine::GameObject* GetTheme() const;
     int32_t idLastPerfect = 0;
 
     // Queries.
@@ -116,7 +112,7 @@ public:
     // The one way a play starts. Refuses (and takes nothing) when the player lacks the lives or the
     // gold the request costs or the request has no audio; otherwise takes them, sets the whole play
     // state from the request, raises UpdateSongStarEvent(0) and PlaySongEvent(songId) (which sets up
-    // the play: song, speed, calculators, miss budget, theme, counters) and loads the request's
+    // the play: song, speed, calculators, miss budget, counters) and loads the request's
     // scene through the loading popup.
     PlayStart StartPlay(PlayRequest request);
     // The current play is watched (PlayRequest::watch): its end settles nothing.
@@ -148,12 +144,8 @@ protected:
 private:
     long backPresses_ = 0;  // presses of the back key already passed on
     PlayRequest playRequest_;
-    engine::GameObject* goTheme = nullptr;  // valid while goThemeHandle_ is alive
-    engine::ObjectHandle goThemeHandle_;
 
     const GameDataScriptable* GetData() const;
-    void PlaceTheme();
-    void RemoveTheme();
     void BreakCombo();
     void OnPlayerSlideNode(int32_t index, bool isPerfect);
     void RecordPlayHistory(int32_t nodeCount);

@@ -99,7 +99,11 @@ void VirtualAudioDevice::RenderBlock(int frames) {
     if (buffer_.size() < count) {
         buffer_.resize(count);  // a pattern's block larger than the granted buffer
     }
-    renderer_->Render(buffer_.data(), frames);
+    if (sink_ || capture_) {
+        renderer_->Render(buffer_.data(), frames);
+    } else {
+        renderer_->RenderUnheard(buffer_.data(), frames);  // samples no one reads are not mixed
+    }
     if (sink_) {
         sink_(buffer_.data(), frames);
     }

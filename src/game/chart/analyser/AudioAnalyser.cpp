@@ -23,13 +23,18 @@ namespace {
 // between them, so a play scene that closes mid-analysis is not held up.
 constexpr size_t kSliceFrames = 1 << 16;
 // Threads that share the spectra, the worker's own included: the play waits for the analysis, and
-// the onsets are the same with any number.
-constexpr int kSpectrumThreads = 4;
+// the onsets are the same with any number. Up to eight, as the machine has cores; past that the
+// worker's own part (mixing, flux, peaks) is most of the wait.
+constexpr unsigned kMostSpectrumThreads = 8;
+
+int SpectrumThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostSpectrumThreads));
+}
 
 void Analyse(const engine::AudioClip& clip, std::atomic<bool>& cancel,
              analysis::OnsetAnalysis& out) {
     analysis::OnsetSettings settings;
-    settings.spectrumThreads = kSpectrumThreads;
+    settings.spectrumThreads = SpectrumThreads();
     analysis::OnsetAnalyzer analyzer(clip.sampleRate, clip.channels, settings);
     const size_t channels = static_cast<size_t>(clip.channels);
     for (size_t start = 0; start < clip.frameCount(); start += kSliceFrames) {
@@ -38,6 +43,17 @@ void Analyse(const engine::AudioClip& clip, std::atomic<bool>& cancel,
         analyzer.Push(std::span<const float>(clip.samples.data() + start * channels, count * channels));
     }
     out = analyzer.Finish();
+}
+
+// What the analysis yields for `clip` besides its onsets.
+analysis::OnsetAnalysis FramesOf(const engine::AudioClip& clip) {
+    analysis::OnsetAnalysis frames;
+    frames.sampleRate = clip.sampleRate;
+    frames.channels = clip.channels;
+    frames.sampleFrames = static_cast<int64_t>(clip.frameCount());
+    frames.duration = double(frames.sampleFrames) / clip.sampleRate;
+    frames.totalFrames = analysis::GetAnalysisFrameCount(frames.sampleFrames, clip.sampleRate);
+    return frames;
 }
 
 }  // namespace
@@ -57,7 +73,7 @@ void AudioAnalyser::StopWorker() {
     job_.reset();
 }
 
-void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip) {
+void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip, Onsets onsets) {
     StopWorker();
     if (source_) source_->Stop();
     clip_ = std::move(clip);
@@ -73,6 +89,11 @@ void AudioAnalyser::SetAudioClip(engine::AudioClipPtr clip) {
     }
     auto job = std::make_shared<Job>();
     job_ = job;
+    if (onsets == Onsets::Skip) {
+        job->result = FramesOf(*clip_);
+        job->done = true;
+        return;
+    }
     engine::AudioClipPtr keep = clip_;
     worker_ = std::thread([job, keep] {
         Analyse(*keep, job->cancel, job->result);

@@ -22,9 +22,14 @@ public:
     AudioAnalyser();
     ~AudioAnalyser() override;
 
-    // Starts analysing `clip` (replacing any clip and stopping playback). A clip that cannot be
-    // played is logged; no song-loaded report follows.
-    void SetAudioClip(engine::AudioClipPtr clip);
+    // Whether a play needs the clip's onsets. A play that follows an authored chart reads only the
+    // frames, so its clip is not analysed for onsets: its frames are counted and it is loaded at once.
+    enum class Onsets { Find, Skip };
+
+    // Starts analysing `clip` (replacing any clip and stopping playback); songLoaded follows on an
+    // Update once the analysis is done. A clip that cannot be played is logged; no song-loaded report
+    // follows.
+    void SetAudioClip(engine::AudioClipPtr clip, Onsets onsets = Onsets::Find);
     engine::AudioClipPtr GetAudioClip() const { return clip_; }
     bool IsLoaded() const { return loaded_; }
 

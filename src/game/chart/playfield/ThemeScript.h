@@ -3,8 +3,8 @@
 
 #include <string>
 
-// On the template of each theme decoration: what that theme changes in play while it is equipped.
-// The session places the equipped theme's decoration in the play scene.
+// What a theme changes in play while it is equipped. The playfield's builder dresses the play and
+// the tutorial scenes in the equipped theme and gives each scene one of these.
 class ThemeScript final : public engine::Component {
 public:
     std::string shadow;          // sprite of node shadows
