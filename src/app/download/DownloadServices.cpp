@@ -29,14 +29,18 @@ DownloadServices::DownloadServices(const std::filesystem::path& dataFolder,
     engine::Application::SetPersistentDataPath(dataFolder);
     engine::CloudStorage::SetDefaultInstance(storage_.get());
     engine::ClipLoading::SetDecoder([](const std::filesystem::path& file, std::string& error) {
-        platform::ClipLoadResult loaded = platform::LoadClip(file);
+        platform::ClipLoadResult loaded = platform::LoadClip(file, platform::ClipLoadOptions::ForPlay());
         error = std::move(loaded.error);
         return loaded.clip;
+    });
+    engine::ClipLoading::SetChecker([](const std::filesystem::path& file) {
+        return platform::CheckClip(file).error;
     });
 }
 
 DownloadServices::~DownloadServices() {
     engine::ClipLoading::SetDecoder(nullptr);
+    engine::ClipLoading::SetChecker(nullptr);
     if (engine::CloudStorage::GetDefaultInstance() == storage_.get())
         engine::CloudStorage::SetDefaultInstance(nullptr);
     storage_.reset();  // abandons transfers still running and joins the store's thread
