@@ -15,6 +15,14 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(DBUS REQUIRED IMPORTED_TARGET dbus-1)
+
+# What each tier links beyond the tiers below it.
+set(TARVELLE_ENGINE_DEPS Threads::Threads PkgConfig::SQLITE3 nlohmann_json::nlohmann_json)
+set(TARVELLE_PLATFORM_DEPS PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::SNDFILE PkgConfig::CURL PkgConfig::CRYPTO
+    PkgConfig::HARFBUZZ PkgConfig::FONTCONFIG PkgConfig::PNG PkgConfig::FREETYPE PkgConfig::DBUS)
+set(TARVELLE_MODEL_DEPS PkgConfig::KISSFFT)
+set(TARVELLE_APP_DEPS CLI11::CLI11)
+
 if(TARVELLE_TESTS)
   find_package(GTest REQUIRED)
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)  # loopback servers of the download tests

@@ -17,7 +17,7 @@
 #include "play/sound/SoundBank.h"
 #include "platform/os/ProgramIdentity.h"
 #include "platform/os/SystemLocales.h"
-#include "platform/services/DesktopNotifications.h"
+#include "platform/PlatformServices.h"
 
 namespace app {
 
@@ -87,18 +87,15 @@ bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
     engine::Services::SetLeaderboard(&leaderboard_);
     engine::Services::SetSocialNetwork(&socialNetwork_);
     engine::Services::SetStoragePermissions(&storagePermissions_);
-    if (audioBackend_ == platform::AudioBackend::Headless)
-        notifications_ = std::make_unique<platform::HeadlessNotifications>();
-    else
-        notifications_ = std::make_unique<platform::DesktopNotifications>();
+    notifications_ = platform::OpenNotifications(audioBackend_ == platform::AudioBackend::Headless);
     engine::Services::SetNotifications(notifications_.get());
     engine::Services::SetAttribution(&attribution_);
-    engine::UrlOpener::Install(&urlOpener_);  // the store page, through xdg-open
-    text_ = std::make_unique<platform::FontTextRenderer>();
-    if (!text_->IsReady()) engine::Log::Warning("No fonts found: texts will not show (install fonts-noto-core)");
+    urlOpener_ = platform::OpenUrlOpener();
+    engine::UrlOpener::Install(urlOpener_.get());
+    text_ = platform::OpenTextRenderer();
     engine::TextRenderer::Install(text_.get());
     downloads_ = std::make_unique<DownloadServices>(session_->folder,
-                                                    platform::CurlStorageOptions{.bucket = ResolveBucketAddress(options.bucket)});
+                                                    platform::OpenBucketStorage(ResolveBucketAddress(options.bucket)));
     engine::DeviceInfo::SetPreferredLocalesSource(platform::GetSystemLocales);
     // The chosen language is remembered with the other settings, so a reset forgets it as well.
     engine::Localization::GetInstance().AttachStore({

@@ -6,15 +6,16 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/services/Notifications.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/time/Clock.h"
 #include "platform/audio/AudioDeviceFactory.h"
-#include "platform/os/XdgUrlOpener.h"
 #include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalServices.h"
-#include "platform/text/FontTextRenderer.h"
 
 #include <filesystem>
 #include <future>
@@ -69,14 +70,14 @@ private:
     std::optional<DataFolderSession> session_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<DownloadServices> downloads_;  // the song store and clip decoding
-    std::unique_ptr<platform::FontTextRenderer> text_;
+    std::unique_ptr<engine::TextRenderer> text_;
     platform::LocalLeaderboard leaderboard_;
     platform::LocalSocialNetwork socialNetwork_;
     platform::LocalStoragePermissions storagePermissions_;
-    // The desktop's notification service for the game's window, the headless one for tools and tests.
+    // The platform's notification service for the game's window, the headless one for tools and tests.
     std::unique_ptr<engine::NotificationService> notifications_;
     platform::LocalAttribution attribution_;
-    platform::XdgUrlOpener urlOpener_;
+    std::unique_ptr<engine::UrlOpener> urlOpener_;  // the store page, through the system's opener
     // The mixer outlives the device that pulls from it.
     engine::AudioMixer mixer_;
     std::unique_ptr<engine::AudioDevice> audioDevice_;

@@ -8,12 +8,14 @@
 #include <mutex>
 #include <string>
 
+#include "engine/RotatingFile.h"
+
 namespace engine {
 namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::ofstream file;
+    RotatingFile file;
     bool quiet = false;
     std::string lastLine;
     std::array<int, 3> counts{};
@@ -53,28 +55,21 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (!state.quiet || level != LogLevel::Info) {
         std::cerr << line << '\n';
     }
-    if (state.file.is_open()) {
-        state.file << Timestamp() << ' ' << line << '\n';
-        state.file.flush();
-    }
+    if (state.file.IsOpen())
+        state.file.Append(Timestamp() + ' ' + line + '\n');
     state.lastLine = std::move(line);
 }
 
-bool Log::OpenFile(const std::filesystem::path& file) {
+bool Log::OpenFile(const std::filesystem::path& file, int64_t maxBytes) {
     LogState& state = State();
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
     std::lock_guard lock(state.mutex);
-    state.file.close();
-    state.file.clear();
-    state.file.open(file, std::ios::app);
-    return state.file.is_open();
+    return state.file.Open(file, maxBytes);
 }
 
 void Log::CloseFile() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    state.file.close();
+    state.file.Close();
 }
 
 void Log::SetQuiet(bool quiet) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -15,9 +16,13 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
 
+    // A log file past this size is renamed to "<name>.1" (replacing the one before) and begun
+    // again: the log keeps at most twice this on disk, however long the game runs.
+    static constexpr int64_t kMaxFileBytes = int64_t{4} << 20;
+
     // Appends to `file` from now on (its folder is created). Returns false if it cannot be opened;
     // logging to standard error goes on regardless.
-    static bool OpenFile(const std::filesystem::path& file);
+    static bool OpenFile(const std::filesystem::path& file, int64_t maxBytes = kMaxFileBytes);
     static void CloseFile();
 
     // Quiet mode drops Info lines from standard error (command-line tools that print JSON use it);

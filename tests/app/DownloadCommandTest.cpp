@@ -3,9 +3,12 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/download/DownloadServices.h"
 #include "testkit/ChildProcess.h"
 #include "testkit/LoopbackServer.h"
 #include "testkit/TempFolder.h"
@@ -14,6 +17,17 @@ namespace {
 
 const std::string kTarvelle = TARVELLE_TEST_BINARY_DIR "/tarvelle";
 const std::string kSongFile = "openttd_journey.mp3";  // song 1 of content/songs.json
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Song 1's real file from the local bucket, so what the servers serve has the catalogue's size and
+// SHA-256.
+std::string SongOneBytes() {
+    return ReadFile(app::FindSourceFolder() / "bucket" / "Music" / kSongFile);
+}
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
     std::vector<std::string> names;
@@ -24,7 +38,7 @@ std::vector<std::string> Names(const std::filesystem::path& folder) {
 }
 
 TEST(DownloadCommandTest, FetchesASongWithALinePerSongAndSaysWhatFailed) {
-    testkit::LoopbackServer server;
+    testkit::LoopbackServer server(SongOneBytes());
     testkit::TempFolder data;
     testkit::ChildProcess ok(kTarvelle, {"--data-dir", data.Path().string(), "download", "--song", "1",
                                          "--bucket", server.Url("ok")});
@@ -69,7 +83,7 @@ TEST(DownloadCommandTest, RefusesBadUsage) {
 // The process dies in the middle of a transfer: what it leaves must not count as the song, and the
 // next run clears it away and fetches the song.
 TEST(DownloadCommandTest, KillingADownloadMidwayLeavesNoSong) {
-    testkit::LoopbackServer server;
+    testkit::LoopbackServer server(SongOneBytes());
     testkit::TempFolder data;
     {
         testkit::ChildProcess child(kTarvelle, {"--data-dir", data.Path().string(), "download", "--song", "1",
@@ -91,6 +105,47 @@ TEST(DownloadCommandTest, KillingADownloadMidwayLeavesNoSong) {
     next.Pump(std::chrono::seconds(30));
     EXPECT_EQ(next.ExitCode(), 0) << next.Err();
     EXPECT_EQ(Names(data / "GameMusic"), std::vector<std::string>{kSongFile});
+}
+
+// --verify reads every song file present against the catalogue and says which are good and which
+// bad; a bad one makes the exit code 1 and the next download fetches it again. A server that serves
+// other bytes under the song's name is refused.
+TEST(DownloadCommandTest, VerifyTellsGoodFilesFromBadOnesAndABadOneIsFetchedAgain) {
+    testkit::LoopbackServer server(SongOneBytes());
+    testkit::LoopbackServer foreign;  // its own pattern, not the song
+    testkit::TempFolder data;
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data-dir", data.Path().string()});
+        auto child = std::make_unique<testkit::ChildProcess>(kTarvelle, args);
+        child->Pump(std::chrono::seconds(30));
+        return child;
+    };
+    auto refused = run({"download", "--song", "1", "--bucket", foreign.Url("ok")});
+    EXPECT_EQ(refused->ExitCode(), 1);
+    EXPECT_NE(refused->Err().find("were expected"), std::string::npos) << refused->Err();
+    EXPECT_TRUE(Names(data / "GameMusic").empty());
+
+    ASSERT_EQ(run({"download", "--song", "1", "--bucket", server.Url("ok")})->ExitCode(), 0);
+    auto good = run({"download", "--verify"});
+    EXPECT_EQ(good->ExitCode(), 0) << good->Err();
+    EXPECT_NE(good->Out().find("song 1 'OpenTTD journey': good"), std::string::npos) << good->Out();
+
+    std::string damaged = SongOneBytes();
+    damaged[damaged.size() / 2] ^= 0x5A;
+    std::ofstream(data / "GameMusic" / kSongFile, std::ios::binary | std::ios::trunc) << damaged;
+    auto bad = run({"download", "--verify", "--json"});
+    EXPECT_EQ(bad->ExitCode(), 1);
+    const nlohmann::json report = nlohmann::json::parse(bad->Out());
+    ASSERT_EQ(report["bad"].size(), 1u) << bad->Out();
+    EXPECT_EQ(report["bad"][0]["id"], 1);
+    EXPECT_NE(report["bad"][0]["error"].get<std::string>().find("SHA-256"), std::string::npos);
+    EXPECT_EQ(report["good"], nlohmann::json::array());
+
+    auto again = run({"download", "--song", "1", "--json", "--bucket", server.Url("ok")});
+    EXPECT_EQ(again->ExitCode(), 0) << again->Err();
+    EXPECT_EQ(nlohmann::json::parse(again->Out())["downloaded"], nlohmann::json::array({1}));
+    EXPECT_EQ(ReadFile(data / "GameMusic" / kSongFile), SongOneBytes());
+    EXPECT_EQ(run({"download", "--verify", "--song", "1"})->ExitCode(), 0);
 }
 
 }  // namespace

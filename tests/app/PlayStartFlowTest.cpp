@@ -14,6 +14,7 @@
 #include "chart/analyser/AudioAnalyser.h"
 #include "core/GameManager.h"
 #include "core/PrefsKey.h"
+#include "engine/audio/ClipLoading.h"
 #include "engine/ui/Text.h"
 #include "library/DownloadTestRig.h"
 #include "library/catalogue/DataManager.h"
@@ -150,8 +151,10 @@ TEST(PlayStartFlow, OwnMusicAndEndlessEachSetTheirWholeModeAfterTheOther) {
     playOwn();
 }
 
-TEST(PlayStartFlow, ASongFileThatDoesNotPlayIsReportedCostsNoLifeAndDownloadsAgain) {
-    // The store holds random bytes under the song's name.
+// A store that holds other bytes under the song's name: the download is refused (its size and
+// SHA-256 are not the catalogue's), nothing counts as downloaded, no life is spent, and the button
+// offers the download again.
+TEST(PlayStartFlow, ASongFileThatIsNotTheCataloguesIsRefusedCostsNoLifeAndIsOfferedAgain) {
     testkit::TempFolder bucket;
     std::filesystem::create_directories(bucket.Path() / "Music");
     {
@@ -160,6 +163,35 @@ TEST(PlayStartFlow, ASongFileThatDoesNotPlayIsReportedCostsNoLifeAndDownloadsAga
         for (int i = 0; i < 64 * 1024; ++i) out.put(static_cast<char>(random()));
     }
     HomeRig rig(SkipTutorial, /*withVideo=*/false, platform::MakeFileUrl(bucket.Path()));
+    GameManager* session = GameManager::GetInstance();
+    MusicListUI* list = OpenSongList(rig);
+    ItemSongUI* entry = EntryOf(*list, kFreeSong);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->btnDownload->IsActiveSelf());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        entry->OnClickDownload();
+        ASSERT_TRUE(entry->IsDownloading());
+        ASSERT_TRUE(rig.FramesUntil([&] { return !entry->IsDownloading(); }));
+        rig.Seconds(1.5);
+        EXPECT_EQ(NoteController::GetInstance(), nullptr);
+        EXPECT_EQ(session->PlayerLive->GetLive(), 5);
+        EXPECT_FALSE(entry->info->IsDownloaded());
+        EXPECT_TRUE(entry->btnDownload->IsActiveSelf());
+        EXPECT_FALSE(entry->btnPlay->IsActiveSelf());
+        EXPECT_FALSE(std::filesystem::exists(rig.Data() / "GameMusic" / "the_hobo.mp3"));
+    }
+}
+
+// The catalogue's file that still does not play here (the decoder fails on it, as on a device whose
+// decoder cannot read it): the play is reported, costs no life, and the file is set aside so the
+// next tap downloads it again.
+TEST(PlayStartFlow, ASongFileThatDoesNotPlayIsReportedCostsNoLifeAndDownloadsAgain) {
+    HomeRig rig(SkipTutorial, /*withVideo=*/false);
+    engine::ClipLoading::SetDecoder([](const std::filesystem::path& file, std::string& error) {
+        error = "cannot read '" + file.filename().string() + "': decoding failed (unknown frame)";
+        return engine::AudioClipPtr();
+    });
     GameManager* session = GameManager::GetInstance();
     MusicListUI* list = OpenSongList(rig);
     ItemSongUI* entry = EntryOf(*list, kFreeSong);

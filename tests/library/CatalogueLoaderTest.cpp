@@ -114,6 +114,7 @@ TEST(CatalogueLoader, MalformedInputIsReportedAndTheRestKept) {
     };
     const std::vector<Case> cases = {
         {"{\"ListSong\": [", "not valid JSON: ", 0},
+        {"{\"ListSong\": [1e999]}", "not valid JSON: ", 0},  // a number past a double's range
         {"[1, 2]", "the catalogue must be a JSON object of lists", 0},
         {songWith(R"("scaleSpeed": "fast", )"),
          "ListSong[0]: field \"scaleSpeed\" must be a number, not \"fast\"; default kept", 1},

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         PrefsFixture::SetUp();
         SongItemInfo::SetDownloadedCheck(
-            [this](const std::string& fileName) { return downloaded.count(fileName) > 0; });
+            [this](const Song& song) { return downloaded.count(song.fileName) > 0; });
     }
     void TearDown() override {
         SongItemInfo::SetDownloadedCheck(nullptr);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/download/DownloadServices.h"
+#include "platform/net/CurlCloudStorage.h"
 #include "core/GameEventManager.h"
 #include "engine/Engine.h"
 #include "library/download/SongDownloadManager.h"
@@ -55,7 +56,8 @@ public:
 class DownloadRig {
 public:
     explicit DownloadRig(platform::CurlStorageOptions storage)
-        : services_(std::make_unique<app::DownloadServices>(data_.Path(), std::move(storage))),
+        : services_(std::make_unique<app::DownloadServices>(
+              data_.Path(), std::make_unique<platform::CurlCloudStorage>(std::move(storage)))),
           engine_(std::make_unique<engine::Engine>(clock_)),
           log_(std::make_unique<EventLog>()) {
         manager_ = engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();

@@ -15,6 +15,7 @@
 #include "library/songlist/ScreenActions.h"
 #include "platform/audio/ClipLoader.h"
 #include "platform/net/CurlCloudStorage.h"
+#include "platform/net/Sha256.h"
 #include "testkit/LoopbackServer.h"
 #include "testkit/ManualWorkClock.h"
 
@@ -49,6 +50,57 @@ void DownloadAndSettle(DownloadRig& rig, const std::string& folder, const std::s
     EXPECT_TRUE(busyUntilReported) << "the downloading flag did not hold until the report";
     EXPECT_FALSE(rig.Manager().CheckDownloadingStatus());
     rig.StepFrames(90);  // past a reachability check and any late answer
+}
+
+// A catalogue song counts as downloaded only while its file is the one the catalogue describes: a
+// file cut short, or one of the right size whose bytes changed after it was checked, is fetched again
+// and replaced; a bucket that serves other bytes leaves nothing.
+TEST(SongDownloadManagerTest, ACatalogueSongsFileIsTrustedOnlyWhileItIsTheCatalogues) {
+    testkit::TempFolder bucket;
+    std::filesystem::create_directories(bucket / "Music");
+    const std::string body = testkit::SongBytes(5000);
+    std::ofstream(bucket / "Music" / "song.mp3", std::ios::binary) << body;
+    DownloadRig rig(QuickStorage(platform::MakeFileUrl(bucket.Path())));
+    SongItemInfo song;
+    song.id = kSongId;
+    song.songInfo.fileName = "song.mp3";
+    song.songInfo.fileSize = static_cast<int32_t>(body.size());
+    song.songInfo.fileSha256 = platform::HashFile(bucket / "Music" / "song.mp3").value();
+    EXPECT_FALSE(song.IsDownloaded());
+
+    std::string changed = body;
+    changed[2000] ^= 0x5A;
+    std::filesystem::create_directories(rig.Music());
+    for (const auto& [name, present] : std::vector<std::pair<std::string, std::string>>{
+             {"cut short", body.substr(0, 2500)}, {"same size, one byte changed", changed}}) {
+        SCOPED_TRACE(name);
+        std::ofstream(rig.Music() / "song.mp3", std::ios::binary | std::ios::trunc) << present;
+        // Stamped a second on, as a change made after the last check is (the clock of file times
+        // may not have moved since that check).
+        std::filesystem::last_write_time(rig.Music() / "song.mp3",
+                                         std::filesystem::file_time_type::clock::now() + std::chrono::seconds(1));
+        using Verdict = SongDownloadManager::SongFileCheck::Verdict;
+        EXPECT_EQ(rig.Manager().CheckSongFile("song.mp3", SongDownloadManager::GetExpectedFile(song.songInfo))
+                      .verdict,
+                  Verdict::Bad);
+        EXPECT_FALSE(song.IsDownloaded());
+        rig.Events().clear();
+        rig.Manager().DownloadSong(song.songInfo, song.id);
+        ASSERT_TRUE(rig.StepUntil([&] { return !rig.Events().empty(); }));
+        EXPECT_EQ(rig.Events(), kSucceeded);
+        EXPECT_EQ(ReadFile(rig.Music() / "song.mp3"), body);
+        EXPECT_TRUE(song.IsDownloaded());
+    }
+
+    std::ofstream(bucket / "Music" / "song.mp3", std::ios::binary | std::ios::trunc) << changed;
+    std::filesystem::remove(rig.Music() / "song.mp3");
+    rig.Events().clear();
+    rig.Manager().DownloadSong(song.songInfo, song.id);
+    ASSERT_TRUE(rig.StepUntil([&] { return !rig.Events().empty(); }));
+    EXPECT_EQ(rig.Events(), kFailed);
+    EXPECT_NE(rig.Manager().GetLastDownloadError().find("SHA-256"), std::string::npos)
+        << rig.Manager().GetLastDownloadError();
+    EXPECT_TRUE(rig.MusicNames().empty());
 }
 
 TEST(SongDownloadManagerTest, SuccessDeliversProgressOnTheMainThreadBeforeTheEvents) {
@@ -206,7 +258,7 @@ TEST(SongDownloadManagerTest, AnyFileOfThatNameCountsAsDownloadedAndStaleTempora
     std::filesystem::create_directories(data / "GameMusic");
     std::ofstream(data / "GameMusic" / "empty.mp3");
     std::ofstream(data / "GameMusic" / ".tarvelle-part-Ab12Cd") << "half a song";
-    app::DownloadServices services(data.Path(), options);
+    app::DownloadServices services(data.Path(), std::make_unique<platform::CurlCloudStorage>(options));
     engine::ManualClock clock;
     engine::Engine engine(clock);
     auto* manager = engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();

@@ -1,3 +1,5 @@
+#include "engine/Log.h"
+#include "engine/RotatingFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/services/LocalServices.h"
 
@@ -5,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "testkit/TempFolder.h"
 
@@ -39,6 +43,47 @@ TEST_F(LocalServicesTest, AnalyticsAppendsOneJsonLinePerEventEvenForBadText) {
     EXPECT_EQ(lines[0]["value"], "EventLogin");
     EXPECT_EQ(lines[0]["time"].get<std::string>().size(), 20u);  // 2026-12-23T07:40:00Z
     EXPECT_EQ(lines[2]["name"], "third");
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// However long the game runs, the log and the analytics file keep at most twice their size on disk:
+// past it the file becomes <name>.1 and a new one begins, whole lines in each and the newest kept.
+// Reopening a full file rotates it too.
+TEST_F(LocalServicesTest, TheLogAndTheAnalyticsFileRotateAtTheirSize) {
+    testkit::TempFolder data;
+    constexpr int64_t kCap = 16 * 1024;
+    const std::filesystem::path log = data / "logs" / "tarvelle.log";
+    const std::filesystem::path analytics = data / platform::LocalAnalytics::kFileName;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(engine::Log::OpenFile(log, kCap));
+        platform::LocalAnalytics events(data.Path(), kCap);
+        for (int i = 0; i < 3000; ++i) {
+            engine::Log::Info("line " + std::to_string(run) + "." + std::to_string(i));
+            events.LogEvent("play", "n", std::to_string(run) + "." + std::to_string(i));
+        }
+        engine::Log::CloseFile();
+        for (const std::filesystem::path& file : {log, analytics}) {
+            SCOPED_TRACE(file.filename().string());
+            const std::filesystem::path older = engine::RotatingFile::OlderFile(file);
+            EXPECT_LE(std::filesystem::file_size(file), static_cast<uintmax_t>(kCap));
+            EXPECT_LE(std::filesystem::file_size(older), static_cast<uintmax_t>(kCap));
+            const std::vector<std::string> lines = Lines(file);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_NE(lines.back().find(std::to_string(run) + ".2999"), std::string::npos) << lines.back();
+            const std::vector<std::string> before = Lines(older);
+            ASSERT_FALSE(before.empty());
+            if (file == analytics) {
+                for (const std::string& line : before) EXPECT_NO_THROW((void)nlohmann::json::parse(line)) << line;
+            }
+        }
+    }
 }
 
 TEST_F(LocalServicesTest, AnalyticsKeepsTheSessionSettingsAndNoEventsWhileCollectionIsOff) {

@@ -26,12 +26,16 @@ inline std::string SongBytes(size_t size) {
 //   /drop/...    announces the whole body, sends a third of it, then closes the connection
 //   /stall/...   announces the whole body, sends 4 KiB, then sends nothing until released
 //   /redirect/X  302 to the address in the query's `to`
-// Stalls end when the server is released or stopped, or after 60 s at most.
+//   /trickle/... the body without a length, 60 bytes every 100 ms (600 B/s), never stalling long
+//                enough for a low-speed limit under 600 B/s
+// Stalls and trickles end when the server is released or stopped, or after 60 s at most.
 class LoopbackServer {
 public:
     static constexpr size_t kBodySize = 300 * 1024;
 
-    LoopbackServer() : body_(SongBytes(kBodySize)) {
+    // `body` is what every path serves: by default kBodySize bytes of SongBytes; a test that fetches
+    // a catalogue song serves that song's real file, so its size and SHA-256 are the catalogue's.
+    explicit LoopbackServer(std::string body = SongBytes(kBodySize)) : body_(std::move(body)) {
         server_.Get("/ok/.*", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(body_.size(), "audio/mpeg",
                                      [this](size_t offset, size_t length, httplib::DataSink& sink) {
@@ -66,6 +70,17 @@ public:
                         std::this_thread::sleep_for(std::chrono::milliseconds(10));
                     }
                     return false;
+                });
+        });
+        server_.Get("/trickle/.*", [this](const httplib::Request&, httplib::Response& res) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            res.set_chunked_content_provider(
+                "audio/mpeg", [this, until](size_t offset, httplib::DataSink& sink) {
+                    if (released_ || offset >= body_.size() || std::chrono::steady_clock::now() > until)
+                        return false;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    sink.write(body_.data() + offset, std::min<size_t>(60, body_.size() - offset));
+                    return true;
                 });
         });
         server_.Get("/redirect/.*", [](const httplib::Request& req, httplib::Response& res) {

@@ -101,8 +101,8 @@ std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, eng
         return std::nullopt;
     }
     const std::string& fileName = song.songInfo.fileName;
-    if (!downloads->CheckSongDownload(fileName)) {
-        downloads->DownloadSong(song.songInfo.folder, fileName, song.id);
+    if (!downloads->IsSongDownloaded(song.songInfo)) {
+        downloads->DownloadSong(song.songInfo, song.id);
         const engine::WorkDeadline deadline(kDownloadLimitSeconds);
         while (!watch.downloadDone && !watch.downloadFailed) {
             if (deadline.HasPassed()) {
@@ -123,7 +123,7 @@ std::optional<std::filesystem::path> FetchSongFile(const SongItemInfo& song, eng
 }
 
 engine::AudioClipPtr LoadAudio(const std::filesystem::path& file, std::string& error) {
-    platform::ClipLoadResult loaded = platform::LoadClip(file);
+    platform::ClipLoadResult loaded = platform::LoadClip(file, platform::ClipLoadOptions::ForPlay());
     if (!loaded)
         error = loaded.error;
     return loaded.clip;

@@ -1,10 +1,14 @@
-// tarvelle download (--song ID | --all) [--bucket URL] [--json]
+// tarvelle download (--song ID | --all | --verify [--song ID]) [--bucket URL] [--json]
 //
 // Fetches catalogue songs' audio into the data folder's GameMusic/, as the game's "Update Resource"
-// panel does: one song at a time through the download manager, songs already there passed over.
-// Unlike the panel it goes on after a failure, so every failure gets its line; the exit code is 1
-// when any song failed. A progress bar goes to standard error when it is a terminal; otherwise one
-// line per song. Killing the command midway leaves no file that counts as downloaded.
+// panel does: one song at a time through the download manager, songs already there and good passed
+// over, a file that is not the catalogue's fetched again. Unlike the panel it goes on after a failure,
+// so every failure gets its line; the exit code is 1 when any song failed. A progress bar goes to
+// standard error when it is a terminal; otherwise one line per song. Killing the command midway leaves
+// no file that counts as downloaded.
+//
+// --verify fetches nothing: it checks every song file present (or the one of --song) against the
+// catalogue's size and SHA-256, prints a line for each, and exits 1 when any is bad.
 #include <unistd.h>
 #include <cstdio>
 #include <iostream>
@@ -16,6 +20,7 @@
 #include "app/ShippedCatalogue.h"
 #include "app/commands/Commands.h"
 #include "app/download/DownloadServices.h"
+#include "platform/net/CurlCloudStorage.h"
 #include "core/GameEventManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -35,6 +40,7 @@ constexpr int kBarWidth = 30;
 struct DownloadOptions {
     int32_t song = 0;
     bool all = false;
+    bool verify = false;
     std::string bucket;
     bool json = false;
 };
@@ -60,7 +66,11 @@ public:
 
     bool IsDownloading() override { return manager_.CheckDownloadingStatus(); }
     bool IsDownloaded(const DownloadListItem& item) override {
-        if (!manager_.CheckSongDownload(item.fileName))
+        const SongDownloadManager::SongFileCheck check = manager_.CheckSongFile(item.fileName, item.expected);
+        if (check.verdict == SongDownloadManager::SongFileCheck::Verdict::Bad && !json_)
+            std::cerr << "song " << item.id << ": the file present is not the catalogue's (" << check.why
+                      << "); fetching it again\n";
+        if (check.verdict != SongDownloadManager::SongFileCheck::Verdict::Good)
             return false;
         ++position_;
         present_.push_back(item.id);
@@ -72,11 +82,14 @@ public:
         ++position_;
         current_ = item;
         bytes_ = 0;
-        manager_.DownloadSong(item.folder, item.fileName, item.id, [this](int64_t bytes, int64_t total) {
-            bytes_ = bytes;
-            if (bar_)
-                DrawBar(bytes, total);
-        });
+        manager_.DownloadSong(
+            item.folder, item.fileName, item.id,
+            [this](int64_t bytes, int64_t total) {
+                bytes_ = bytes;
+                if (bar_)
+                    DrawBar(bytes, total);
+            },
+            item.expected);
         if (bar_)
             DrawBar(0, -1);
     }
@@ -145,7 +158,48 @@ DownloadListItem ToDownloadItem(const SongItemInfo& song) {
     std::string title = song.title;
     if (title.size() > 4)
         title.resize(title.size() - 4);
-    return {song.id, song.songInfo.folder, song.songInfo.fileName, title};
+    return {song.id, song.songInfo.folder, song.songInfo.fileName, title,
+            SongDownloadManager::GetExpectedFile(song.songInfo)};
+}
+
+// Checks the files present against the catalogue; one line each (text) or one summary (JSON).
+int VerifySongs(SongDownloadManager& manager, const std::vector<DownloadListItem>& songs, bool json) {
+    using Verdict = SongDownloadManager::SongFileCheck::Verdict;
+    std::vector<int32_t> good;
+    std::vector<int32_t> missing;
+    nlohmann::json bad = nlohmann::json::array();
+    for (const DownloadListItem& item : songs) {
+        const SongDownloadManager::SongFileCheck check = manager.CheckSongFile(item.fileName, item.expected);
+        const std::string label =
+            "song " + std::to_string(item.id) + (item.title.empty() ? "" : " '" + item.title + "'");
+        switch (check.verdict) {
+            case Verdict::Missing:
+                missing.push_back(item.id);
+                break;
+            case Verdict::Good:
+                good.push_back(item.id);
+                if (!json)
+                    std::cout << label << ": good\n";
+                break;
+            case Verdict::Bad:
+                bad.push_back({{"id", item.id}, {"file", item.fileName}, {"error", check.why}});
+                if (!json)
+                    std::cout << label << ": bad: " << check.why << "\n";
+                break;
+        }
+    }
+    if (json) {
+        std::cout << nlohmann::json{{"folder", manager.GetLocalFolder()},
+                                    {"good", good},
+                                    {"bad", bad},
+                                    {"missing", missing}}
+                         .dump()
+                  << "\n";
+    } else {
+        std::cout << good.size() << " good, " << bad.size() << " bad, " << missing.size()
+                  << " not downloaded\n";
+    }
+    return bad.empty() ? 0 : kFailed;
 }
 
 int Fail(const std::string& message, int code) {
@@ -160,8 +214,9 @@ int RunDownload(const GlobalOptions& global, const DownloadOptions& options) {
     if (songs.empty())
         return Fail("the catalogue has no songs: is the content folder there? (TARVELLE_CONTENT)", kFailed);
     std::vector<DownloadListItem> wanted;
+    const bool everySong = options.all || (options.verify && options.song == 0);
     for (const SongItemInfo& song : songs) {
-        if (options.all || song.id == options.song)
+        if (everySong || song.id == options.song)
             wanted.push_back(ToDownloadItem(song));
     }
     if (wanted.empty())
@@ -179,11 +234,14 @@ int RunDownload(const GlobalOptions& global, const DownloadOptions& options) {
     if (!lock)
         return Fail(error, kFailed);
 
-    DownloadServices services(*folder, {.bucket = bucket});
+    DownloadServices services(*folder,
+                              std::make_unique<platform::CurlCloudStorage>(platform::CurlStorageOptions{.bucket = bucket}));
     engine::SteadyClock clock;
     engine::Engine engine(clock);
     auto* manager = engine::GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>();
     engine.Step();  // the manager starts: it takes the store and hears DownloadFinishEvent first
+    if (options.verify)
+        return VerifySongs(*manager, wanted, options.json);
 
     TerminalHost host(*manager, options.json, wanted.size());
     DownloadBatch batch(host, DownloadBatch::OnFailure::Continue);
@@ -208,15 +266,19 @@ void AddDownloadCommand(CLI::App& app, const GlobalOptions& global, CommandActio
     CLI::Option* all =
         command->add_flag("--all", options->all, "Fetch every catalogue song not yet downloaded");
     song->excludes(all);
+    CLI::Option* verify = command->add_flag(
+        "--verify", options->verify,
+        "Fetch nothing: check every song file present (or that of --song) against the catalogue");
+    verify->excludes(all);
     command
         ->add_option(
             "--bucket", options->bucket,
             "Bucket address (http, https or file URL); default $TARVELLE_BUCKET, else the local bucket")
         ->type_name("URL");
     command->add_flag("--json", options->json, "Print a JSON summary on standard output");
-    actions.emplace_back(command, [&global, options, song, all] {
-        if (song->count() == 0 && all->count() == 0)
-            return Fail("download: give --song ID or --all", kBadUsage);
+    actions.emplace_back(command, [&global, options, song, all, verify] {
+        if (song->count() == 0 && all->count() == 0 && verify->count() == 0)
+            return Fail("download: give --song ID, --all or --verify", kBadUsage);
         return RunDownload(global, *options);
     });
 }

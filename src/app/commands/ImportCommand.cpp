@@ -52,13 +52,13 @@ int RunImportCommand(const GlobalOptions& global, const ImportOptions& options) 
     if (std::filesystem::is_directory(path, error))
         return Fail(options.file + " is a folder, not an audio file");
     {
-        platform::ClipLoadResult decoded;
+        platform::ClipCheckResult checked;
         {
             const platform::DecoderNoiseMuffler quiet;
-            decoded = platform::LoadClip(path);
+            checked = platform::CheckClip(path);
         }
-        if (!decoded)
-            return Fail(MusicImporter::NotAudio(path, decoded.error).reason);
+        if (!checked)
+            return Fail(MusicImporter::NotAudio(path, checked.error).reason);
     }
 
     std::string openError;

@@ -5,6 +5,7 @@
 #include "engine/audio/ClipLoading.h"
 #include "engine/device/Application.h"
 #include "platform/audio/ClipLoader.h"
+#include "platform/net/FileUrl.h"
 
 namespace app {
 
@@ -23,19 +24,23 @@ std::string ResolveBucketAddress(const std::string& option) {
 }
 
 DownloadServices::DownloadServices(const std::filesystem::path& dataFolder,
-                                   platform::CurlStorageOptions storage)
-    : storage_(std::make_unique<platform::CurlCloudStorage>(std::move(storage))) {
+                                   std::unique_ptr<engine::CloudStorage> storage)
+    : storage_(std::move(storage)) {
     engine::Application::SetPersistentDataPath(dataFolder);
     engine::CloudStorage::SetDefaultInstance(storage_.get());
     engine::ClipLoading::SetDecoder([](const std::filesystem::path& file, std::string& error) {
-        platform::ClipLoadResult loaded = platform::LoadClip(file);
+        platform::ClipLoadResult loaded = platform::LoadClip(file, platform::ClipLoadOptions::ForPlay());
         error = std::move(loaded.error);
         return loaded.clip;
+    });
+    engine::ClipLoading::SetChecker([](const std::filesystem::path& file) {
+        return platform::CheckClip(file).error;
     });
 }
 
 DownloadServices::~DownloadServices() {
     engine::ClipLoading::SetDecoder(nullptr);
+    engine::ClipLoading::SetChecker(nullptr);
     if (engine::CloudStorage::GetDefaultInstance() == storage_.get())
         engine::CloudStorage::SetDefaultInstance(nullptr);
     storage_.reset();  // abandons transfers still running and joins the store's thread

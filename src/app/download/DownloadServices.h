@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/net/CurlCloudStorage.h"
+#include "engine/net/CloudStorage.h"
 
 namespace app {
 
@@ -19,20 +19,18 @@ std::filesystem::path FindSourceFolder();
 std::string ResolveBucketAddress(const std::string& option);
 
 // What song download and loading need from the platform, installed for as long as this lives: the
-// cloud store over libcurl as the default instance, the audio decoder for clip loading, and the data
+// platform's cloud store as the default instance, the audio decoder for clip loading, and the data
 // folder as the persistent data path. One at a time, on the main thread; the game and the download
 // command each make one at start, after the data folder is known.
 class DownloadServices {
 public:
-    DownloadServices(const std::filesystem::path& dataFolder, platform::CurlStorageOptions storage);
+    DownloadServices(const std::filesystem::path& dataFolder, std::unique_ptr<engine::CloudStorage> storage);
     ~DownloadServices();
     DownloadServices(const DownloadServices&) = delete;
     DownloadServices& operator=(const DownloadServices&) = delete;
 
-    platform::CurlCloudStorage& GetStorage() { return *storage_; }
-
 private:
-    std::unique_ptr<platform::CurlCloudStorage> storage_;
+    std::unique_ptr<engine::CloudStorage> storage_;
 };
 
 }  // namespace app

@@ -9,12 +9,48 @@ namespace {
 
 std::mutex decoderMutex;
 ClipLoading::Decoder installedDecoder;
+ClipLoading::Checker installedChecker;
 
 }  // namespace
 
 void ClipLoading::SetDecoder(Decoder decoder) {
     std::lock_guard lock(decoderMutex);
     installedDecoder = std::move(decoder);
+}
+
+void ClipLoading::SetChecker(Checker checker) {
+    std::lock_guard lock(decoderMutex);
+    installedChecker = std::move(checker);
+}
+
+std::shared_ptr<const PendingCheck> ClipLoading::CheckAsync(const std::filesystem::path& file) {
+    auto pending = std::make_shared<PendingCheck>();
+    Checker checker;
+    {
+        std::lock_guard lock(decoderMutex);
+        checker = installedChecker;
+        if (!checker && installedDecoder) {
+            checker = [decoder = installedDecoder](const std::filesystem::path& f) {
+                std::string error;
+                const AudioClipPtr clip = decoder(f, error);
+                return clip ? std::string() : (error.empty() ? "cannot decode '" + f.string() + "'" : error);
+            };
+        }
+    }
+    if (!checker) {
+        pending->Finish("no audio decoder is installed");
+        return pending;
+    }
+    std::thread([pending, checker = std::move(checker), file] {
+        std::string error;
+        try {
+            error = checker(file);
+        } catch (const std::exception& e) {
+            error = "cannot decode '" + file.string() + "': " + e.what();
+        }
+        pending->Finish(std::move(error));
+    }).detach();
+    return pending;
 }
 
 std::shared_ptr<const PendingClip> ClipLoading::LoadAsync(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/net/ExpectedObject.h"
 #include "engine/net/StorageReference.h"
 
 namespace engine {
@@ -21,14 +22,6 @@ enum class DependencyStatus {
 std::string_view GetDependencyStatusName(DependencyStatus status);
 
 enum class TransferState { Running, Succeeded, Faulted, Canceled };
-
-// What a transfer must deliver to be kept: the object's size in bytes and its SHA-256 (64 lower-case
-// hex digits), as the catalogue gives them. A value that is unknown (size below 0, empty digest) is
-// not checked.
-struct ExpectedObject {
-    int64_t size = -1;
-    std::string sha256;
-};
 
 // One transfer, shared by the store that completes it and the caller that may abandon it. Every
 // member is safe to call from any thread.
@@ -91,6 +84,12 @@ public:
                                                       const std::filesystem::path& localFile,
                                                       ProgressCallback progress, CompletedCallback completed,
                                                       const ExpectedObject& expected = {}) = 0;
+
+    // Why `localFile` is not the object `expected` describes (missing or unreadable, another size,
+    // another SHA-256), or empty when it is. Reads the whole file when a digest is expected, on the
+    // calling thread.
+    virtual std::string CheckLocalFile(const std::filesystem::path& localFile,
+                                       const ExpectedObject& expected) const = 0;
 
     // Removes what transfers into `folder` left behind when the process was killed midway. Call only
     // while no transfer writes into that folder (at start).

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "engine/prefs/PrefsBackups.h"
 #include "engine/prefs/PrefsConnection.h"
 
 namespace engine {
@@ -317,6 +318,18 @@ bool PrefsStore::Save() {
     }
     impl.saveFailing = true;
     return false;
+}
+
+bool PrefsStore::TakeBackup(std::string& error) {
+    if (impl_->state != PrefsStoreState::OnDisk || impl_->file.empty()) {
+        error = "the settings are not on disk";
+        return false;
+    }
+    if (!Save()) {
+        error = "the settings cannot be saved now (" + impl_->saveProblem + ")";
+        return false;
+    }
+    return prefs_backups::Take(impl_->db, impl_->file.parent_path() / kBackupFolder, kBackupsKept, error);
 }
 
 bool PrefsStore::HasUnsavedChanges() const {

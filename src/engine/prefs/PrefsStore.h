@@ -88,6 +88,11 @@ public:
     // Commits every change since the last Save. True when there was nothing to commit.
     bool Save();
 
+    // Saves, then writes a backup of what is saved into the backup folder (rotating out all but the
+    // newest kBackupsKept), as opening does. False, with the reason, for a store that is not on disk
+    // or whose changes cannot be saved now, and when the copy cannot be written.
+    bool TakeBackup(std::string& error);
+
     // True when changes are waiting in memory because saving them failed; Save tries again.
     bool HasUnsavedChanges() const;
     // Why the last Save failed (SQLite's message and the system's); empty once one succeeds.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/screens/ScreenTexts.h"
 #include "engine/Log.h"
@@ -24,6 +25,32 @@ std::string SaveWatch::NotSavedMessage(const std::string& problem) {
 void SaveWatch::Awake() {
     if (!ClaimInstance(true)) return;
     if (!steadySeconds) steadySeconds = MachineSeconds;
+    // Heard after the session and the other components that store a play's results, which subscribed
+    // first; the backup itself waits for the next frame anyway.
+    GameEventManager::SongEndedEvent.AddListener(this, &SaveWatch::OnSongEnded);
+    subscribed_ = true;
+}
+
+void SaveWatch::OnDestroy() {
+    if (subscribed_) GameEventManager::SongEndedEvent.RemoveListener(this, &SaveWatch::OnSongEnded);
+}
+
+void SaveWatch::OnSongEnded() {
+    GameManager* session = GameManager::GetInstance();
+    if (session && session->IsWatching()) return;  // a watched play stores nothing
+    backupWanted_ = true;
+}
+
+void SaveWatch::BackUpIfDue(engine::PrefsStore& store) {
+    const double now = steadySeconds();
+    if (!backupWanted_ || (lastBackup_ && now < *lastBackup_ + kBackupIntervalSeconds)) return;
+    backupWanted_ = false;
+    lastBackup_ = now;
+    std::string error;
+    if (store.TakeBackup(error))
+        engine::Log::Info("Stored settings: backed up after a play");
+    else
+        engine::Log::Warning("Stored settings: no backup after the play: " + error);
 }
 
 void SaveWatch::Tell(const std::string& message) {
@@ -41,6 +68,7 @@ void SaveWatch::Update() {
     }
     if (!store->HasUnsavedChanges()) {
         toldNotSaved_ = false;
+        BackUpIfDue(*store);
         return;
     }
     const double now = steadySeconds();

@@ -1,6 +1,5 @@
 #include "platform/audio/AudioDeviceFactory.h"
 
-#include "engine/Log.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/audio/VirtualAudioDevice.h"
 
@@ -21,24 +20,6 @@ std::unique_ptr<engine::AudioDevice> CreateAudioDevice(AudioBackend backend, con
         return std::make_unique<SdlAudioDevice>();
     }
     return std::make_unique<VirtualAudioDevice>(clock);
-}
-
-std::unique_ptr<engine::AudioDevice> OpenAudioDevice(AudioBackend backend, const engine::Clock& clock,
-                                                     const engine::AudioDeviceSettings& desired,
-                                                     engine::AudioRenderer& renderer) {
-    std::unique_ptr<engine::AudioDevice> device = CreateAudioDevice(backend, clock);
-    if (device->Open(desired, renderer)) {
-        return device;
-    }
-    if (backend == AudioBackend::Sdl) {
-        engine::Log::Warning(device->GetLastError() + "; playing without sound");
-        device = CreateAudioDevice(AudioBackend::Headless, clock);
-        if (device->Open(desired, renderer)) {
-            return device;
-        }
-    }
-    engine::Log::Error("Audio: " + device->GetLastError());
-    return nullptr;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 namespace platform {
 
+// Sdl is the platform's real output: SDL on the desktop, Web Audio in the browser.
 enum class AudioBackend { Sdl, Headless };
 
 // "sdl" or "headless"; anything else is none.

@@ -202,6 +202,7 @@ ClipReaderResult ClipReader::Finish(std::unique_ptr<ClipReader> reader, int64_t 
     source.limitIsDuration = durationLimit <= sizeLimit;
     const int64_t reservable = fileBytes * kMaxHintSamplesPerFileByte / info.channels;
     reader->frameHint_ = std::clamp<int64_t>(info.frames, 0, std::min(reader->frameLimit_, reservable));
+    reader->declaredFrames_ = std::max<int64_t>(info.frames, 0);
     if (source.exactLength && info.frames > reader->frameLimit_) {
         // A lossless header is exact, so an over-long claim is known now rather than 20 minutes in.
         return {nullptr,

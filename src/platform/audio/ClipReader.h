@@ -48,6 +48,9 @@ public:
     // The length the header claims, clamped to what is cheap to reserve for a file of this size; a
     // hint for reserving memory, not a promise.
     int64_t GetFrameCountHint() const { return frameHint_; }
+    // The length the header claims (0 when it claims none): exact for lossless formats, an estimate
+    // for MP3 and Ogg, a lie in a hostile file.
+    int64_t GetDeclaredFrameCount() const { return declaredFrames_; }
     int64_t GetFramesRead() const { return framesRead_; }
 
     // Fills `out` with up to out.size() / channels whole frames and returns how many it wrote; 0 at
@@ -70,6 +73,7 @@ private:
     int sampleRate_ = 0;
     int channels_ = 0;
     int64_t frameHint_ = 0;
+    int64_t declaredFrames_ = 0;
     int64_t frameLimit_ = 0;
     int64_t framesRead_ = 0;
     std::string error_;

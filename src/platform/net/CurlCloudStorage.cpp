@@ -7,6 +7,7 @@
 #include "platform/net/CurlEasy.h"
 #include "platform/net/DownloadJob.h"
 #include "platform/net/PartialFile.h"
+#include "platform/net/Sha256.h"
 
 namespace platform {
 namespace {
@@ -73,17 +74,6 @@ std::filesystem::path GetFileUrlPath(const std::string& url) {
     return path;
 }
 
-std::string MakeFileUrl(const std::filesystem::path& path) {
-    std::string url = "file://";
-    for (const auto& part : path.lexically_normal()) {
-        const std::string name = part.string();
-        if (name == "/" || name.empty())
-            continue;
-        url += "/" + engine::EscapeUrlSegment(name);
-    }
-    return url == "file://" ? "file:///" : url;
-}
-
 CurlCloudStorage::CurlCloudStorage(CurlStorageOptions options) : options_(std::move(options)) {}
 
 CurlCloudStorage::~CurlCloudStorage() = default;
@@ -125,6 +115,27 @@ std::shared_ptr<engine::StorageTask> CurlCloudStorage::GetFileAsync(const engine
             completed(*task);
     });
     return task;
+}
+
+std::string CurlCloudStorage::CheckLocalFile(const std::filesystem::path& localFile,
+                                             const engine::ExpectedObject& expected) const {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(localFile, ec))
+        return "there is no file " + localFile.string();
+    const auto size = static_cast<int64_t>(std::filesystem::file_size(localFile, ec));
+    if (ec)
+        return "cannot read the size of " + localFile.string() + ": " + ec.message();
+    if (expected.size >= 0 && size != expected.size)
+        return "it has " + std::to_string(size) + " bytes where " + std::to_string(expected.size) +
+               " were expected";
+    if (expected.sha256.empty())
+        return {};
+    const std::optional<std::string> digest = HashFile(localFile);
+    if (!digest)
+        return "cannot read " + localFile.string();
+    if (*digest != expected.sha256)
+        return "its SHA-256 " + *digest + " is not the expected " + expected.sha256;
+    return {};
 }
 
 int CurlCloudStorage::RemovePartialFiles(const std::filesystem::path& folder) {

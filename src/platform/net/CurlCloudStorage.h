@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/net/CloudStorage.h"
+#include "platform/net/FileUrl.h"
 #include "platform/net/TransferWorker.h"
 
 namespace platform {
@@ -38,6 +39,8 @@ public:
                                                       const std::filesystem::path& localFile,
                                                       ProgressCallback progress, CompletedCallback completed,
                                                       const engine::ExpectedObject& expected = {}) override;
+    std::string CheckLocalFile(const std::filesystem::path& localFile,
+                               const engine::ExpectedObject& expected) const override;
     int RemovePartialFiles(const std::filesystem::path& folder) override;
     void CheckReachabilityAsync(const engine::StorageReference& object,
                                 std::function<void(bool reachable)> answer) override;
@@ -53,7 +56,5 @@ private:
 std::string GetUrlScheme(const std::string& url);
 // The local path a file:// URL names, or empty when it names none.
 std::filesystem::path GetFileUrlPath(const std::string& url);
-// The file:// URL of an absolute local path.
-std::string MakeFileUrl(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -17,7 +17,7 @@ std::string GetProgramIdentity() {
     if (error)
         return {};
     return program.string() + '|' + std::to_string(size) + '|' +
-           std::to_string(written.time_since_epoch().count());
+           std::to_string(static_cast<long long>(written.time_since_epoch().count()));
 }
 
 }  // namespace platform

@@ -24,13 +24,13 @@ std::string LeaderboardKey(std::string_view board) { return "leaderboard." + std
 
 }  // namespace
 
-LocalAnalytics::LocalAnalytics(const std::filesystem::path& dataFolder) : path_(dataFolder / kFileName) {
-    file_.open(path_, std::ios::app);
-    if (!file_) engine::Log::Warning("Analytics: cannot open " + path_.string());
+LocalAnalytics::LocalAnalytics(const std::filesystem::path& dataFolder, int64_t maxFileBytes)
+    : path_(dataFolder / kFileName) {
+    if (!file_.Open(path_, maxFileBytes)) engine::Log::Warning("Analytics: cannot open " + path_.string());
 }
 
 std::string LocalAnalytics::GetStatus() const {
-    return file_.is_open() ? "ready" : "cannot write " + path_.string();
+    return file_.IsOpen() ? "ready" : "cannot write " + path_.string();
 }
 
 void LocalAnalytics::ConfigureSessions(const engine::AnalyticsSessionSettings& settings) {
@@ -48,10 +48,9 @@ void LocalAnalytics::LogEvent(std::string_view name, std::string_view parameterN
 }
 
 void LocalAnalytics::WriteLine(const nlohmann::json& line) {
-    if (!file_) return;
+    if (!file_.IsOpen()) return;
     // Text from outside (a song title) may not be UTF-8; replace what is not, rather than drop the event.
-    file_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    file_.flush();
+    file_.Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
 }
 
 void LocalLeaderboard::ReportScore(std::string_view board, int64_t score) {

@@ -1,21 +1,27 @@
 #pragma once
 #include "engine/services/Services.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/RotatingFile.h"
 
 namespace platform {
 
 // Analytics kept on the machine: each event is one JSON line {"name", "parameter", "value", "time"}
 // appended to analytics.jsonl in the data folder, flushed at once so a crash loses nothing logged.
+// Past kMaxFileBytes the file becomes analytics.jsonl.1 (replacing the one before) and a new one is
+// begun, so the events of years of play take at most twice that.
 // The session settings are a line of their own, {"sessionSettings": {...}, "time"}, so a reader
 // knows how the sessions after it are to be counted; no events are kept while collection is off.
 class LocalAnalytics final : public engine::AnalyticsService {
 public:
-    explicit LocalAnalytics(const std::filesystem::path& dataFolder);
+    static constexpr int64_t kMaxFileBytes = int64_t{4} << 20;
+
+    explicit LocalAnalytics(const std::filesystem::path& dataFolder, int64_t maxFileBytes = kMaxFileBytes);
     void ConfigureSessions(const engine::AnalyticsSessionSettings& settings) override;
-    bool IsReady() const override { return file_.is_open(); }
+    bool IsReady() const override { return file_.IsOpen(); }
     std::string GetStatus() const override;
     void LogEvent(std::string_view name, std::string_view parameterName, std::string_view parameterValue) override;
 
@@ -25,7 +31,7 @@ private:
     void WriteLine(const nlohmann::json& line);
 
     std::filesystem::path path_;
-    std::ofstream file_;
+    engine::RotatingFile file_;
     bool collectionEnabled_ = true;
 };
 

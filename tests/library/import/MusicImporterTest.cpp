@@ -43,6 +43,7 @@ protected:
             error = loaded.error;
             return loaded.clip;
         });
+        engine::ClipLoading::SetChecker([](const std::filesystem::path& file) { return platform::CheckClip(file).error; });
         importer = engine::GameObject::Create("MusicImporter")->AddComponent<MusicImporter>();
         importer->showAlert = [this](const MusicImporter::Alert& alert) { alerts.push_back(alert); };
         GameEventManager::OnChangeLocalSongList.AddListener(importer, [this] { ++listChanges; });
@@ -51,6 +52,7 @@ protected:
     void TearDown() override {
         GameEventManager::OnChangeLocalSongList.RemoveListenersOf(importer);
         engine::ClipLoading::SetDecoder(nullptr);
+        engine::ClipLoading::SetChecker(nullptr);
         ImportFixture::TearDown();
     }
     // Picks the file and runs frames until the importer has decided.

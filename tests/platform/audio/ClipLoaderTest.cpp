@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/audio/ClipReader.h"
@@ -160,6 +161,90 @@ TEST(ClipLoader, DecodesEveryFormatWithRateChannelsLengthAndName) {
         EXPECT_NEAR(ChannelRms(clip, 0), 0.5 / std::sqrt(2.0), 0.03);
         EXPECT_NEAR(ChannelRms(clip, 1), 0.5 / std::sqrt(2.0), 0.03);
     }
+}
+
+// An 8-channel clip: 440 Hz on front left, 660 Hz on front right, 880 Hz on the centre, silence
+// elsewhere, each at amplitude 0.25.
+engine::AudioClip Surround(int rate, double seconds) {
+    engine::AudioClip clip;
+    clip.sampleRate = rate;
+    clip.channels = 8;
+    const auto frames = static_cast<size_t>(rate * seconds);
+    clip.samples.assign(frames * 8, 0.0f);
+    for (size_t i = 0; i < frames; ++i) {
+        const double t = double(i) / rate;
+        clip.samples[i * 8 + 0] = static_cast<float>(0.25 * std::sin(2 * std::numbers::pi * 440 * t));
+        clip.samples[i * 8 + 1] = static_cast<float>(0.25 * std::sin(2 * std::numbers::pi * 660 * t));
+        clip.samples[i * 8 + 2] = static_cast<float>(0.25 * std::sin(2 * std::numbers::pi * 880 * t));
+    }
+    return clip;
+}
+
+// For play a song is brought to stereo at no more than 48 kHz while it decodes: an 8-channel file at
+// 192 kHz takes a sixteenth of the memory, sounds as the mixer would have mixed it, and keeps its
+// length. A stereo song at 44.1 or 48 kHz comes out exactly as it is.
+TEST(ClipLoader, PlayLoadsMixDownToStereoAndLowerTheRateWhileDecoding) {
+    testkit::TempFolder folder;
+    ASSERT_EQ(platform::WriteClip(Surround(192000, 1.5), folder / "surround.flac", ClipFormat::Flac), "");
+    const platform::ClipLoadResult whole = LoadClip(folder / "surround.flac");
+    ASSERT_TRUE(whole) << whole.error;
+    EXPECT_EQ(whole.clip->channels, 8);
+    EXPECT_EQ(whole.clip->sampleRate, 192000);
+
+    const platform::ClipLoadResult played = LoadClip(folder / "surround.flac", platform::ClipLoadOptions::ForPlay());
+    ASSERT_TRUE(played) << played.error;
+    const engine::AudioClip& clip = *played.clip;
+    EXPECT_EQ(clip.channels, 2);
+    EXPECT_EQ(clip.sampleRate, 48000);
+    EXPECT_EQ(clip.frameCount(), 72000u);
+    EXPECT_EQ(clip.samples.size() * 16, whole.clip->samples.size());
+    // Each side: its own tone and the centre's at -3 dB, tones apart so their powers add.
+    const double side = std::sqrt(0.25 * 0.25 / 2 + 0.5 * 0.25 * 0.25 / 2);
+    EXPECT_NEAR(ChannelRms(clip, 0), side, 0.01);
+    EXPECT_NEAR(ChannelRms(clip, 1), side, 0.01);
+
+    for (const auto& [file, format, rate] : {std::tuple{"stereo.flac", ClipFormat::Flac, 44100},
+                                             std::tuple{"stereo.mp3", ClipFormat::Mp3, 48000}}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(platform::WriteClip(Tone(rate, 1.0), folder / file, format), "");
+        const platform::ClipLoadResult asItIs = LoadClip(folder / file);
+        const platform::ClipLoadResult forPlay = LoadClip(folder / file, platform::ClipLoadOptions::ForPlay());
+        ASSERT_TRUE(asItIs && forPlay);
+        EXPECT_EQ(forPlay.clip->sampleRate, rate);
+        EXPECT_EQ(forPlay.clip->samples, asItIs.clip->samples);
+    }
+}
+
+// No song takes more decoded memory than the cap: a file whose header says it would is refused before
+// its samples are allocated, with the sizes in the message; the check of a picked file says the same
+// from its first seconds and its stated length, and a file cut after its first seconds passes the
+// check (only the play load, which decodes it all, finds the cut).
+TEST(ClipLoader, TheDecodedSizeIsCappedAndACheckReadsOnlyTheFirstSeconds) {
+    testkit::TempFolder folder;
+    ASSERT_EQ(platform::WriteClip(Surround(96000, 20.0), folder / "long.flac", ClipFormat::Flac), "");
+    platform::ClipLoadOptions small = platform::ClipLoadOptions::ForPlay();
+    small.maxDecodedBytes = 4'000'000;  // 20 s of stereo at 48 kHz take 7.7 MB
+    const platform::ClipLoadResult refused = LoadClip(folder / "long.flac", small);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error,
+              "cannot read 'long.flac': it would take 8 MB of memory to play, more than the 4 MB a song may take");
+    EXPECT_EQ(platform::CheckClip(folder / "long.flac", small).error, refused.error);
+
+    const platform::ClipCheckResult checked = platform::CheckClip(folder / "long.flac");
+    EXPECT_TRUE(checked) << checked.error;
+    EXPECT_EQ(checked.channels, 8);
+    EXPECT_EQ(checked.sampleRate, 96000);
+    EXPECT_DOUBLE_EQ(checked.declaredSeconds, 20.0);
+
+    const Bytes flac = ReadFile(folder / "long.flac");
+    WriteFile(folder / "cut.flac", Bytes(flac.begin(), flac.begin() + static_cast<std::ptrdiff_t>(flac.size() / 2)));
+    EXPECT_TRUE(platform::CheckClip(folder / "cut.flac")) << platform::CheckClip(folder / "cut.flac").error;
+    const platform::ClipLoadResult cut = LoadClip(folder / "cut.flac", platform::ClipLoadOptions::ForPlay());
+    EXPECT_FALSE(cut);
+    EXPECT_NE(cut.error.find("truncated"), std::string::npos) << cut.error;
+
+    WriteFile(folder / "notes.mp3", TextBytes("These are the lyrics, not the song.\n" + std::string(400, 'l')));
+    EXPECT_FALSE(platform::CheckClip(folder / "notes.mp3"));
 }
 
 TEST(ClipLoader, RefusesBadFilesWithOneClearLine) {

@@ -312,4 +312,24 @@ TEST(CurlCloudStorageTest, ABodyPastTheStoresCapIsRefused) {
     EXPECT_TRUE(FolderNames(folder.Path()).empty());
 }
 
+// A server that trickles a song at 600 B/s, fast enough for the low-speed limit, is ended by the
+// transfer's time limit: the base plus the expected size at the slowest average rate worth waiting
+// for. The expected size is small, so the limit comes within about two seconds.
+TEST(CurlCloudStorageTest, ATrickleIsEndedByTheTimeLimitOfItsExpectedSize) {
+    LoopbackServer server;
+    testkit::TempFolder folder;
+    platform::CurlStorageOptions options = QuickOptions(server.Url("trickle"));
+    options.lowSpeedLimitBytes = 100;
+    options.lowSpeedTimeSeconds = 5;
+    options.totalTimeBaseMs = 1000;
+    platform::CurlCloudStorage storage(options);
+    const std::string song = server.Body().substr(0, 16 * 1024);
+    const Outcome outcome = Fetch(storage, SongAt(server.Url("trickle")), folder / "song.mp3", nullptr,
+                                  {static_cast<int64_t>(song.size()), Sha256Of(song)});
+    // At 600 B/s the 16 KiB would take 27 s, past the 20 s that Fetch waits.
+    EXPECT_EQ(outcome.state, TransferState::Faulted);
+    EXPECT_NE(outcome.error.find("timed out"), std::string::npos) << outcome.error;
+    EXPECT_TRUE(FolderNames(folder.Path()).empty());
+}
+
 }  // namespace

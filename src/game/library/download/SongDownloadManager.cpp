@@ -30,9 +30,9 @@ void SongDownloadManager::Awake() {
     if (!ClaimInstance(true))
         return;
     // The catalogue's songs ask this manager whether their audio is on the device.
-    SongItemInfo::SetDownloadedCheck([](const std::string& fileName) {
+    SongItemInfo::SetDownloadedCheck([](const Song& song) {
         const SongDownloadManager* manager = GetInstance();
-        return manager != nullptr && manager->CheckSongDownload(fileName);
+        return manager != nullptr && manager->IsSongDownloaded(song);
     });
 }
 
@@ -78,6 +78,43 @@ bool SongDownloadManager::CheckSongDownload(const std::string& fileName) const {
     return std::filesystem::is_regular_file(folder + fileName, ec);
 }
 
+engine::ExpectedObject SongDownloadManager::GetExpectedFile(const Song& song) {
+    return {song.fileSize, song.fileSha256};
+}
+
+SongDownloadManager::SongFileCheck SongDownloadManager::CheckSongFile(const std::string& fileName,
+                                                                     const engine::ExpectedObject& expected) const {
+    using Verdict = SongFileCheck::Verdict;
+    if (!CheckSongDownload(fileName))
+        return {Verdict::Missing, {}};
+    const std::string file = GetLocalFolder() + fileName;
+    std::error_code error;
+    const auto size = static_cast<int64_t>(std::filesystem::file_size(file, error));
+    const std::filesystem::file_time_type changed = std::filesystem::last_write_time(file, error);
+    if (error)
+        return {Verdict::Bad, "cannot read " + file + ": " + error.message()};
+    if (expected.size >= 0 && size != expected.size)  // told without reading the file
+        return {Verdict::Bad, "it has " + std::to_string(size) + " bytes where " +
+                                  std::to_string(expected.size) + " were expected"};
+    auto known = checkedFiles_.find(file);
+    if (known == checkedFiles_.end() || known->second.size != size || known->second.changed != changed) {
+        const engine::CloudStorage* store =
+            storage != nullptr ? storage : engine::CloudStorage::GetDefaultInstance();
+        std::string why = store != nullptr ? store->CheckLocalFile(file, expected)
+                                           : std::string("no cloud store is installed to check it");
+        if (!why.empty())
+            engine::Log::Error("The song file '" + file + "' is not the catalogue's: " + why);
+        known = checkedFiles_.insert_or_assign(file, CheckedFile{size, changed, std::move(why)}).first;
+    }
+    if (!known->second.why.empty())
+        return {Verdict::Bad, known->second.why};
+    return {Verdict::Good, {}};
+}
+
+bool SongDownloadManager::IsSongDownloaded(const Song& song) const {
+    return CheckSongFile(song.fileName, GetExpectedFile(song)).verdict == SongFileCheck::Verdict::Good;
+}
+
 bool SongDownloadManager::CheckDownloadingStatus() const {
     return handOver_->IsDownloading();
 }
@@ -86,8 +123,12 @@ void SongDownloadManager::DownloadSong(const std::string& folder, const std::str
     DownloadSong(folder, fileName, id, nullptr);
 }
 
+void SongDownloadManager::DownloadSong(const Song& song, int32_t id, ProgressAction action) {
+    DownloadSong(song.folder, song.fileName, id, std::move(action), GetExpectedFile(song));
+}
+
 void SongDownloadManager::DownloadSong(const std::string& folder, const std::string& fileName, int32_t id,
-                                       ProgressAction action) {
+                                       ProgressAction action, const engine::ExpectedObject& expected) {
     idDownloading = id;
     const uint64_t request = handOver_->BeginRequest();
     progressAction_ = std::move(action);
@@ -111,7 +152,7 @@ void SongDownloadManager::DownloadSong(const std::string& folder, const std::str
     engine::CloudStorage* store = storage;
     // Runs on the store's thread: only the hand-over is touched.
     storage->CheckAndFixDependenciesAsync([state = handOver_, store, request, object = downloadObject_,
-                                           file = localFolder + fileName,
+                                           file = localFolder + fileName, expected,
                                            withProgress](engine::DependencyStatus status) {
         state->MarkInProgress(request);
         if (status != engine::DependencyStatus::Available) {
@@ -132,7 +173,8 @@ void SongDownloadManager::DownloadSong(const std::string& folder, const std::str
                 } else {
                     state->MarkFailed(request, t.IsCanceled() ? "the download was cancelled" : t.GetError());
                 }
-            });
+            },
+            expected);
         state->SetTask(request, std::move(task));
     });
 }

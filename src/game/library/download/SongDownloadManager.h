@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "chart/song/Song.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/event/Event.h"
 #include "engine/net/CloudStorage.h"
@@ -23,8 +25,10 @@
 // OnDownloadFail with the song id. Progress reports reach their callback from Update too.
 //
 // Unlike a bare copy, a download never leaves a file that counts as downloaded unless it completed
-// (the store writes a temporary file and renames it), and a song folder or file name that could
-// leave its folder is refused and reported as a failed download.
+// and is the file the catalogue describes (the store checks its size and SHA-256, writes a temporary
+// file and renames it), and a song folder or file name that could leave its folder is refused and
+// reported as a failed download. A file found in the folder is trusted only once it has passed the
+// same check, so a damaged or foreign file is fetched again.
 class SongDownloadManager : public engine::Singleton<SongDownloadManager> {
 public:
     // Bytes received so far and the file's total size (-1 while unknown), on the main thread.
@@ -52,9 +56,26 @@ public:
     // A download was requested and has not been reported yet (the one-at-a-time flag).
     bool CheckDownloadingStatus() const;
 
+    // What the local copy of a song's file is: missing, the file the catalogue describes (size and
+    // SHA-256, where it gives them), or another one (with the reason). The first check of a file
+    // reads it whole; the verdict is remembered until the file's size or time of change moves.
+    struct SongFileCheck {
+        enum class Verdict { Missing, Good, Bad };
+        Verdict verdict = Verdict::Missing;
+        std::string why;  // for Bad
+    };
+    SongFileCheck CheckSongFile(const std::string& fileName, const engine::ExpectedObject& expected) const;
+    // The song's file is there and good (the check SongItemInfo::IsDownloaded asks).
+    bool IsSongDownloaded(const Song& song) const;
+    // The catalogue's size and SHA-256 of the song's file.
+    static engine::ExpectedObject GetExpectedFile(const Song& song);
+
+    // Without `expected` the transfer is kept whatever its size and content (any non-empty body).
     void DownloadSong(const std::string& folder, const std::string& fileName, int32_t id);
     void DownloadSong(const std::string& folder, const std::string& fileName, int32_t id,
-                      ProgressAction action);
+                      ProgressAction action, const engine::ExpectedObject& expected = {});
+    // A catalogue song: its folder, file name and the size and SHA-256 its file must have.
+    void DownloadSong(const Song& song, int32_t id, ProgressAction action = nullptr);
 
     // Loads the downloaded file for play; ends with OnNormalLoadFileFinish, or with normalLoadFailed
     // when it cannot be played. Refused (false) while a load runs.
@@ -118,4 +139,12 @@ private:
     double loadTimeLimitSeconds_ = kLoadTimeLimitSeconds;
     std::string lastLoadError_;
     bool subscribed_ = false;
+
+    // The verdicts of CheckSongFile by file path, with the size and time of change they were for.
+    struct CheckedFile {
+        int64_t size = -1;
+        std::filesystem::file_time_type changed;
+        std::string why;  // empty: good
+    };
+    mutable std::map<std::string, CheckedFile> checkedFiles_;
 };

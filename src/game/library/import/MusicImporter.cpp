@@ -115,10 +115,11 @@ engine::Routine MusicImporter::CheckAndSaveRoutine(std::string uri,
     if (!std::filesystem::exists(std::filesystem::path(uri), error)) {
         lastOutcome_ = SaveLocalSong(uri);  // records nothing; the list is refreshed all the same
     } else {
-        // The whole file is decoded once: a cut file may only show itself at its end.
-        const std::shared_ptr<const engine::PendingClip> pending = engine::ClipLoading::LoadAsync(uri);
+        // Its first seconds and stated length only: a long or many-channelled file costs no more to
+        // check than a short one. A file cut short further on is told when it is played.
+        const std::shared_ptr<const engine::PendingCheck> pending = engine::ClipLoading::CheckAsync(uri);
         while (!pending->IsReady()) co_await engine::NextFrame();
-        lastOutcome_ = pending->GetClip() ? SaveLocalSong(uri) : NotAudio(uri, pending->GetError());
+        lastOutcome_ = pending->GetError().empty() ? SaveLocalSong(uri) : NotAudio(uri, pending->GetError());
     }
     --checking_;
     if (then)

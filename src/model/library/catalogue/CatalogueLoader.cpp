@@ -395,7 +395,8 @@ CatalogueLoadResult ParseCatalogue(std::string_view jsonText, const ChartReader&
     json root;
     try {
         root = json::parse(jsonText);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // A syntax error, and also a number too large for a double (out_of_range), end the reading.
         result.errors.push_back(std::string("not valid JSON: ") + error.what());
         return result;
     }

@@ -43,7 +43,7 @@ bool SongItemInfo::SetNCheckUnlock(bool isActive) const {
 
 bool SongItemInfo::IsDownloaded() const {
     const DownloadedCheck& check = InstalledCheck();
-    return check && check(songInfo.fileName);
+    return check && check(songInfo);
 }
 
 void SongItemInfo::SetDownloadedCheck(DownloadedCheck check) {

@@ -34,11 +34,12 @@ public:
     // otherwise takes the price, saves, sets the unlock flag to `isActive` and returns true.
     bool SetNCheckUnlock(bool isActive) const;
 
-    // The song's audio file is in the local song folder. The song download manager owns that folder
-    // and installs the check; with none installed nothing counts as downloaded.
+    // The song's audio file is in the local song folder and is the file the catalogue describes. The
+    // song download manager owns that folder and installs the check; with none installed nothing
+    // counts as downloaded.
     bool IsDownloaded() const;
 
-    // `check` receives Song::fileName. Pass nullptr to remove the check.
-    using DownloadedCheck = std::function<bool(const std::string& fileName)>;
+    // `check` receives songInfo (its file name, size and SHA-256). Pass nullptr to remove the check.
+    using DownloadedCheck = std::function<bool(const Song& song)>;
     static void SetDownloadedCheck(DownloadedCheck check);
 };

@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/net/ExpectedObject.h"
 
-// One song of a batch: its catalogue id and where its audio lives.
+// One song of a batch: its catalogue id, where its audio lives and what its file must be.
 struct DownloadListItem {
     int32_t id = 0;
     std::string folder;
     std::string fileName;
     std::string title;  // for messages
+    engine::ExpectedObject expected;
 };
 
 // What a batch needs from the game around it. The panel passes the download manager, the message
@@ -19,7 +21,7 @@ class DownloadBatchHost {
 public:
     virtual ~DownloadBatchHost() = default;
     virtual bool IsDownloading() = 0;                             // a download is in progress
-    virtual bool IsDownloaded(const DownloadListItem& item) = 0;  // its file is in the local song folder
+    virtual bool IsDownloaded(const DownloadListItem& item) = 0;  // its good file is in the local song folder
     virtual void StartDownload(const DownloadListItem& item) = 0;
     virtual bool IsReachable() = 0;                          // the device reports network reachability
     virtual void ShowAlert(const std::string& message) = 0;  // the message dialog: white, OK only

@@ -13,7 +13,8 @@ DownloadListItem ToDownloadItem(const SongItemInfo& song) {
     std::string title = song.title;
     if (title.size() > 4)
         title.resize(title.size() - 4);
-    return {song.id, song.songInfo.folder, song.songInfo.fileName, title};
+    return {song.id, song.songInfo.folder, song.songInfo.fileName, title,
+            SongDownloadManager::GetExpectedFile(song.songInfo)};
 }
 
 }  // namespace
@@ -58,12 +59,13 @@ bool DownloadingUIPanel::IsDownloading() {
 
 bool DownloadingUIPanel::IsDownloaded(const DownloadListItem& item) {
     SongDownloadManager* manager = SongDownloadManager::GetInstance();
-    return manager && manager->CheckSongDownload(item.fileName);
+    return manager && manager->CheckSongFile(item.fileName, item.expected).verdict ==
+                          SongDownloadManager::SongFileCheck::Verdict::Good;
 }
 
 void DownloadingUIPanel::StartDownload(const DownloadListItem& item) {
     if (SongDownloadManager* manager = SongDownloadManager::GetInstance())
-        manager->DownloadSong(item.folder, item.fileName, item.id);
+        manager->DownloadSong(item.folder, item.fileName, item.id, nullptr, item.expected);
 }
 
 bool DownloadingUIPanel::IsReachable() {

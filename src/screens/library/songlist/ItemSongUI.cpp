@@ -222,7 +222,7 @@ void ItemSongUI::OnClickDownload() {
     playWhenDownloaded_ = true;
     if (txtProgressDownload != nullptr)
         txtProgressDownload->text = songlist::ProgressText(0, 0);
-    downloads->DownloadSong(info->songInfo.folder, info->songInfo.fileName, info->id, actionDownload);
+    downloads->DownloadSong(info->songInfo, info->id, actionDownload);
     SetShown(goDownloading, true);
 }
 
@@ -260,7 +260,7 @@ void ItemSongUI::OnClickListen() {
         SubscribePreviewDownload();
         playWhenDownloaded_ = false;
         SetShown(goDownloading, true);
-        downloads->DownloadSong(info->songInfo.folder, info->songInfo.fileName, info->id, actionDownload);
+        downloads->DownloadSong(info->songInfo, info->id, actionDownload);
         return;
     }
     PlayPreview();

@@ -324,7 +324,7 @@ void MusicListUI::PlayEndless() {
     });
     if (txtEndless != nullptr)
         txtEndless->text = songlist::ProgressText(0, 0);
-    downloads->DownloadSong(song->songInfo.folder, song->songInfo.fileName, id,
+    downloads->DownloadSong(song->songInfo, id,
                             [handle = GetHandle(), this](int64_t bytes, int64_t total) {
                                 if (handle.IsAlive() && txtEndless != nullptr)
                                     txtEndless->text = songlist::ProgressText(bytes, total);

@@ -1,0 +1,220 @@
+// The web build in a real browser: Debian's Chromium, headless, driven by Playwright with touch at a
+// phone's size. A first start (full screen on the first tap, the tutorial offered and skipped), the
+// home screen, the song list, a song downloaded from the served bucket and played to its end by the
+// scripted player through the page's touch input (paused while the page is hidden), its three stars
+// and the result panel, a reload that keeps the progress, a 20:9 phone, the phone held upright, and a
+// damaged settings file. Screenshots go to $TARVELLE_WEB_SHOTS (default build/web/shots).
+//
+// Usage: node play.test.mjs SITE_DIR BUCKET_DIR   (exit 0 passed, 1 failed)
+import { spawn } from 'node:child_process';
+import { mkdirSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [site, bucket] = process.argv.slice(2);
+const shots = process.env.TARVELLE_WEB_SHOTS || path.resolve(here, '../../build/web/shots');
+mkdirSync(shots, { recursive: true });
+for (const name of readdirSync(shots)) if (name.endsWith('.png')) rmSync(path.join(shots, name));  // this run's only
+
+const LANDSCAPE = { width: 844, height: 390 };
+const PORTRAIT = { width: 390, height: 844 };
+// "Ultimate run", the song list's second row: free, about a minute and a half.
+const SONG = { id: 12, row: 1 };
+const starsKey = `SongAchievementStar2${SONG.id}`;
+
+function fail(message) {
+  console.error(`web test: FAILED: ${message}`);
+  process.exitCode = 1;
+  throw new Error(message);
+}
+
+function check(condition, message) {
+  if (!condition) fail(message);
+  console.log(`web test: ok - ${message}`);
+}
+
+async function startServer() {
+  const server = spawn('python3', [path.join(here, '../serve.py'), site, bucket, '--port', '0'],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
+  const address = await new Promise((resolve, reject) => {
+    server.stdout.once('data', (line) => resolve(String(line).trim()));
+    server.once('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+  });
+  return { server, address };
+}
+
+async function openGame(context, address, query = '') {
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.error(`web test: page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || /^(error|warning):/.test(message.text())) console.log(`  page: ${message.text()}`);
+  });
+  await page.goto(address + query);
+  await page.waitForFunction(() => window.tarvelleStats && (window.tarvelleStats.error || window.tarvelleStats.frames > 20),
+                             null, { timeout: 90000 });
+  const stats = await page.evaluate(() => window.tarvelleStats);
+  if (stats.error) fail(`the game did not start: ${stats.error}`);
+  return page;
+}
+
+// What the game saved, read from browser storage as the page's file system holds it.
+async function savedSettings(page) {
+  return page.evaluate(() => {
+    try {
+      return JSON.parse(new TextDecoder().decode(Module.FS.readFile('/tarvelle/settings.json')));
+    } catch (e) {
+      return {};
+    }
+  });
+}
+
+// A tap at a fraction of the screen (the interface scales with the screen, so fractions hold for
+// every landscape phone).
+async function tap(page, x, y, settle = 1200) {
+  const size = page.viewportSize();
+  await page.touchscreen.tap(Math.round(x * size.width), Math.round(y * size.height));
+  await page.waitForTimeout(settle);
+}
+
+async function shot(page, name) {
+  const file = path.join(shots, `${name}.png`);
+  await page.screenshot({ path: file });
+  console.log(`web test: screenshot ${file}`);
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
+}
+
+async function main() {
+  const { server, address } = await startServer();
+  const browser = await chromium.launch({
+    executablePath: process.env.TARVELLE_CHROMIUM || '/usr/bin/chromium',
+    args: ['--autoplay-policy=no-user-gesture-required', '--no-sandbox'],
+  });
+  try {
+    const phone = { viewport: LANDSCAPE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
+    const context = await browser.newContext(phone);
+    let page = await openGame(context, address, '?player=scripted');
+    const firstFrameMs = await page.evaluate(() => window.tarvelleStats.firstFrameMs);
+    check(firstFrameMs > 0, `the first frame is drawn (${firstFrameMs.toFixed(0)} ms after the page started)`);
+
+    // A first start offers the tutorial; it is taken and skipped from its pause panel.
+    await page.waitForTimeout(1500);
+    await shot(page, '01-first-start');
+    check(!(await page.evaluate(() => !!document.fullscreenElement)), 'the page opens in the browser, not full screen');
+    await tap(page, 0.5, 0.71, 2500);     // OK: the tutorial
+    check(await page.evaluate(() => !!document.fullscreenElement), 'the first tap puts the game full screen');
+    await shot(page, '02-tutorial');
+    await tap(page, 0.949, 0.095, 900);   // pause
+    await tap(page, 0.5, 0.636, 3000);    // Skip tutorial
+    await shot(page, '03-home');
+
+    await tap(page, 0.196, 0.608, 2000);  // PLAY
+    await shot(page, '04-song-list');
+
+    await tap(page, 0.897, 0.367 + 0.19 * SONG.row, 1500);  // Download & play
+    await shot(page, '05-download');
+    await page.waitForTimeout(8000);
+    await shot(page, '06-playing');
+
+    // A hidden page (another tab, the phone locked) stops the game and its sound; shown again, the
+    // play goes on from where it was.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await page.waitForTimeout(500);
+    const framesHidden = await page.evaluate(() => window.tarvelleStats.frames);
+    await page.waitForTimeout(2500);
+    const framesStill = await page.evaluate(() => window.tarvelleStats.frames);
+    check(framesStill === framesHidden, `a hidden page draws no frames (${framesStill - framesHidden} in 2.5 s)`);
+    await setHidden(false);
+    await page.waitForTimeout(1500);
+    const framesBack = await page.evaluate(() => window.tarvelleStats.frames);
+    check(framesBack > framesStill + 30, 'shown again, the game goes on');
+
+    // The scripted player cuts every node through the page's touch input until the song ends.
+    let settings = {};
+    for (let waited = 0; waited < 240 && settings[starsKey] === undefined; waited += 2) {
+      await page.waitForTimeout(2000);
+      settings = await savedSettings(page);
+    }
+    check(settings[starsKey] === 3, `the song was played to 3 stars (stored ${settings[starsKey]})`);
+    const frames = await page.evaluate(() => window.tarvelleStats.playFrameMs);
+    await page.waitForTimeout(2000);
+    await shot(page, '07-reward-time');
+    await page.waitForTimeout(9000);
+    await shot(page, '08-result');
+
+    const playMedian = median(frames);
+    const playMax = Math.max(...frames);
+    console.log(`web test: play frames ${frames.length}, median ${playMedian.toFixed(2)} ms, longest ${playMax.toFixed(2)} ms`);
+    writeFileSync(path.join(shots, 'figures.json'), JSON.stringify({
+      firstFrameMs, playFrames: frames.length, playFrameMedianMs: playMedian, playFrameMaxMs: playMax,
+      over16_7ms: frames.filter((ms) => ms > 16.7).length,
+    }, null, 2));
+
+    // Closing the tab and coming back keeps the progress.
+    await page.waitForTimeout(1500);  // browser storage is written a moment after the save
+    await page.close();
+    page = await openGame(context, address);
+    settings = await savedSettings(page);
+    check(settings[starsKey] === 3, 'the 3 stars are still there after the tab was closed and opened again');
+    await page.waitForTimeout(1500);
+    await shot(page, '09-home-after-reload');
+    await tap(page, 0.5, 0.71, 1500);     // OK: the item the first 3 stars unlocked
+    await shot(page, '10-home-after-reload');
+    await tap(page, 0.196, 0.608, 2000);  // PLAY
+    await shot(page, '11-song-list-after-reload');
+
+    // A 20:9 phone (867 x 390) lays out as the 19.5:9 one does.
+    await page.setViewportSize({ width: 867, height: 390 });
+    await page.waitForTimeout(1200);
+    await shot(page, '12-song-list-20x9');
+    await page.setViewportSize(LANDSCAPE);
+    await page.waitForTimeout(800);
+
+    // Held upright, the page asks for the phone to be turned.
+    await page.setViewportSize(PORTRAIT);
+    await page.waitForTimeout(800);
+    const turnShown = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+    check(turnShown, 'in portrait (390 x 844) the page asks to turn the phone');
+    await shot(page, '13-portrait');
+    await page.setViewportSize(LANDSCAPE);
+    await page.waitForTimeout(800);
+    const turnHidden = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none');
+    check(turnHidden, 'turned back to landscape, the game shows again');
+
+    // A settings file that cannot be read is kept beside itself and the game starts afresh.
+    await page.evaluate(() => new Promise((resolve) => {
+      Module.FS.writeFile('/tarvelle/settings.json', 'not settings {');
+      Module.FS.syncfs(false, resolve);
+    }));
+    await page.close();
+    page = await openGame(context, address);
+    const after = await page.evaluate(() => ({
+      notice: window.tarvelleStats.notice,
+      kept: Module.FS.readdir('/tarvelle').filter((name) => name.startsWith('settings.json.damaged-')),
+    }));
+    check(after.kept.length === 1 && /could not be read/.test(after.notice),
+          `a damaged settings file is set aside (${after.kept[0]}) and the player is told: "${after.notice}"`);
+    await page.waitForTimeout(1500);
+    await shot(page, '14-after-damaged-settings');
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+}
+
+main().then(() => {
+  if (!process.exitCode) console.log('web test: passed');
+}, (error) => {
+  if (!process.exitCode) console.error(`web test: FAILED: ${error.stack || error}`);
+  process.exitCode = 1;
+});
