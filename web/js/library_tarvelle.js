@@ -294,6 +294,23 @@ mergeInto(LibraryManager.library, {
     }, fail);
   },
 
+  // The SHA-256 of bytes in the game's memory, for a check of a file already stored; the answer goes
+  // to tarvelle_digest_done (lower-case hex, or empty when the browser cannot hash).
+  tarvelle_digest__deps: ['$TV', 'free'],
+  tarvelle_digest__proxy: 'async',
+  tarvelle_digest__sig: 'viii',
+  tarvelle_digest: function (bytes, length, request) {
+    var copy = HEAPU8.slice(bytes, bytes + length);
+    var done = function (hex) {
+      var text = TV.allocString(hex);
+      Module['_tarvelle_digest_done'](request, text);
+      _free(text);
+    };
+    crypto.subtle.digest('SHA-256', copy).then(function (hash) {
+      done(Array.from(new Uint8Array(hash), function (b) { return b.toString(16).padStart(2, '0'); }).join(''));
+    }, function () { done(''); });
+  },
+
   // --- downloads ----------------------------------------------------------------------------------
   tarvelle_fetch_start__deps: ['$TV', 'malloc', 'free'],
   tarvelle_fetch_start: function (store, id, urlPtr, maxBytes) {

@@ -191,7 +191,8 @@ async function main() {
     const turnHidden = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none');
     check(turnHidden, 'turned back to landscape, the game shows again');
 
-    // A settings file that cannot be read is kept beside itself and the game starts afresh.
+    // A settings file that cannot be read is kept beside itself; the game goes on from the backup the
+    // settled play left.
     await page.evaluate(() => new Promise((resolve) => {
       Module.FS.writeFile('/tarvelle/settings.json', 'not settings {');
       Module.FS.syncfs(false, resolve);
@@ -202,7 +203,7 @@ async function main() {
       notice: window.tarvelleStats.notice,
       kept: Module.FS.readdir('/tarvelle').filter((name) => name.startsWith('settings.json.damaged-')),
     }));
-    check(after.kept.length === 1 && /could not be read/.test(after.notice),
+    check(after.kept.length === 1 && /could not be read, so it was restored from the last backup/.test(after.notice),
           `a damaged settings file is set aside (${after.kept[0]}) and the player is told: "${after.notice}"`);
     await page.waitForTimeout(1500);
     await shot(page, '14-after-damaged-settings');

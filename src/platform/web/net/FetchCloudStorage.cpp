@@ -4,6 +4,10 @@
 #include <emscripten/threading.h>
 #include <pthread.h>
 
+#include <fstream>
+#include <future>
+#include <vector>
+
 #include "engine/Log.h"
 #include "platform/net/PartialFile.h"
 #include "platform/web/BrowserStorage.h"
@@ -34,6 +38,12 @@ EMSCRIPTEN_KEEPALIVE void tarvelle_fetch_done(void* store, int id, const char* b
 }
 EMSCRIPTEN_KEEPALIVE void tarvelle_fetch_probed(void* store, int id, int reachable) {
     static_cast<FetchCloudStorage*>(store)->OnProbe(id, reachable != 0);
+}
+
+// The page hashes (crypto.subtle); the asking thread waits for the answer.
+void tarvelle_digest(const void* bytes, int length, void* request);
+EMSCRIPTEN_KEEPALIVE void tarvelle_digest_done(void* request, const char* hex) {
+    static_cast<std::promise<std::string>*>(request)->set_value(hex ? hex : "");
 }
 }
 
@@ -73,6 +83,38 @@ void FetchCloudStorage::CheckAndFixDependenciesAsync(std::function<void(engine::
     const auto status = IsServed(bucket_) ? engine::DependencyStatus::Available
                                           : engine::DependencyStatus::UnavailableInvalid;
     Later([answer = std::move(answer), status] { answer(status); });
+}
+
+std::string FetchCloudStorage::CheckLocalFile(const std::filesystem::path& localFile,
+                                              const engine::ExpectedObject& expected) const {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(localFile, ec))
+        return "there is no file " + localFile.string();
+    const auto size = static_cast<int64_t>(std::filesystem::file_size(localFile, ec));
+    if (ec)
+        return "cannot read the size of " + localFile.string() + ": " + ec.message();
+    if (expected.size >= 0 && size != expected.size)
+        return "it has " + std::to_string(size) + " bytes where " + std::to_string(expected.size) +
+               " were expected";
+    if (expected.sha256.empty())
+        return {};
+    if (emscripten_is_main_browser_thread())  // the answer comes through that thread's event loop
+        return "cannot check " + localFile.string() + " on the page's own thread";
+    if (size > kMaxObjectBytes)
+        return "it is larger than any song";
+    std::vector<char> bytes(static_cast<size_t>(size));
+    std::ifstream in(localFile, std::ios::binary);
+    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return "cannot read " + localFile.string();
+    std::promise<std::string> request;
+    std::future<std::string> answer = request.get_future();
+    tarvelle_digest(bytes.data(), static_cast<int>(bytes.size()), &request);
+    const std::string digest = answer.get();
+    if (digest.empty())
+        return "the browser cannot hash " + localFile.string();
+    if (digest != expected.sha256)
+        return "its SHA-256 " + digest + " is not the expected " + expected.sha256;
+    return {};
 }
 
 engine::StorageReference FetchCloudStorage::GetRootReference() const {

@@ -26,6 +26,8 @@ public:
                                                       const std::filesystem::path& localFile,
                                                       ProgressCallback progress, CompletedCallback completed,
                                                       const engine::ExpectedObject& expected = {}) override;
+    std::string CheckLocalFile(const std::filesystem::path& localFile,
+                               const engine::ExpectedObject& expected) const override;
     int RemovePartialFiles(const std::filesystem::path& folder) override;
     void CheckReachabilityAsync(const engine::StorageReference& object,
                                 std::function<void(bool reachable)> answer) override;

@@ -34,6 +34,9 @@ struct PrefsStore::Impl {
 namespace {
 
 constexpr std::string_view kWebFileName = "settings.json";
+// One copy of the settings as last backed up (after a settled play), restored when the file itself
+// is damaged.
+constexpr std::string_view kWebBackupSuffix = ".backup";
 
 const char* KindName(const PrefsValue& value) {
     if (std::holds_alternative<int32_t>(value)) return "a whole number";
@@ -150,9 +153,22 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, PrefsStoreO
             impl->values = std::move(*values);
         } else if (auto kept = MoveAside(impl->file)) {
             Log::Warning("Stored settings: " + impl->file.string() + " could not be read; kept as " + kept->string());
-            impl->notice = "Your saved progress could not be read and no usable backup was found, so the game starts "
-                           "afresh. The unreadable file was kept as " +
-                           kept->filename().string() + ".";
+            fs::path backup = impl->file;
+            backup += kWebBackupSuffix;
+            std::ifstream backupIn(backup, std::ios::binary);
+            std::stringstream backupText;
+            if (backupIn) backupText << backupIn.rdbuf();
+            if (auto restored = backupIn ? ParseSettings(backupText.str()) : std::nullopt) {
+                impl->values = std::move(*restored);
+                impl->dirty = true;  // written back at the first save
+                impl->notice = "Your saved progress could not be read, so it was restored from the last backup. "
+                               "The unreadable file was kept as " +
+                               kept->filename().string() + ".";
+            } else {
+                impl->notice = "Your saved progress could not be read and no usable backup was found, so the game "
+                               "starts afresh. The unreadable file was kept as " +
+                               kept->filename().string() + ".";
+            }
         } else {
             Log::Error("Stored settings: " + impl->file.string() + " could not be read nor set aside");
             impl->state = PrefsStoreState::Unavailable;
@@ -238,6 +254,22 @@ bool PrefsStore::Save() {
     }
     impl_->dirty = false;
     impl_->saveProblem.clear();
+    platform::web::PersistStorage();
+    return true;
+}
+
+bool PrefsStore::TakeBackup(std::string& error) {
+    if (impl_->state != PrefsStoreState::OnDisk) {
+        error = "the settings are not in browser storage";
+        return false;
+    }
+    if (!Save()) {
+        error = impl_->saveProblem;
+        return false;
+    }
+    fs::path backup = impl_->file;
+    backup += kWebBackupSuffix;
+    if (!WriteWhole(backup, Serialize(impl_->values), error)) return false;
     platform::web::PersistStorage();
     return true;
 }
