@@ -25,6 +25,7 @@
 #include "library/import/ImportCaptions.h"
 #include "library/import/TagReader.h"
 #include "library/import/TagText.h"
+#include "text/CaptionTable.h"
 #include "text/StringDictionary.h"
 
 namespace {
@@ -253,9 +254,8 @@ engine::Routine MusicImporter::LoadRoutine(std::string url, bool watch) {
             Show({.message = GetImportCaption(ImportCaption::NoBeatsAnywhere)});
             co_return;
         }
-        std::string offer = GetImportCaption(ImportCaption::NoBeatsAtLevel);
-        offer = FillCaption(offer, "level", GetLevelName(chosen));
-        offer = FillCaption(offer, "other", GetLevelName(*other));
+        const std::string offer =
+            FillCaption(GetImportCaption(ImportCaption::NoBeatsAtLevel), {GetLevelName(chosen), GetLevelName(*other)});
         Show({.message = offer, .withCancel = true, .onOk = [url, watch, level = *other] {
                   if (MusicImporter* importer = GetInstance())
                       importer->StartLoadedSong(url, level, watch);

@@ -11,23 +11,23 @@ namespace {
 // Japanese, Korean, Malay, French, Portuguese, Portuguese2, Russian, SpanishLatin, Spanish, Thai.
 constexpr std::pair<ImportCaption, CaptionRow> kCaptions[] = {
     {ImportCaption::NoBeatsAtLevel,
-     {"This song has no beats to cut at {level}. Play it at {other} instead?",
-      "Bài này không có nhịp nào để chém ở mức {level}. Chơi ở mức {other} nhé?",
-      "لا توجد في هذه الأغنية إيقاعات للقطع في مستوى {level}. هل تلعبها في مستوى {other}؟",
-      "这首歌在{level}难度下没有可斩的节拍。改用{other}难度吗？",
-      "這首歌在{level}難度下沒有可斬的節拍。改用{other}難度嗎？",
-      "Dieser Song hat auf {level} keine Beats zum Schneiden. Stattdessen auf {other} spielen?",
-      "इस गाने में {level} पर काटने को कोई बीट नहीं है। क्या इसे {other} पर खेलें?",
-      "この曲には{level}で斬れるビートがありません。{other}で遊びますか？",
-      "이 곡은 {level}에서 벨 비트가 없습니다. 대신 {other}(으)로 플레이할까요?",
-      "Lagu ini tiada rentak untuk dipotong pada {level}. Main pada {other}?",
-      "Cette chanson n'a aucun temps à trancher en {level}. Jouer en {other} ?",
-      "Esta música não tem batidas para cortar em {level}. Jogar em {other}?",
-      "Esta música não tem batidas para cortar no {level}. Jogar no {other}?",
-      "В этой песне нет битов для разреза на уровне {level}. Сыграть на уровне {other}?",
-      "Esta canción no tiene ritmos para cortar en {level}. ¿Jugarla en {other}?",
-      "Esta canción no tiene ritmos que cortar en {level}. ¿Jugarla en {other}?",
-      "เพลงนี้ไม่มีจังหวะให้ฟันในระดับ {level} เล่นระดับ {other} แทนไหม?"}},
+     {"This song has no beats to cut at {1}. Play it at {2} instead?",
+      "Bài này không có nhịp nào để chém ở mức {1}. Chơi ở mức {2} nhé?",
+      "لا توجد في هذه الأغنية إيقاعات للقطع في مستوى {1}. هل تلعبها في مستوى {2}؟",
+      "这首歌在{1}难度下没有可斩的节拍。改用{2}难度吗？",
+      "這首歌在{1}難度下沒有可斬的節拍。改用{2}難度嗎？",
+      "Dieser Song hat auf {1} keine Beats zum Schneiden. Stattdessen auf {2} spielen?",
+      "इस गाने में {1} पर काटने को कोई बीट नहीं है। क्या इसे {2} पर खेलें?",
+      "この曲には{1}で斬れるビートがありません。{2}で遊びますか？",
+      "이 곡은 {1}에서 벨 비트가 없습니다. 대신 {2}(으)로 플레이할까요?",
+      "Lagu ini tiada rentak untuk dipotong pada {1}. Main pada {2}?",
+      "Cette chanson n'a aucun temps à trancher en {1}. Jouer en {2} ?",
+      "Esta música não tem batidas para cortar em {1}. Jogar em {2}?",
+      "Esta música não tem batidas para cortar no {1}. Jogar no {2}?",
+      "В этой песне нет битов для разреза на уровне {1}. Сыграть на уровне {2}?",
+      "Esta canción no tiene ritmos para cortar en {1}. ¿Jugarla en {2}?",
+      "Esta canción no tiene ritmos que cortar en {1}. ¿Jugarla en {2}?",
+      "เพลงนี้ไม่มีจังหวะให้ฟันในระดับ {1} เล่นระดับ {2} แทนไหม?"}},
     {ImportCaption::NoBeatsAnywhere,
      {"This song has no beats to cut at any difficulty, so it cannot be played.",
       "Bài này không có nhịp nào để chém ở bất kỳ mức nào nên không thể chơi.",
@@ -55,11 +55,4 @@ std::string GetImportCaption(ImportCaption caption) {
     if (const CaptionRow* row = FindCaptionRow<ImportCaption>(table, caption))
         return StringDictionary::DetechLanguage(*row);
     return {};
-}
-
-std::string FillCaption(std::string caption, const std::string& name, const std::string& value) {
-    const std::string key = "{" + name + "}";
-    for (size_t at = caption.find(key); at != std::string::npos; at = caption.find(key, at + value.size()))
-        caption.replace(at, key.size(), value);
-    return caption;
 }
