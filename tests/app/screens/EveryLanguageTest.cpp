@@ -7,6 +7,7 @@
 #include "app/scenes/GameUiBuilder.h"
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
+#include "core/PrefsKey.h"
 #include "core/screens/AlertUIPanel.h"
 #include "core/screens/ManagerUI.h"
 #include "core/screens/PanelCore.h"
@@ -164,7 +165,11 @@ std::set<std::string> CatalogueNames() {
 }
 
 TEST(EveryLanguage, HomeScreensPanelsAndDialogs) {
-    testkit::HomeRig rig;
+    // One own song, so the own-music list shows an entry with its buttons (its title has no letters).
+    testkit::HomeRig rig([] {
+        engine::PlayerPrefs::SetString(StoredKey::LOCAL_SONG_SAVE,
+                                       R"([{"title":"2027","url":"file:///nowhere/2027.wav","point":0,"star":0}])");
+    });
     ManagerUI* screens = ManagerUI::GetInstance();
     ASSERT_NE(screens, nullptr);
     engine::GameObject* root = &screens->GetGameObject();

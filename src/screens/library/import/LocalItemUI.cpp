@@ -104,6 +104,8 @@ LocalItemUI* MakeLocalItemUI(engine::GameObject& parent, const LocalItemInfo& so
     item->offset =
         art::MakeLabel(row, "Offset", art::Box::Anchored({1.0f, 0.5f}, {86.0f, 40.0f}, {-302.0f, -26.0f}), "",
                        art::fontsize::kSmall, palette::kText);
+    // Its unit follows the language; the value is the entry's own, read when shown.
+    Localize(item->offset, [item] { return timing_offsets::FormatOffsetMs(local_song_offset::GetMs(item->info.url)); });
     for (const int32_t stepMs : {-local_song_offset::kStepMs, local_song_offset::kStepMs}) {
         const float x = stepMs < 0 ? -390.0f : -236.0f;
         art::ButtonParts step = art::MakeButton(
@@ -122,7 +124,8 @@ LocalItemUI* MakeLocalItemUI(engine::GameObject& parent, const LocalItemInfo& so
     }
     art::ButtonParts play =
         art::MakeButton(row, "Play", art::Box::Anchored({1.0f, 0.5f}, {200.0f, 76.0f}, {-24.0f, 0.0f}),
-                        "Play", art::ButtonStyle::Primary, art::sprite::kPlay);
+                        GetHomeCaption(HomeCaption::SongPlay), art::ButtonStyle::Primary, art::sprite::kPlay);
+    Localize(play.label, [] { return GetHomeCaption(HomeCaption::SongPlay); });
     play.button->onClick.AddListener(item, &LocalItemUI::OnClickPlay);
     item->Init(song);
     return item;
