@@ -9,7 +9,7 @@ namespace {
 TEST(CutOffsetsTest, TheMedianIgnoresAWildCutAndApplyingNeedsTwentyCuts) {
     CutOffsets offsets;
     EXPECT_FALSE(offsets.GetMedianMs());
-    EXPECT_EQ(CutTimingView::GetMedianLine(offsets), "No cuts to time");
+    EXPECT_EQ(CutTimingView::GetMedianLine(offsets), "") << "the histogram says there are none";
     for (double ms : {31.0, 29.5, 30.25, 400.0, 28.0}) offsets.Add(ms);
     EXPECT_DOUBLE_EQ(*offsets.GetMedianMs(), 30.25);  // the 400 ms cut moves a mean, not this
     offsets.Add(-100.0);

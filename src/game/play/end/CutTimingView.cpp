@@ -16,7 +16,7 @@
 std::string CutTimingView::GetMedianLine(const CutOffsets& offsets) {
     const std::optional<double> median = offsets.GetMedianMs();
     if (!median)
-        return GetPlayCaption(PlayCaption::NoCuts);
+        return {};
     char line[96];
     std::snprintf(line, sizeof line, "%+.1f ", *median);
     return FillCaption(GetPlayCaption(PlayCaption::MedianCuts),

@@ -23,7 +23,7 @@ public:
 
     void OnClickApply();
 
-    // "Median +30.2 ms · 42 cuts"; the no-cuts caption without any.
+    // "Median +30.2 ms · 42 cuts"; empty without any cut (the histogram above already says so).
     static std::string GetMedianLine(const CutOffsets& offsets);
     // The line once applied: "Audio offset now +30 ms".
     static std::string GetAppliedLine(int32_t audioOffsetMs);
