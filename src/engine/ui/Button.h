@@ -20,6 +20,12 @@ public:
 
     // A finger that went down on it is still held and has not been taken over by a drag.
     bool IsPressed() const { return pressCount_ > 0; }
+    // Whether a click would act now, and a click as a key gives it (the keyboard focus's Enter).
+    bool CanClick() const { return interactable && IsActiveAndEnabled(); }
+    void Click() {
+        if (CanClick())
+            onClick.Invoke();
+    }
 
     bool TakesPress() const override { return true; }
     void OnPointerDown(const PointerEvent& event) override;
@@ -30,7 +36,6 @@ protected:
     void OnDisable() override { pressCount_ = 0; }
 
 private:
-    bool CanClick() const { return interactable && IsActiveAndEnabled(); }
     int pressCount_ = 0;
 };
 

@@ -145,7 +145,7 @@ bool ScrollRect::IsFrontmost() const {
 }
 
 void ScrollRect::OnKey(Key key) {
-    if (!keyScroll || !content || !IsActiveAndEnabled() || !IsFrontmost())
+    if (!keyScroll || !content || !IsActiveAndEnabled() || KeyInput::Get().IsHandled() || !IsFrontmost())
         return;
     const auto* viewport = GetGameObject().GetComponent<RectTransform>();
     const float page = viewport ? viewport->GetRect().GetSize().y * 0.9f : kKeyStep * 4.0f;
@@ -170,6 +170,9 @@ void ScrollRect::OnKey(Key key) {
             break;
         case Key::Enter:
         case Key::Backspace:
+        case Key::Space:
+        case Key::Tab:
+        case Key::BackTab:
             break;
     }
 }

@@ -23,6 +23,7 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
     input.fingerDown.AddListener(this, [this](const Finger& f) { OnFingerDown(f); });
     input.fingerUpdate.AddListener(this, [this](const Finger& f) { OnFingerUpdate(f); });
     input.fingerUp.AddListener(this, [this](const Finger& f) { OnFingerUp(f); });
+    engine.GetService<KeyInput>().pressed.AddListener(this, [this](Key key) { OnKey(key); });
 }
 
 UiSystem& UiSystem::Get() {
@@ -72,6 +73,7 @@ void UiSystem::Draw(const UiDrawContext& context) {
         }
     }
     context.backend.SetClipRect(std::nullopt);
+    DrawFocusRing(context);
 }
 
 bool UiSystem::HoldsFinger(int32_t finger) const {
@@ -113,6 +115,7 @@ PointerEvent UiSystem::MakeEvent(const Finger& finger) const {
 }
 
 void UiSystem::OnFingerDown(const Finger& finger) {
+    focus_ = {};  // a touch or a click: the player has left the keyboard
     Layout();
     Graphic* hit = HitTest(finger.ScreenPosition);
     FingerState state{FindHandler(hit, true), FindHandler(hit, false), false, false, hit != nullptr};

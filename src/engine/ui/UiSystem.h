@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/input/Finger.h"
+#include "engine/input/KeyInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
@@ -11,6 +12,7 @@
 
 namespace engine::ui {
 
+class RectTransform;
 class ScrollRect;
 
 // The UI of the current scenes (an EngineService): lays the canvases out for the screen, draws them
@@ -56,6 +58,14 @@ public:
     bool HoldsFinger(int32_t finger) const;
     void Draw(const UiDrawContext& context);
 
+    // Keyboard focus. Tab and Shift+Tab step through the buttons a finger could press now (those
+    // no popup covers), top to bottom and then in reading order; Enter clicks the focused one; a
+    // touch clears it. The focused button is drawn with a ring. False when nothing takes focus.
+    bool MoveFocus(bool backwards);
+    bool ClickFocus();
+    bool HasFocus() const;
+    void ClearFocus() { focus_ = {}; }
+
 private:
     struct Handler {
         Component* component = nullptr;
@@ -70,6 +80,14 @@ private:
         bool cancelled = false;
         bool onTarget = false;  // went down on a target
     };
+    struct Focusable {
+        Component* button;
+        const RectTransform* rect;
+    };
+    std::vector<Focusable> FindFocusables() const;
+    const RectTransform* FocusedRect() const;
+    void OnKey(Key key);
+    void DrawFocusRing(const UiDrawContext& context) const;
     void OnFingerDown(const Finger& finger);
     void OnFingerUpdate(const Finger& finger);
     void OnFingerUp(const Finger& finger);
@@ -84,6 +102,7 @@ private:
     };
     std::vector<LaidOutCanvas> canvases_;
     std::map<int32_t, FingerState> fingers_;
+    Handler focus_;
 };
 
 }  // namespace engine::ui

@@ -26,6 +26,7 @@ std::optional<engine::Key> NameKey(SDL_Keycode key) {
         case SDLK_KP_ENTER: return engine::Key::Enter;
         case SDLK_BACKSPACE: return engine::Key::Backspace;
         case SDLK_SPACE: return engine::Key::Space;
+        case SDLK_TAB: return (SDL_GetModState() & KMOD_SHIFT) ? engine::Key::BackTab : engine::Key::Tab;
         default: return std::nullopt;
     }
 }

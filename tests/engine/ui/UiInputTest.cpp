@@ -212,6 +212,46 @@ TEST_F(UiInputTest, TogglesFlipOnReleaseAndShowTheirMark) {
     EXPECT_TRUE(mark->IsActiveSelf());
 }
 
+// Tab steps through the buttons a finger could press, in reading order, skipping what a popup
+// covers and what cannot click; Enter clicks the focused one (and no other listener takes that Enter);
+// a touch clears the focus.
+TEST_F(UiInputTest, TabMovesTheKeyboardFocusInReadingOrderAndEnterClicksIt) {
+    ButtonAt("bottom", {200, 100});
+    ButtonAt("top right", {600, 600});
+    ButtonAt("top left", {200, 600});
+    ButtonAt("covered", {1000, 300});
+    ButtonAt("off", {400, 300})->interactable = false;
+    Box("popup", {1000, 300}, {300, 300});  // drawn later: it covers "covered"
+    std::vector<bool> enterSeenHandled;
+    KeyInput::Get().pressed.AddListener(&listener, [&](Key key) {
+        if (key == Key::Enter) enterSeenHandled.push_back(KeyInput::Get().IsHandled());
+    });
+    Frame();
+    UiSystem& ui = UiSystem::Get();
+    EXPECT_FALSE(ui.HasFocus());
+    KeyInput::Get().Press(Key::Enter);  // no focus: Enter is left to the screens
+    EXPECT_EQ(clicks, Clicks{});
+
+    const auto tabTo = [&](Key key) {
+        KeyInput::Get().Press(key);
+        KeyInput::Get().Press(Key::Enter);
+        const std::string clicked = clicks.empty() ? "" : clicks.back();
+        clicks.clear();
+        return clicked;
+    };
+    EXPECT_EQ(tabTo(Key::Tab), "top left");
+    EXPECT_EQ(tabTo(Key::Tab), "top right");
+    EXPECT_EQ(tabTo(Key::Tab), "bottom");
+    EXPECT_EQ(tabTo(Key::Tab), "top left") << "round again";
+    EXPECT_EQ(tabTo(Key::BackTab), "bottom");
+    EXPECT_EQ(enterSeenHandled, (std::vector<bool>{false, true, true, true, true, true}));
+
+    Frame();  // the ring is drawn without harm
+    Tap({200, 100});
+    EXPECT_EQ(clicks, Clicks{"bottom"});
+    EXPECT_FALSE(ui.HasFocus()) << "a touch leaves the keyboard";
+}
+
 // A 400 × 300 masked viewport at (100..500, 100..400) holding a 400 × 1000 list anchored at its top.
 class ScrollViewTest : public UiInputTest {
 protected:

@@ -36,7 +36,7 @@ void ManagerUI::OnDisable() {
 
 void ManagerUI::OnKey(engine::Key key) {
     // Enter answers the message dialog as its OK button does; other screens take their own keys.
-    if (key != engine::Key::Enter)
+    if (key != engine::Key::Enter || engine::KeyInput::Get().IsHandled())
         return;
     if (MessageDialog* dialog = MessageDialog::GetCurrent(); dialog && dialog->IsDialogShown())
         dialog->AnswerEnterKey();

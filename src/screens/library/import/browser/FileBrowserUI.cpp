@@ -203,6 +203,8 @@ void FileBrowserUI::OnKey(engine::Key key) {
         return;
     if (pathField && pathField->IsFocused())
         return;  // the keys are the path bar's while it is edited
+    if (engine::KeyInput::Get().IsHandled())
+        return;  // a focused control took it
     const int count = static_cast<int>(model_->GetEntries().size());
     switch (key) {
         case engine::Key::Up:
@@ -230,6 +232,8 @@ void FileBrowserUI::OnKey(engine::Key key) {
             OnClickUp();
             return;
         case engine::Key::Space:
+        case engine::Key::Tab:
+        case engine::Key::BackTab:
             return;
     }
     Restyle();
