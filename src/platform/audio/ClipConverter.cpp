@@ -1,6 +1,7 @@
 #include "platform/audio/ClipConverter.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -13,8 +14,13 @@ ClipConverter::ClipConverter(int channels, int sampleRate, int maxChannels, int 
       map_(engine::MakeChannelMap(channels, outChannels_)) {}
 
 int64_t ClipConverter::GetOutputFrames(int64_t inputFrames) const {
-    if (outRate_ == inRate_)
-        return inputFrames;
+    if (outRate_ == inRate_ || inputFrames <= 0)
+        return std::max<int64_t>(inputFrames, 0);
+    // A hostile header may claim a length whose product with the rate overflows: such a length
+    // is past any cap, so the largest count stands for it.
+    constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+    if (inputFrames > (kLargest - inRate_) / outRate_)
+        return kLargest;
     return (inputFrames * outRate_ + inRate_ - 1) / inRate_;
 }
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -63,9 +64,15 @@ inline constexpr double kCheckSeconds = 5.0;
 // Checks a picked file without decoding all of it: memory and time stay small whatever its length.
 ClipCheckResult CheckClip(const std::filesystem::path& file, const ClipLoadOptions& options = ClipLoadOptions::ForPlay());
 
-// The decoded size, in bytes, of `frames` frames of `channels` channels.
+// The decoded size, in bytes, of `frames` frames of `channels` channels; the largest int64_t when
+// that is past it (a hostile header may claim any length).
 inline int64_t DecodedBytes(int64_t frames, int channels) {
-    return frames * channels * static_cast<int64_t>(sizeof(float));
+    const int64_t perFrame = static_cast<int64_t>(channels) * static_cast<int64_t>(sizeof(float));
+    if (frames <= 0 || perFrame <= 0)
+        return 0;
+    if (frames > std::numeric_limits<int64_t>::max() / perFrame)
+        return std::numeric_limits<int64_t>::max();
+    return frames * perFrame;
 }
 
 }  // namespace platform

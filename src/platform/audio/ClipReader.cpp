@@ -202,7 +202,8 @@ ClipReaderResult ClipReader::Finish(std::unique_ptr<ClipReader> reader, int64_t 
     source.limitIsDuration = durationLimit <= sizeLimit;
     const int64_t reservable = fileBytes * kMaxHintSamplesPerFileByte / info.channels;
     reader->frameHint_ = std::clamp<int64_t>(info.frames, 0, std::min(reader->frameLimit_, reservable));
-    reader->declaredFrames_ = std::max<int64_t>(info.frames, 0);
+    // SF_COUNT_MAX is the library's "length unknown": no claim, like 0.
+    reader->declaredFrames_ = info.frames == SF_COUNT_MAX ? 0 : std::max<int64_t>(info.frames, 0);
     if (source.exactLength && info.frames > reader->frameLimit_) {
         // A lossless header is exact, so an over-long claim is known now rather than 20 minutes in.
         return {nullptr,

@@ -1,3 +1,4 @@
+#include "platform/audio/ClipConverter.h"
 #include "platform/audio/ClipLoader.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +246,21 @@ TEST(ClipLoader, TheDecodedSizeIsCappedAndACheckReadsOnlyTheFirstSeconds) {
 
     WriteFile(folder / "notes.mp3", TextBytes("These are the lyrics, not the song.\n" + std::string(400, 'l')));
     EXPECT_FALSE(platform::CheckClip(folder / "notes.mp3"));
+}
+
+// A header may claim any length: sizes worked out from it saturate instead of overflowing, so such
+// a claim is refused as too large rather than wrapping round to a small one.
+TEST(ClipLoader, SizesFromAClaimedLengthNeverOverflow) {
+    constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(platform::DecodedBytes(kLargest, 2), kLargest);
+    EXPECT_EQ(platform::DecodedBytes(kLargest / 8 + 1, 2), kLargest);
+    EXPECT_EQ(platform::DecodedBytes(1000, 2), 8000);
+    EXPECT_EQ(platform::DecodedBytes(-5, 2), 0);
+    const platform::ClipConverter lowered(8, 192000, 2, 48000);
+    EXPECT_EQ(lowered.GetOutputFrames(kLargest), kLargest);
+    EXPECT_EQ(lowered.GetOutputFrames(192000), 48000);
+    const platform::ClipConverter kept(2, 44100, 2, 48000);
+    EXPECT_EQ(kept.GetOutputFrames(kLargest), kLargest);
 }
 
 TEST(ClipLoader, RefusesBadFilesWithOneClearLine) {
