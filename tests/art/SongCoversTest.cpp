@@ -14,21 +14,21 @@
 
 namespace {
 
-TEST(SongCoverSpecTest, TheTempoComesFromTheChartFoldedIntoRangeAndTheNameCarriesTheSpec) {
+TEST(SongCoverRecipeTest, TheTempoComesFromTheChartFoldedIntoRangeAndTheNameCarriesTheRecipe) {
     // A frame every 15 analysis frames is 120 beats a minute; every 6 would be 300, read as 150.
     const std::vector<int32_t> even = {100, 115, 130, 145, 160, 175};
-    EXPECT_EQ(MakeCoverSpec(MusicGenal::Rock, "A", even).tempo, 120);
+    EXPECT_EQ(MakeCoverRecipe(MusicGenal::Rock, "A", even).tempo, 120);
     const std::vector<int32_t> halves = {100, 106, 112, 112, 118, 124, 400};  // a repeat and a pause
-    EXPECT_EQ(MakeCoverSpec(MusicGenal::Rock, "A", halves).tempo, 150);
+    EXPECT_EQ(MakeCoverRecipe(MusicGenal::Rock, "A", halves).tempo, 150);
     const std::vector<int32_t> sparse = {100, 160, 220, 280};  // 30 a minute, read as 60
-    EXPECT_EQ(MakeCoverSpec(MusicGenal::Rock, "A", sparse).tempo, 60);
-    EXPECT_EQ(MakeCoverSpec(MusicGenal::Rock, "A", {}).tempo, 100);
-    EXPECT_NE(MakeCoverSpec(MusicGenal::Rock, "A", even).seed, MakeCoverSpec(MusicGenal::Rock, "B", even).seed);
+    EXPECT_EQ(MakeCoverRecipe(MusicGenal::Rock, "A", sparse).tempo, 60);
+    EXPECT_EQ(MakeCoverRecipe(MusicGenal::Rock, "A", {}).tempo, 100);
+    EXPECT_NE(MakeCoverRecipe(MusicGenal::Rock, "A", even).seed, MakeCoverRecipe(MusicGenal::Rock, "B", even).seed);
 
-    const SongCoverSpec spec = MakeCoverSpec(MusicGenal::Jazz, "Night Drive", even);
-    const std::string name = GetCoverSpriteName(spec);
+    const SongCoverRecipe recipe = MakeCoverRecipe(MusicGenal::Jazz, "Night Drive", even);
+    const std::string name = GetCoverSpriteName(recipe);
     EXPECT_TRUE(name.starts_with(kCoverSpritePrefix));
-    EXPECT_EQ(ParseCoverSpriteName(name), spec);
+    EXPECT_EQ(ParseCoverSpriteName(name), recipe);
     for (const char* wrong : {"cover/", "cover/5-120", "cover/5-120-zz", "cover/99-120-1", "cover/5-999-1",
                               "cover/5-120-1-", "icon/music"})
         EXPECT_EQ(ParseCoverSpriteName(wrong), std::nullopt) << wrong;
@@ -40,13 +40,13 @@ TEST(SongCoverTest, EveryShippedSongHasItsOwnCoverPaintedTheSameEachTime) {
     std::set<std::string> names;
     std::set<std::vector<uint8_t>> pictures;
     for (const SongItemInfo& song : data->ListSong) {
-        const SongCoverSpec spec = GetCoverSpec(song);
-        names.insert(GetCoverSpriteName(spec));
-        const engine::RgbaImage cover = art::images::PaintSongCover(spec);
+        const SongCoverRecipe recipe = GetCoverRecipe(song);
+        names.insert(GetCoverSpriteName(recipe));
+        const engine::RgbaImage cover = art::images::PaintSongCover(recipe);
         ASSERT_EQ(cover.width, art::images::kCoverPixels);
         EXPECT_EQ(cover.At(0, 0)[3], 0) << "round: the corners are clear";
         EXPECT_EQ(cover.At(cover.width / 2 + 20, cover.height / 2)[3], 255);
-        EXPECT_EQ(art::images::PaintSongCover(spec).pixels, cover.pixels) << "the same spec, the same pixels";
+        EXPECT_EQ(art::images::PaintSongCover(recipe).pixels, cover.pixels) << "the same recipe, the same pixels";
         pictures.insert(cover.pixels);
     }
     EXPECT_EQ(names.size(), data->ListSong.size());

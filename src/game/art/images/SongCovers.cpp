@@ -122,13 +122,13 @@ float Motif(MusicGenal genre, Vector2 p, int count, float turn, float offset) {
 
 }  // namespace
 
-engine::RgbaImage PaintSongCover(const SongCoverSpec& spec, int size) {
+engine::RgbaImage PaintSongCover(const SongCoverRecipe& recipe, int size) {
     Canvas c(size, size);
-    const GenreLook look = LookOf(spec.genre);
-    const float hue = (Bits(spec.seed, 0) - 0.5f) * 0.3f;
+    const GenreLook look = LookOf(recipe.genre);
+    const float hue = (Bits(recipe.seed, 0) - 0.5f) * 0.3f;
     const Color deep = Shift(look.deep, hue), bright = Shift(look.bright, hue);
     const Color motif = Shift(look.motif, hue * 0.5f);
-    const Vector2 light{0.35f * (Bits(spec.seed, 8) - 0.5f), 0.35f * (Bits(spec.seed, 16) - 0.5f)};
+    const Vector2 light{0.35f * (Bits(recipe.seed, 8) - 0.5f), 0.35f * (Bits(recipe.seed, 16) - 0.5f)};
 
     // The label: its ground lit from a point the seed places.
     c.Fill([](Vector2 p) { return Circle(p, {}, 1.0f); },
@@ -137,20 +137,20 @@ engine::RgbaImage PaintSongCover(const SongCoverSpec& spec, int size) {
                return Color::LerpUnclamped(bright, deep, std::clamp(d * 0.8f, 0.0f, 1.0f));
            });
     // The motif, packed by the tempo: about one ring of pattern per 20 beats a minute.
-    const int count = std::clamp(spec.tempo / 20, 3, 10);
-    const float turn = Bits(spec.seed, 24) * 2.0f * kPi;
-    const float offset = Bits(spec.seed, 4);
+    const int count = std::clamp(recipe.tempo / 20, 3, 10);
+    const float turn = Bits(recipe.seed, 24) * 2.0f * kPi;
+    const float offset = Bits(recipe.seed, 4);
     Color shade = motif;
     shade.a = 0.9f;
-    c.Fill([&](Vector2 p) { return Intersect(Motif(spec.genre, p, count, turn, offset), Circle(p, {}, 0.9f)); },
+    c.Fill([&](Vector2 p) { return Intersect(Motif(recipe.genre, p, count, turn, offset), Circle(p, {}, 0.9f)); },
            shade);
     // An inner label of the seed's size, plain in the ground's deep colour, ringed in the motif's.
-    const float inner = 0.26f + 0.3f * Bits(spec.seed, 12);
+    const float inner = 0.26f + 0.3f * Bits(recipe.seed, 12);
     c.Fill([inner](Vector2 p) { return Circle(p, {}, inner + 0.05f); }, motif);
     c.Fill([inner](Vector2 p) { return Circle(p, {}, inner); },
            [&](Vector2 p) { return Color::LerpUnclamped(deep, bright, std::clamp(0.5f - p.y, 0.0f, 1.0f) * 0.6f); });
     // Grooves at the rim: one per 40 beats a minute.
-    const int grooves = std::clamp(spec.tempo / 40, 1, 5);
+    const int grooves = std::clamp(recipe.tempo / 40, 1, 5);
     for (int i = 0; i < grooves; ++i) {
         const float r = 0.93f - 0.035f * static_cast<float>(i);
         c.Fill([r](Vector2 p) { return Stroke(Circle(p, {}, r), 0.006f); }, Color{0.0f, 0.0f, 0.0f, 0.35f});
@@ -162,8 +162,8 @@ engine::RgbaImage PaintSongCover(const SongCoverSpec& spec, int size) {
 }
 
 engine::RgbaImage PaintSongCoverSprite(std::string_view name) {
-    const std::optional<SongCoverSpec> spec = ParseCoverSpriteName(name);
-    return spec ? PaintSongCover(*spec) : engine::RgbaImage{};
+    const std::optional<SongCoverRecipe> recipe = ParseCoverSpriteName(name);
+    return recipe ? PaintSongCover(*recipe) : engine::RgbaImage{};
 }
 
 }  // namespace art::images

@@ -26,40 +26,40 @@ uint32_t HashTitle(std::string_view title) {
 
 }  // namespace
 
-SongCoverSpec MakeCoverSpec(MusicGenal genre, std::string_view title, std::span<const int32_t> chartFrames) {
-    SongCoverSpec spec{.genre = genre, .seed = HashTitle(title), .tempo = kTempoWithoutChart};
+SongCoverRecipe MakeCoverRecipe(MusicGenal genre, std::string_view title, std::span<const int32_t> chartFrames) {
+    SongCoverRecipe recipe{.genre = genre, .seed = HashTitle(title), .tempo = kTempoWithoutChart};
     std::vector<int32_t> gaps;
     for (size_t i = 1; i < chartFrames.size(); ++i)
         if (chartFrames[i] > chartFrames[i - 1])
             gaps.push_back(chartFrames[i] - chartFrames[i - 1]);
     if (gaps.empty())
-        return spec;
+        return recipe;
     std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
     double tempo = kFramesPerMinute / gaps[gaps.size() / 2];
     // A chart may mark every half beat or every other beat: fold into the range a tempo reads in.
     while (tempo > kFastestTempo) tempo /= 2.0;
     while (tempo < kSlowestTempo) tempo *= 2.0;
-    spec.tempo = std::clamp(static_cast<int32_t>(tempo + 0.5), kSlowestTempo, kFastestTempo);
-    return spec;
+    recipe.tempo = std::clamp(static_cast<int32_t>(tempo + 0.5), kSlowestTempo, kFastestTempo);
+    return recipe;
 }
 
-SongCoverSpec GetCoverSpec(const SongItemInfo& song) {
+SongCoverRecipe GetCoverRecipe(const SongItemInfo& song) {
     std::vector<int32_t> frames;
     if (song.songInfo.txtAssetSignNode) {
         const SongNodeData chart(*song.songInfo.txtAssetSignNode);
         for (int32_t i = 0; i < chart.GetListNodeCount(); ++i) frames.push_back(chart.GetNode(i));
     }
-    return MakeCoverSpec(song.genal, song.title, frames);
+    return MakeCoverRecipe(song.genal, song.title, frames);
 }
 
-std::string GetCoverSpriteName(const SongCoverSpec& spec) {
+std::string GetCoverSpriteName(const SongCoverRecipe& recipe) {
     char text[48];
-    std::snprintf(text, sizeof text, "%d-%d-%08x", static_cast<int>(spec.genre), static_cast<int>(spec.tempo),
-                  static_cast<unsigned>(spec.seed));
+    std::snprintf(text, sizeof text, "%d-%d-%08x", static_cast<int>(recipe.genre), static_cast<int>(recipe.tempo),
+                  static_cast<unsigned>(recipe.seed));
     return std::string(kCoverSpritePrefix) + text;
 }
 
-std::optional<SongCoverSpec> ParseCoverSpriteName(std::string_view name) {
+std::optional<SongCoverRecipe> ParseCoverSpriteName(std::string_view name) {
     if (!name.starts_with(kCoverSpritePrefix))
         return std::nullopt;
     name.remove_prefix(kCoverSpritePrefix.size());
@@ -83,5 +83,5 @@ std::optional<SongCoverSpec> ParseCoverSpriteName(std::string_view name) {
         return std::nullopt;
     if (genre < 0 || genre > static_cast<int>(MusicGenal::RnB) || tempo < kSlowestTempo || tempo > kFastestTempo)
         return std::nullopt;
-    return SongCoverSpec{.genre = static_cast<MusicGenal>(genre), .seed = seed, .tempo = tempo};
+    return SongCoverRecipe{.genre = static_cast<MusicGenal>(genre), .seed = seed, .tempo = tempo};
 }

@@ -123,7 +123,7 @@ void ItemSongUI::InitUI() {
         txtPoint->text = GameExtend::ToMoney(StoredPoints(info->id));
     RefreshNames();
     if (imgCover != nullptr) {
-        imgCover->sprite = GetCoverSpriteName(GetCoverSpec(*info));
+        imgCover->sprite = GetCoverSpriteName(GetCoverRecipe(*info));
         imgCover->color = engine::Color::White();
     }
     SetShown(imgNew, info->isNewSong);
