@@ -18,8 +18,8 @@ engine::Vector2 OutputSize(SDL_Renderer* renderer) {
 }  // namespace
 
 RasterWindowBackend::RasterWindowBackend(SDL_Renderer* renderer)
-    : renderer_(renderer),
-      drawing_(static_cast<int>(OutputSize(renderer).x), static_cast<int>(OutputSize(renderer).y)) {}
+    : SoftwareRenderBackend(static_cast<int>(OutputSize(renderer).x), static_cast<int>(OutputSize(renderer).y)),
+      renderer_(renderer) {}
 
 RasterWindowBackend::~RasterWindowBackend() {
     if (frame_)
@@ -27,7 +27,7 @@ RasterWindowBackend::~RasterWindowBackend() {
 }
 
 void RasterWindowBackend::Present() {
-    const engine::PixelImage& screen = drawing_.GetScreen();
+    const engine::PixelImage& screen = GetScreen();
     if (!frame_ || frameWidth_ != screen.width || frameHeight_ != screen.height) {
         if (frame_)
             SDL_DestroyTexture(frame_);
@@ -49,9 +49,9 @@ void RasterWindowBackend::Present() {
 
 void RasterWindowBackend::FollowOutputSize() {
     const engine::Vector2 size = OutputSize(renderer_);
-    const engine::PixelImage& screen = drawing_.GetScreen();
+    const engine::PixelImage& screen = GetScreen();
     if (static_cast<int>(size.x) != screen.width || static_cast<int>(size.y) != screen.height)
-        drawing_.ResizeScreen(static_cast<int>(size.x), static_cast<int>(size.y));
+        ResizeScreen(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 }  // namespace platform

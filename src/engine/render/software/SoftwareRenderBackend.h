@@ -10,8 +10,9 @@ namespace engine {
 
 // Drawing into memory with a rasteriser of our own: the headless path of tests, tools, screenshots
 // and benchmarks. Blends, clips and target textures behave as the SDL backend's do; pixels are
-// RGBA8 with straight alpha, textures are sampled at the nearest texel. Main thread only.
-class SoftwareRenderBackend final : public RenderBackend {
+// RGBA8 with straight alpha, textures are sampled at the nearest texel. A window or a page that shows
+// the rasteriser's frames derives from it and presents the screen its own way. Main thread only.
+class SoftwareRenderBackend : public RenderBackend {
 public:
     // A screen of `width` × `height` pixels (both above 0), cleared to transparent black.
     SoftwareRenderBackend(int width, int height);
