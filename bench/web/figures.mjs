@@ -1,8 +1,9 @@
 // The web build's figures, measured in Debian's Chromium headless at a phone's size (844 x 390):
 // the download (every file of the site, compressed as a server would send it), the first frame after
 // the page starts loading (fresh browser storage each time), and the frame times of a dense chart
-// played to its end by the scripted player. Prints JSON; targets: download <= 8 MB before songs,
-// median frame <= 8 ms with no frame over 16.7 ms.
+// played to its end by the scripted player, with their update, drawing and present apart and the
+// slowest frames with their parts and song second. Prints JSON; targets: download <= 8 MB before
+// songs, median frame <= 8 ms with no frame over 16.7 ms.
 //
 // Usage: node figures.mjs SITE_DIR BUCKET_DIR [SONG_ID]   (bench/web/run.sh builds and runs it)
 import { spawn } from 'node:child_process';
@@ -19,6 +20,7 @@ const [site, bucket, songArg] = process.argv.slice(2);
 // "Train filled with cash", Legend: the catalogue's densest chart (about 3.7 waves a second).
 const songId = Number(songArg || 8);
 const loads = 5;
+const slowestShown = 8;
 
 function sizes() {
   let raw = 0, gzip = 0, brotli = 0;
@@ -36,6 +38,18 @@ function summary(values) {
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
   return { count: sorted.length, medianMs: at(0.5), p95Ms: at(0.95), p99Ms: at(0.99), maxMs: sorted[sorted.length - 1],
            over16_7ms: sorted.filter((v) => v > 16.7).length };
+}
+
+// The play frames' parts (update, drawing, present) summarised, and the slowest frames with their
+// parts, the engine's frame number and the song's second: a slow frame that falls on the same moment
+// of the song run after run is the game's, one that moves is most often the machine's.
+function frameParts(parts) {
+  const round = (v) => Math.round(v * 100) / 100;
+  const slowest = [...parts].sort((a, b) => b[0] - a[0]).slice(0, slowestShown).map(
+    ([ms, update, draw, present, frame, song]) => ({ ms: round(ms), updateMs: round(update), drawMs: round(draw),
+                                                     presentMs: round(present), frame, songSeconds: round(song) }));
+  const part = (i) => { const { count, ...rest } = summary(parts.map((p) => p[i])); return rest; };
+  return { playFrameParts: { updateMs: part(1), drawMs: part(2), presentMs: part(3) }, slowestPlayFrames: slowest };
 }
 
 async function main() {
@@ -70,10 +84,13 @@ async function main() {
       }, key);
     }
     const playFrames = await page.evaluate(() => window.tarvelleStats.playFrameMs);
+    const parts = await page.evaluate(() => Module.playFrameParts || []);
+    const heapBytes = await page.evaluate(() => (Module.HEAP8 ? Module.HEAP8.length : null));
     console.log(JSON.stringify({
       chromium: browser.version(), viewport: '844x390', download: sizes(),
       firstFrameMs: { loads: firstFrames.length, medianMs: summary(firstFrames).medianMs, maxMs: Math.max(...firstFrames) },
-      song: songId, stars: stars ?? null, playFrames: summary(playFrames),
+      song: songId, stars: stars ?? null, heapBytesAfterPlay: heapBytes, playFrames: summary(playFrames),
+      ...frameParts(parts),
     }, null, 2));
   } finally {
     await browser.close();

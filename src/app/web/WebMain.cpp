@@ -11,6 +11,7 @@
 
 #include "app/GameRuntime.h"
 #include "app/autoplay/WatchedPlay.h"
+#include "chart/NoteController.h"
 #include "library/catalogue/DataManager.h"
 #include "core/GameEventManager.h"
 #include "core/ScreenNames.h"
@@ -28,7 +29,10 @@ extern "C" {
 // web/js/library_tarvelle.js.
 char* tarvelle_page_option(const char* name);  // malloc'd; null when the page was not given it
 void tarvelle_page_ready(int ok, const char* message);
-void tarvelle_frame_done(double milliseconds, int inPlay);
+// A frame's time, with its update, drawing and present, the engine's frame number and, in a play,
+// the song's second being heard.
+void tarvelle_frame_done(double milliseconds, int inPlay, double updateMs, double drawMs, double presentMs,
+                         double frame, double songSeconds);
 void tarvelle_audio_pause(int paused);
 }
 
@@ -102,18 +106,30 @@ struct WebGame {
     ScriptedPlayer scriptedPlayer;
     SongAtStart songAtStart;
     bool hidden = false;
+    double drawStartMs = 0.0;  // when this frame's Render phase began
 };
 
 WebGame* game = nullptr;  // lives as long as the page
+
+// The second of the song being heard in a play; 0 elsewhere.
+double HeardSongSeconds() {
+    const NoteController* notes = NoteController::GetInstance();
+    if (!notes || !notes->analyser) return 0.0;
+    return notes->analyser->GetHeardFrameExact() * notes->analyser->GetFrameMilliseconds() / 1000.0;
+}
 
 void Frame(void*) {
     if (game->hidden) return;
     const double start = emscripten_get_now();
     engine::Engine& engine = game->runtime.GetEngine();
+    game->drawStartMs = start;
     engine.Step();
+    const double drawn = emscripten_get_now();
     game->page->GetBackend().Present();
+    const double end = emscripten_get_now();
     const bool inPlay = engine.GetSceneManager().GetActiveScene().GetName() == kInGameScene;
-    tarvelle_frame_done(emscripten_get_now() - start, inPlay);
+    tarvelle_frame_done(end - start, inPlay, game->drawStartMs - start, drawn - game->drawStartMs, end - drawn,
+                        static_cast<double>(engine.GetTimeState().frameCount), inPlay ? HeardSongSeconds() : 0.0);
 }
 
 void SetHidden(bool hidden) {
@@ -140,6 +156,8 @@ int main() {
         tarvelle_page_ready(0, error.c_str());
         return 1;
     }
+    // Marks where a frame's update ends: added before the scene renderer's hook, so it runs first.
+    game->runtime.GetEngine().AddHook(engine::FramePhase::Render, [] { game->drawStartMs = emscripten_get_now(); });
     game->page = std::make_unique<platform::web::BrowserPage>();
     game->runtime.AttachVideo(game->page->GetBackend());
     engine::TouchInput::Get().SetSource(game->page.get());
