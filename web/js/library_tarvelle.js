@@ -155,7 +155,9 @@ mergeInto(LibraryManager.library, {
                              : TV.wrap(ctx, paragraphs[p], maxWidth, language);
         for (var l = 0; l < parts.length; ++l) lines.push({text: parts[l], rtl: rtl});
       }
-      var probe = ctx.measureText('Hg\u0e01\u6f22');
+      // The font box is the first font's whatever the letters (Latin ones resolve no fallback font,
+      // which would cost milliseconds at each new size).
+      var probe = ctx.measureText('Hg');
       var ascent = Math.ceil(probe.fontBoundingBoxAscent || size * 0.9);
       var descent = Math.ceil(probe.fontBoundingBoxDescent || size * 0.3);
       var width = 0;
@@ -384,10 +386,15 @@ mergeInto(LibraryManager.library, {
     TV.context2d.putImageData(TV.image, 0, 0);
     if (Module['onFramePresented']) Module['onFramePresented']();
   },
+  // Each play frame's parts are kept as well, for the benchmark's slowest frames (Module.playFrameParts).
   tarvelle_frame_done__proxy: 'async',
-  tarvelle_frame_done__sig: 'vdi',
-  tarvelle_frame_done: function (milliseconds, inPlay) {
+  tarvelle_frame_done__sig: 'vdiddddd',
+  tarvelle_frame_done: function (milliseconds, inPlay, updateMs, drawMs, presentMs, frame, songSeconds) {
     if (Module['onFrameTimed']) Module['onFrameTimed'](milliseconds, !!inPlay);
+    if (!inPlay) return;
+    var parts = Module['playFrameParts'] || (Module['playFrameParts'] = []);
+    if (parts.length >= 40000) parts.splice(0, 20000);
+    parts.push([milliseconds, updateMs, drawMs, presentMs, frame, songSeconds]);
   },
   tarvelle_open_address__proxy: 'sync',
   tarvelle_open_address__sig: 'ii',
