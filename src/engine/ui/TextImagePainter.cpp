@@ -63,6 +63,7 @@ void TextImagePainter::Sweep(long frame) {
     if (frame == sweptFrame_)
         return;
     sweptFrame_ = frame;
+    std::erase_if(shown_, [&](const auto& item) { return frame - item.second.lastFrame > kKeepFrames; });
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame - it->second.lastFrame > kKeepFrames) {
             backend_.DestroyTexture(it->second.texture);
@@ -81,8 +82,9 @@ void TextImagePainter::Paint(RenderBackend& backend, const Text& text, const UiR
     const float scale = std::sqrt(world.a * world.a + world.b * world.b);
     if (scale <= 1e-4f)
         return;
+    const float pixelSize = text.fontSize * scale;
     TextStyle style;
-    style.size = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    style.size = std::max(1, static_cast<int>(std::lround(pixelSize)));
     style.color = Color::White();
     Side horizontal = Horizontal(text.alignment);
     if (mirrored && horizontal != Side::Middle)
@@ -93,7 +95,29 @@ void TextImagePainter::Paint(RenderBackend& backend, const Text& text, const UiR
     style.maxWidth = std::max(1, static_cast<int>(std::floor(rect.GetSize().x * scale)));
     style.overflow = text.overflow;
     style.keepEnd = text.keepEnd;
-    std::shared_ptr<const TextImage> image = renderer_.Render(text.text, style);
+
+    // Image pixels to screen pixels: 1 for an image rendered at this size.
+    float imageScale = 1.0f;
+    std::shared_ptr<const TextImage> image;
+    Shown& shown = shown_[&text];
+    const float rectWidth = rect.GetSize().x;
+    const bool sameLayout = shown.image && shown.text == text.text && shown.fontSize == text.fontSize &&
+                            shown.rectWidth == rectWidth && shown.style.align == style.align &&
+                            shown.style.overflow == style.overflow && shown.style.keepEnd == style.keepEnd;
+    const float ratio = sameLayout ? pixelSize / static_cast<float>(shown.style.size) : 0.0f;
+    if (sameLayout && style.size != shown.askedSize && ratio <= kScaledReuse && ratio >= 1.0f / kScaledReuse) {
+        image = shown.image;
+        imageScale = ratio;
+    } else {
+        image = renderer_.Render(text.text, style);
+        shown.text = text.text;
+        shown.fontSize = text.fontSize;
+        shown.rectWidth = rectWidth;
+        shown.style = style;
+        shown.image = image;
+    }
+    shown.askedSize = style.size;
+    shown.lastFrame = frame;
     if (!image || image->width <= 0 || image->height <= 0)
         return;
 
@@ -108,7 +132,7 @@ void TextImagePainter::Paint(RenderBackend& backend, const Text& text, const UiR
     }
     entry.lastFrame = frame;
 
-    Vector2 size{image->width / scale, image->height / scale};
+    Vector2 size{image->width * imageScale / scale, image->height * imageScale / scale};
     float x = Place(horizontal, rect.min.x, rect.max.x, size.x);
     float y = Place(Vertical(text.alignment), rect.min.y, rect.max.y, size.y);
     QuadCorners corners = {world.Apply({x, y}), world.Apply({x + size.x, y}),

@@ -4,16 +4,22 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace engine::ui {
 
 // Draws Text elements with the engine's text renderer: the string is rendered once in white at the
 // element's size in screen pixels (wrapped or shortened to its rectangle's width, as the element
 // asks), kept as a texture, and drawn tinted by the element's colour, so fades cost nothing.
-// Textures unused for kKeepFrames frames are let go. Lives no longer than its backend.
+// While only an element's scale moves from frame to frame (a punch, a zoom), the image it showed is
+// drawn scaled, within kScaledReuse of the size it was made at, instead of rendering the text at
+// every size in between; once the scale holds still for a frame the text is rendered sharp at its
+// size again. Textures unused for kKeepFrames frames are let go. Lives no longer than its backend.
 class TextImagePainter final : public TextPainter {
 public:
     static constexpr long kKeepFrames = 120;
+    static constexpr float kScaledReuse = 1.35f;
 
     TextImagePainter(RenderBackend& backend, TextRenderer& renderer)
         : backend_(backend), renderer_(renderer) {}
@@ -27,6 +33,16 @@ public:
     TextRenderer& GetRenderer() const { return renderer_; }
 
 private:
+    // What one element showed last, and the size it asked for in the frame before.
+    struct Shown {
+        std::string text;
+        float fontSize = 0.0f;
+        float rectWidth = 0.0f;
+        TextStyle style;  // as rendered
+        std::shared_ptr<const TextImage> image;
+        int askedSize = 0;
+        long lastFrame = 0;
+    };
     struct Entry {
         std::shared_ptr<const TextImage> image;
         TextureId texture = 0;
@@ -37,6 +53,7 @@ private:
     RenderBackend& backend_;
     TextRenderer& renderer_;
     std::map<const TextImage*, Entry> textures_;
+    std::unordered_map<const Text*, Shown> shown_;
     long sweptFrame_ = -1;
 };
 
