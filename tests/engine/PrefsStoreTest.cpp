@@ -174,4 +174,38 @@ TEST(PlayerPrefs, ForwardsToTheAttachedStore) {
     engine::PlayerPrefs::SetStore(before);
 }
 
+// Saves asked for inside batches are one save when the outermost batch ends: another program sees
+// nothing before and everything after.
+TEST(PlayerPrefs, SavesInsideABatchAreOneSaveAtItsEnd) {
+    testkit::TempFolder folder;
+    auto store = PrefsStore::Open(folder.Path());
+    engine::PrefsStore* before = engine::PlayerPrefs::SetStore(store.get());
+    const auto stored = [&](const std::string& key) {
+        return RawQuery(folder.Path(), "SELECT value FROM prefs WHERE key = '" + key + "'");
+    };
+    {
+        engine::PlayerPrefs::SaveBatch outer;
+        engine::PlayerPrefs::SetInt("p_gold", 5);
+        EXPECT_TRUE(engine::PlayerPrefs::Save());
+        {
+            engine::PlayerPrefs::SaveBatch inner;
+            engine::PlayerPrefs::SetInt("p_stars", 3);
+            engine::PlayerPrefs::Save();
+        }
+        EXPECT_EQ(stored("p_gold"), "");
+        EXPECT_EQ(stored("p_stars"), "");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("p_stars"), 3);  // reads see the values at once
+    }
+    EXPECT_EQ(stored("p_gold"), "5");
+    EXPECT_EQ(stored("p_stars"), "3");
+
+    // A batch nobody saved in saves nothing; saves after it are immediate again.
+    engine::PlayerPrefs::SetInt("p_gold", 6);
+    { engine::PlayerPrefs::SaveBatch idle; }
+    EXPECT_EQ(stored("p_gold"), "5");
+    engine::PlayerPrefs::Save();
+    EXPECT_EQ(stored("p_gold"), "6");
+    engine::PlayerPrefs::SetStore(before);
+}
+
 }  // namespace

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 PrefsStore* attached = nullptr;
+int openBatches = 0;
+bool saveWanted = false;
 
 PrefsStore* StandIn() {
     static const std::unique_ptr<PrefsStore> standIn = [] {
@@ -65,8 +67,20 @@ bool PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
+    if (openBatches > 0) {
+        saveWanted = true;
+        return true;
+    }
     PrefsStore* store = GetStore();
     return store && store->Save();
+}
+
+PlayerPrefs::SaveBatch::SaveBatch() { ++openBatches; }
+
+PlayerPrefs::SaveBatch::~SaveBatch() {
+    if (--openBatches > 0 || !saveWanted) return;
+    saveWanted = false;
+    Save();
 }
 
 }  // namespace engine

@@ -23,6 +23,17 @@ public:
     static bool DeleteAll();
     static bool Save();
 
+    // While one is alive, Save only notes that a save is wanted; when the last one ends the store is
+    // saved once. A moment that stores many values at once (the end of a play) writes the store once
+    // instead of once a value.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
     // Points the facade at `store` (nullptr detaches) and returns the store attached before.
     static PrefsStore* SetStore(PrefsStore* store);
     // The attached store, else the in-memory stand-in; nullptr only if SQLite could not open that.

@@ -4,6 +4,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "engine/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Coroutines.h"
 #include "engine/routine/RoutineWaits.h"
 #include "play/gift/GiftWaves.h"
@@ -103,7 +104,11 @@ void NoteController::OnOnset(const OnsetType& /*type*/, const analysis::Onset& o
 void NoteController::OnSongEnded() {
     if (!isPlaying) return;
     isPlaying = false;
-    StartCoroutine(After(kSongEndedDelaySeconds, [] { GameEventManager::SongEndedEvent.Invoke(); }));
+    StartCoroutine(After(kSongEndedDelaySeconds, [] {
+        // What the play's end stores (history, stars, quests, unlocks) is written in one save.
+        engine::PlayerPrefs::SaveBatch oneSave;
+        GameEventManager::SongEndedEvent.Invoke();
+    }));
 }
 
 void NoteController::PauseSong() {

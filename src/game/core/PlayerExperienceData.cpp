@@ -47,9 +47,7 @@ void PlayerExperienceData::Forget() {
 }
 
 void PlayerExperienceData::Save() {
-    const std::string json = SongExperiencesToJson(songs);
-    Log::Info(json);
-    PlayerPrefs::SetString(EXPERIENCE_DATA, json);
+    PlayerPrefs::SetString(EXPERIENCE_DATA, SongExperiencesToJson(songs));
     PlayerPrefs::Save();
 }
 

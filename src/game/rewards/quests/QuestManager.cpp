@@ -22,11 +22,17 @@ void RaiseTo(std::string_view key, int32_t value) {
     engine::PlayerPrefs::Save();
 }
 
-void CountOne(std::string_view key) {
+// Whether a count is saved at once. Those a play raises many times a second (cuts, misses) stay in
+// memory until the next save, which the play's end makes: writing the whole store at every cut would
+// cost frames.
+enum class Saving { Now, WithNextSave };
+
+void CountOne(std::string_view key, Saving saving = Saving::Now) {
     if (IsWatchedPlay())
         return;
     engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + 1);
-    engine::PlayerPrefs::Save();
+    if (saving == Saving::Now)
+        engine::PlayerPrefs::Save();
 }
 
 }  // namespace
@@ -77,11 +83,11 @@ void QuestManager::OnCollectNewSong(const int32_t&) {
 }
 
 void QuestManager::OnSliceNode(const int32_t&) {
-    CountOne(PrefsKey::SLIDE_SUCCESS_COUNT);
+    CountOne(PrefsKey::SLIDE_SUCCESS_COUNT, Saving::WithNextSave);
 }
 
 void QuestManager::OnMissNode() {
-    CountOne(PrefsKey::MISS_COUNT);
+    CountOne(PrefsKey::MISS_COUNT, Saving::WithNextSave);
 }
 
 void QuestManager::OnWinPvp() {
