@@ -143,8 +143,27 @@ mergeInto(LibraryManager.library, {
       while (letters.length && ctx.measureText(letters.join('') + '\u2026' + end).width > maxWidth) letters.pop();
       return letters.join('') + '\u2026' + end;
     },
+    // The first text the browser draws at a size costs a millisecond or more (it sets up the font and
+    // its glyphs at that size), which would fall on the frame that first shows it: a play's first
+    // frame, a score growing in a punch. So from the first text on, the sizes the game's texts use
+    // are set up one at a time between frames, with the digits and Latin letters.
+    warmSize: 8,
+    warmSizes: function () {
+      if (TV.warmSize > 96) return;
+      var ctx = TV.textCanvas.getContext('2d', {willReadFrequently: true});
+      var size = TV.warmSize++;
+      ctx.font = TV.fontFor(size);
+      // A letter at a time, each inside the canvas: the browser skips what falls outside it.
+      var letters = '0123456789,.%x/ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz';
+      for (var i = 0; i < letters.length; ++i) ctx.fillText(letters[i], 0, size);
+      ctx.getImageData(0, 0, 1, 1);  // the drawing is done now, not at the next text
+      setTimeout(TV.warmSizes, 16);
+    },
     layout: function (text, size, maxWidth, ellipsis, keepEnd, language) {
-      if (!TV.textCanvas) TV.textCanvas = new OffscreenCanvas(1, 1);
+      if (!TV.textCanvas) {
+        TV.textCanvas = new OffscreenCanvas(128, 128);
+        setTimeout(TV.warmSizes, 16);
+      }
       var ctx = TV.textCanvas.getContext('2d', {willReadFrequently: true});
       ctx.font = TV.fontFor(size);
       var paragraphs = text.split('\n');
@@ -194,10 +213,14 @@ mergeInto(LibraryManager.library, {
     HEAP32[m + 3] = laid.lines.length;
     HEAP32[m + 4] = laid.rtl ? 1 : 0;
     if (!draw) return 0;
+    // The canvas only grows: sizing it to each text would cost more than the drawing.
     var canvas = TV.textCanvas;
-    canvas.width = width;
-    canvas.height = height;
+    if (canvas.width < width || canvas.height < height) {
+      canvas.width = Math.max(canvas.width, width);
+      canvas.height = Math.max(canvas.height, height);
+    }
     var ctx = canvas.getContext('2d', {willReadFrequently: true});
+    ctx.clearRect(0, 0, width, height);
     ctx.font = TV.fontFor(size);
     ctx.fillStyle = '#ffffff';
     ctx.textBaseline = 'alphabetic';
