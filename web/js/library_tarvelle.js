@@ -216,27 +216,60 @@ mergeInto(LibraryManager.library, {
   },
 
   // --- audio --------------------------------------------------------------------------------------
+  // The context plays the game's SampleRing (platform/web/audio/SampleRing.h) through the worklet
+  // in audio-worklet.js, beside the page. The page keeps the ring's latency word up to date and moves
+  // its state: Ready (1) once the worklet plays, Failed (-1), Released (3) once a closed context has
+  // stopped.
   tarvelle_audio_open__deps: ['$TV'],
   tarvelle_audio_open__proxy: 'sync',
-  tarvelle_audio_open__sig: 'iii',
-  tarvelle_audio_open: function (bufferFrames, device) {
+  tarvelle_audio_open__sig: 'iiii',
+  tarvelle_audio_open: function (ring, samples, capacity) {
     var AudioContextType = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextType) return 0;
     var context;
     try { context = new AudioContextType({latencyHint: 'interactive'}); } catch (e) { return 0; }
-    var node = context.createScriptProcessor(bufferFrames, 1, 2);
-    node.onaudioprocess = function (event) {
-      var out = event.outputBuffer;
-      var frames = out.length;
-      var ptr = Module['_tarvelle_audio_render'](device, frames) >> 2;
-      var left = out.getChannelData(0), right = out.getChannelData(1);
-      for (var i = 0; i < frames; ++i) {
-        left[i] = HEAPF32[ptr + 2 * i];
-        right[i] = HEAPF32[ptr + 2 * i + 1];
-      }
+    // Every browser that runs the game's threads (a cross-origin isolated, so secure, page) has one.
+    if (!context.audioWorklet) { context.close(); return 0; }
+    var STATE = 3, PLAYING = 4, LATENCY = 5;
+    var header = new Int32Array(wasmMemory.buffer, ring, 8);
+    var audio = TV.audio = {context: context, node: null, header: header, paused: false, analyser: null, timer: 0};
+    var setState = function (state) { Atomics.store(header, STATE, state); Atomics.notify(header, STATE); };
+    var followLatency = function () {
+      var seconds = (context.baseLatency || 0) + (context.outputLatency || 0);
+      Atomics.store(header, LATENCY, Math.round(seconds * context.sampleRate));
     };
-    node.connect(context.destination);
-    TV.audio = {context: context, node: node, paused: false};
+    context.audioWorklet.addModule('audio-worklet.js').then(function () {
+      if (TV.audio !== audio) return;  // closed meanwhile
+      followLatency();
+      setState(1);
+      audio.node = new AudioWorkletNode(context, 'tarvelle-ring', {
+        numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2],
+        processorOptions: {memory: wasmMemory.buffer, ring: ring, samples: samples, capacity: capacity},
+      });
+      audio.node.connect(context.destination);
+      // The output latency settles once sound has started and changes with the output.
+      audio.timer = setInterval(followLatency, 500);
+      context.addEventListener('statechange', followLatency);
+    }, function (error) {
+      console.warn('tarvelle: the audio worklet did not load: ' + error);
+      if (TV.audio === audio) setState(-1);
+    });
+    // What the browser test reads: frames played and underruns, latency, and the level of the sound.
+    Module['audioFigures'] = function () {
+      if (TV.audio !== audio || !audio.node) return null;
+      if (!audio.analyser) {
+        audio.analyser = context.createAnalyser();
+        audio.node.connect(audio.analyser);
+      }
+      var wave = new Float32Array(audio.analyser.fftSize);
+      audio.analyser.getFloatTimeDomainData(wave);
+      var peak = 0;
+      for (var i = 0; i < wave.length; ++i) peak = Math.max(peak, Math.abs(wave[i]));
+      return {rate: context.sampleRate, state: context.state, consumed: Atomics.load(header, 1) >>> 0,
+              buffered: (Atomics.load(header, 0) - Atomics.load(header, 1)) >>> 0, underruns: Atomics.load(header, 2),
+              playing: Atomics.load(header, PLAYING), baseLatency: context.baseLatency || 0,
+              outputLatency: context.outputLatency || 0, peak: peak};
+    };
     // Browsers start a context suspended until the page is touched; the first touch resumes it.
     var resume = function () { if (TV.audio && !TV.audio.paused) TV.audio.context.resume(); };
     ['pointerdown', 'touchend', 'keydown'].forEach(function (name) { window.addEventListener(name, resume, true); });
@@ -247,18 +280,13 @@ mergeInto(LibraryManager.library, {
   tarvelle_audio_close__proxy: 'sync',
   tarvelle_audio_close__sig: 'v',
   tarvelle_audio_close: function () {
-    if (!TV.audio) return;
-    TV.audio.node.disconnect();
-    TV.audio.context.close();
+    var audio = TV.audio;
+    if (!audio) return;
     TV.audio = null;
-  },
-  tarvelle_audio_latency_seconds__deps: ['$TV'],
-  tarvelle_audio_latency_seconds__proxy: 'sync',
-  tarvelle_audio_latency_seconds__sig: 'd',
-  tarvelle_audio_latency_seconds: function () {
-    if (!TV.audio) return 0;
-    var c = TV.audio.context;
-    return (c.baseLatency || 0) + (c.outputLatency || 0);
+    clearInterval(audio.timer);
+    if (audio.node) audio.node.disconnect();
+    var released = function () { Atomics.store(audio.header, 3, 3); Atomics.notify(audio.header, 3); };
+    audio.context.close().then(released, released);
   },
   tarvelle_audio_pause__deps: ['$TV'],
   tarvelle_audio_pause__proxy: 'async',

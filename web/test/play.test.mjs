@@ -1,9 +1,9 @@
 // The web build in a real browser: Debian's Chromium, headless, driven by Playwright with touch at a
 // phone's size. A first start (full screen on the first tap, the tutorial offered and skipped), the
 // home screen, the song list, a song downloaded from the served bucket and played to its end by the
-// scripted player through the page's touch input (paused while the page is hidden), its three stars
-// and the result panel, a reload that keeps the progress, a 20:9 phone, the phone held upright, and a
-// damaged settings file. Screenshots go to $TARVELLE_WEB_SHOTS (default build/web/shots).
+// scripted player through the page's touch input and heard through the audio worklet (paused and
+// silent while the page is hidden), its three stars and the result panel, a reload that keeps the
+// progress, a 20:9 phone, the phone held upright, and a damaged settings file. Screenshots go to $TARVELLE_WEB_SHOTS (default build/web/shots).
 //
 // Usage: node play.test.mjs SITE_DIR BUCKET_DIR   (exit 0 passed, 1 failed)
 import { spawn } from 'node:child_process';
@@ -121,6 +121,18 @@ async function main() {
     await page.waitForTimeout(8000);
     await shot(page, '06-playing');
 
+    // The song is heard: the worklet consumes the game's frames and what it plays is not silence.
+    const audioFigures = () => page.evaluate(() => Module.audioFigures && Module.audioFigures());
+    let audio = await audioFigures();
+    let peak = 0;
+    for (let i = 0; i < 10 && audio; ++i, audio = await audioFigures()) {
+      peak = Math.max(peak, audio.peak);
+      await page.waitForTimeout(150);
+    }
+    check(audio && audio.state === 'running' && audio.consumed > 48000,
+          `the audio worklet plays (${audio && audio.consumed} frames consumed at ${audio && audio.rate} Hz)`);
+    check(peak > 0.01, `the song is heard (peak level ${peak.toFixed(3)})`);
+
     // A hidden page (another tab, the phone locked) stops the game and its sound; shown again, the
     // play goes on from where it was.
     const setHidden = (hidden) => page.evaluate((h) => {
@@ -131,9 +143,12 @@ async function main() {
     await setHidden(true);
     await page.waitForTimeout(500);
     const framesHidden = await page.evaluate(() => window.tarvelleStats.frames);
+    const consumedHidden = (await audioFigures()).consumed;
     await page.waitForTimeout(2500);
     const framesStill = await page.evaluate(() => window.tarvelleStats.frames);
     check(framesStill === framesHidden, `a hidden page draws no frames (${framesStill - framesHidden} in 2.5 s)`);
+    const consumedStill = (await audioFigures()).consumed;
+    check(consumedStill === consumedHidden, `and plays no sound (${consumedStill - consumedHidden} frames in 2.5 s)`);
     await setHidden(false);
     await page.waitForTimeout(1500);
     const framesBack = await page.evaluate(() => window.tarvelleStats.frames);
@@ -147,6 +162,11 @@ async function main() {
     }
     check(settings[starsKey] === 3, `the song was played to 3 stars (stored ${settings[starsKey]})`);
     const frames = await page.evaluate(() => window.tarvelleStats.playFrameMs);
+    audio = await audioFigures();
+    const latencyMs = (audio.baseLatency + audio.outputLatency) * 1000;
+    const ringMs = audio.buffered / audio.rate * 1000;
+    console.log(`web test: audio ${audio.consumed} frames played, ${audio.underruns} underruns, ` +
+                `latency ${latencyMs.toFixed(1)} ms reported + ${ringMs.toFixed(1)} ms in the ring`);
     await page.waitForTimeout(2000);
     await shot(page, '07-reward-time');
     await page.waitForTimeout(9000);
@@ -158,6 +178,8 @@ async function main() {
     writeFileSync(path.join(shots, 'figures.json'), JSON.stringify({
       firstFrameMs, playFrames: frames.length, playFrameMedianMs: playMedian, playFrameMaxMs: playMax,
       over16_7ms: frames.filter((ms) => ms > 16.7).length,
+      audioFramesPlayed: audio.consumed, audioUnderruns: audio.underruns, audioReportedLatencyMs: latencyMs,
+      audioRingMs: ringMs,
     }, null, 2));
 
     // Closing the tab and coming back keeps the progress.
