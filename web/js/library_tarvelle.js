@@ -56,6 +56,22 @@ mergeInto(LibraryManager.library, {
     },
 
     // --- text -------------------------------------------------------------------------------------
+    // What the browser test reads on the game's thread: texts drawn, and those that came out blank
+    // (no font drew their letters), the last few of each.
+    textStats: {drawn: 0, blank: 0, recent: [], blankTexts: []},
+    noteText: function (text, pixels) {
+      if (!/\S/.test(text)) return;
+      var stats = TV.textStats;
+      var inked = false;
+      for (var a = 3; a < pixels.length && !inked; a += 4) inked = pixels[a] !== 0;
+      stats.drawn += 1;
+      stats.recent.push(text);
+      if (stats.recent.length > 200) stats.recent.shift();
+      if (!inked) {
+        stats.blank += 1;
+        if (stats.blankTexts.length < 20) stats.blankTexts.push(text);
+      }
+    },
     fontFor: function (size) {
       return size + 'px "Noto Sans", "Noto Sans Arabic", "Noto Sans Hebrew", "Noto Sans Thai", ' +
              '"Noto Sans Devanagari", "Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK KR", ' +
@@ -161,8 +177,13 @@ mergeInto(LibraryManager.library, {
       var width = 0;
       for (var i = 0; i < lines.length; ++i) {
         ctx.direction = lines[i].rtl ? 'rtl' : 'ltr';
-        lines[i].width = Math.ceil(ctx.measureText(lines[i].text).width);
+        var measured = ctx.measureText(lines[i].text);
+        lines[i].width = Math.ceil(measured.width);
         width = Math.max(width, lines[i].width);
+        // The box is the first font's; letters of a fallback font (the dots under Arabic letters, the
+        // marks over Thai ones) may reach past it, and the line grows to keep them.
+        ascent = Math.max(ascent, Math.ceil(measured.actualBoundingBoxAscent || 0));
+        descent = Math.max(descent, Math.ceil(measured.actualBoundingBoxDescent || 0));
       }
       return {ctx: ctx, lines: lines, width: width, ascent: ascent, lineHeight: ascent + descent,
               rtl: lines.length > 0 && lines[0].rtl};
@@ -209,6 +230,7 @@ mergeInto(LibraryManager.library, {
       ctx.fillText(line.text, x, i * laid.lineHeight + laid.ascent);
     }
     var pixels = ctx.getImageData(0, 0, width, height).data;
+    TV.noteText(text, pixels);
     var ptr = _malloc(pixels.length);
     if (!ptr) return 0;
     HEAPU8.set(pixels, ptr);
@@ -424,7 +446,10 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(addressPtr), '_blank', 'noopener');
     return 1;
   },
+  // The page's own list: the one the browser's settings (and an emulated phone's) give the page.
   tarvelle_browser_languages__deps: ['$TV'],
+  tarvelle_browser_languages__proxy: 'sync',
+  tarvelle_browser_languages__sig: 'i',
   tarvelle_browser_languages: function () {
     var list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || 'en'];
     return TV.allocString(list.join('\n'));
@@ -436,6 +461,16 @@ mergeInto(LibraryManager.library, {
     var name = UTF8ToString(namePtr);
     var options = Module['pageOptions'] || {};
     return options[name] === undefined ? 0 : TV.allocString(String(options[name]));
+  },
+  // The page's texts in the game's language, on start and on each change.
+  tarvelle_page_language__proxy: 'sync',
+  tarvelle_page_language__sig: 'viii',
+  tarvelle_page_language: function (tagPtr, rightToLeft, turnPtr) {
+    var turn = document.getElementById('turn');
+    if (!turn) return;
+    turn.lang = UTF8ToString(tagPtr);
+    turn.dir = rightToLeft ? 'rtl' : 'ltr';
+    turn.querySelector('p').textContent = UTF8ToString(turnPtr);
   },
   tarvelle_page_ready__proxy: 'sync',
   tarvelle_page_ready__sig: 'vii',

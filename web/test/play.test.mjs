@@ -3,101 +3,33 @@
 // home screen, the song list, a song downloaded from the served bucket and played to its end by the
 // scripted player through the page's touch input and heard through the audio worklet (paused and
 // silent while the page is hidden), its three stars and the result panel, a reload that keeps the
-// progress, a 20:9 phone, the phone held upright, and a damaged settings file. Screenshots go to $TARVELLE_WEB_SHOTS (default build/web/shots).
+// progress, a 20:9 phone, the phone held upright, and a damaged settings file. Screenshots go to
+// $TARVELLE_WEB_SHOTS (default build/web/shots).
 //
 // Usage: node play.test.mjs SITE_DIR BUCKET_DIR   (exit 0 passed, 1 failed)
-import { spawn } from 'node:child_process';
-import { mkdirSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { readdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import {
+  LANDSCAPE, PHONE, PORTRAIT, check, launchBrowser, openGame, run, savedSettings, shot, shots, startServer, tap,
+} from './browser.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, bucket] = process.argv.slice(2);
-const shots = process.env.TARVELLE_WEB_SHOTS || path.resolve(here, '../../build/web/shots');
-mkdirSync(shots, { recursive: true });
 for (const name of readdirSync(shots)) if (name.endsWith('.png')) rmSync(path.join(shots, name));  // this run's only
 
-const LANDSCAPE = { width: 844, height: 390 };
-const PORTRAIT = { width: 390, height: 844 };
 // "Ultimate run", the song list's second row: free, about a minute and a half.
 const SONG = { id: 12, row: 1 };
 const starsKey = `SongAchievementStar2${SONG.id}`;
-
-function fail(message) {
-  console.error(`web test: FAILED: ${message}`);
-  process.exitCode = 1;
-  throw new Error(message);
-}
-
-function check(condition, message) {
-  if (!condition) fail(message);
-  console.log(`web test: ok - ${message}`);
-}
-
-async function startServer() {
-  const server = spawn('python3', [path.join(here, '../serve.py'), site, bucket, '--port', '0'],
-                       { stdio: ['ignore', 'pipe', 'inherit'] });
-  const address = await new Promise((resolve, reject) => {
-    server.stdout.once('data', (line) => resolve(String(line).trim()));
-    server.once('exit', (code) => reject(new Error(`the server stopped (${code})`)));
-  });
-  return { server, address };
-}
-
-async function openGame(context, address, query = '') {
-  const page = await context.newPage();
-  page.on('pageerror', (error) => console.error(`web test: page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error' || /^(error|warning):/.test(message.text())) console.log(`  page: ${message.text()}`);
-  });
-  await page.goto(address + query);
-  await page.waitForFunction(() => window.tarvelleStats && (window.tarvelleStats.error || window.tarvelleStats.frames > 20),
-                             null, { timeout: 90000 });
-  const stats = await page.evaluate(() => window.tarvelleStats);
-  if (stats.error) fail(`the game did not start: ${stats.error}`);
-  return page;
-}
-
-// What the game saved, read from browser storage as the page's file system holds it.
-async function savedSettings(page) {
-  return page.evaluate(() => {
-    try {
-      return JSON.parse(new TextDecoder().decode(Module.FS.readFile('/tarvelle/settings.json')));
-    } catch (e) {
-      return {};
-    }
-  });
-}
-
-// A tap at a fraction of the screen (the interface scales with the screen, so fractions hold for
-// every landscape phone).
-async function tap(page, x, y, settle = 1200) {
-  const size = page.viewportSize();
-  await page.touchscreen.tap(Math.round(x * size.width), Math.round(y * size.height));
-  await page.waitForTimeout(settle);
-}
-
-async function shot(page, name) {
-  const file = path.join(shots, `${name}.png`);
-  await page.screenshot({ path: file });
-  console.log(`web test: screenshot ${file}`);
-}
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
 }
 
-async function main() {
-  const { server, address } = await startServer();
-  const browser = await chromium.launch({
-    executablePath: process.env.TARVELLE_CHROMIUM || '/usr/bin/chromium',
-    args: ['--autoplay-policy=no-user-gesture-required', '--no-sandbox'],
-  });
+run(async () => {
+  const { server, address } = await startServer(site, bucket);
+  const browser = await launchBrowser();
   try {
-    const phone = { viewport: LANDSCAPE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
-    const context = await browser.newContext(phone);
+    const context = await browser.newContext(PHONE);
     let page = await openGame(context, address, '?player=scripted');
     const firstFrameMs = await page.evaluate(() => window.tarvelleStats.firstFrameMs);
     check(firstFrameMs > 0, `the first frame is drawn (${firstFrameMs.toFixed(0)} ms after the page started)`);
@@ -233,11 +165,4 @@ async function main() {
     await browser.close();
     server.kill();
   }
-}
-
-main().then(() => {
-  if (!process.exitCode) console.log('web test: passed');
-}, (error) => {
-  if (!process.exitCode) console.error(`web test: FAILED: ${error.stack || error}`);
-  process.exitCode = 1;
 });
