@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/LanguageTags.h"
 #include "engine/ui/BackKey.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/video/BrowserPage.h"
 
@@ -161,6 +162,7 @@ int main() {
     engine::TouchInput::Get().SetSource(game->page.get());
     game->page->onBack = [] { engine::ui::BackKey::Get().Press(); };
     game->page->onKey = [](engine::Key key) { engine::KeyInput::Get().Press(key); };
+    game->page->onWheel = [](engine::Vector2 screen, float notches) { engine::ui::UiSystem::Get().Wheel(screen, notches); };
     game->page->onHidden = SetHidden;
     if (PageOption("player") == "scripted") {
         game->runtime.GetEngine().GetSceneManager().AddSceneLoadedListener(
