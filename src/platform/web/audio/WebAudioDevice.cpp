@@ -22,9 +22,9 @@ namespace {
 // soon as the worklet has taken a quantum out.
 constexpr uint32_t kBlockFrames = 128;
 static_assert(SampleRing::kCapacityFrames % kBlockFrames == 0, "a block never straddles the ring's end");
-// How far ahead of the worklet the mixer keeps the ring: about 32 ms at 48 kHz, room for the mixer
+// How far ahead of the worklet the mixer keeps the ring: about 21 ms at 48 kHz, room for the mixer
 // thread to be late now and then without the worklet running dry.
-constexpr uint32_t kFillFrames = 1536;
+constexpr uint32_t kFillFrames = 1024;
 static_assert(kFillFrames <= SampleRing::kCapacityFrames);
 // The mixer thread's longest sleep: the worklet wakes it when it consumes, this only bounds how long a
 // Close or Start waits for it.
