@@ -15,17 +15,18 @@ bool IsWatchedPlay() {
     return session && session->IsWatching();
 }
 
-void RaiseTo(std::string_view key, int32_t value) {
+// Whether a count is saved at once. Those a play raises while it runs (cuts and misses several times
+// a second, the best combo at each break) stay in memory until the next save, which the play's end
+// makes: writing the whole store then would cost frames.
+enum class Saving { Now, WithNextSave };
+
+void RaiseTo(std::string_view key, int32_t value, Saving saving = Saving::Now) {
     if (IsWatchedPlay() || value <= engine::PlayerPrefs::GetInt(key, 0))
         return;
     engine::PlayerPrefs::SetInt(key, value);
-    engine::PlayerPrefs::Save();
+    if (saving == Saving::Now)
+        engine::PlayerPrefs::Save();
 }
-
-// Whether a count is saved at once. Those a play raises many times a second (cuts, misses) stay in
-// memory until the next save, which the play's end makes: writing the whole store at every cut would
-// cost frames.
-enum class Saving { Now, WithNextSave };
 
 void CountOne(std::string_view key, Saving saving = Saving::Now) {
     if (IsWatchedPlay())
@@ -64,7 +65,7 @@ void QuestManager::OnDisable() {
 }
 
 void QuestManager::OnNewCombo(const int32_t& comboStreak) {
-    RaiseTo(PrefsKey::COMBO_MAX, comboStreak);
+    RaiseTo(PrefsKey::COMBO_MAX, comboStreak, Saving::WithNextSave);
 }
 
 void QuestManager::OnNewPoint(const int32_t& point) {
