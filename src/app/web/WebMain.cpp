@@ -21,6 +21,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BackKey.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/video/BrowserPage.h"
 
@@ -110,6 +111,9 @@ void Frame(void*) {
     if (game->hidden) return;
     const double start = emscripten_get_now();
     engine::Engine& engine = game->runtime.GetEngine();
+    // Fingers on a phone's glass: small controls take a fingertip's square around them.
+    engine::ui::UiSystem::Get().SetMinTouchTarget(engine::ui::UiSystem::kFingerTargetSize *
+                                                  game->page->GetPixelsPerCssPixel());
     engine.Step();
     game->page->GetBackend().Present();
     const bool inPlay = engine.GetSceneManager().GetActiveScene().GetName() == kInGameScene;

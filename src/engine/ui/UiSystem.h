@@ -49,6 +49,8 @@ class ScrollRect;
 class UiSystem final : public EngineService, public Object {
 public:
     static constexpr float kDragThreshold = 10.0f;  // screen pixels
+    // The smallest square a fingertip hits reliably, in device-independent pixels (CSS pixels).
+    static constexpr float kFingerTargetSize = 44.0f;
 
     explicit UiSystem(Engine& engine);
     static UiSystem& Get();
