@@ -2,6 +2,7 @@
 // control a press goes to once small controls take their grown touch targets.
 #include "engine/ui/UiSystem.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -101,6 +102,13 @@ Graphic* UiSystem::PressHit(Vector2 screen) const {
             break;
     }
     return nearest ? nearest : topGraphic;
+}
+
+float UiSystem::GetMinTouchTargetIn(const Component& element) const {
+    for (const Transform* node = &element.GetTransform(); node; node = node->GetParent())
+        if (const auto* canvas = node->GetGameObject().GetComponent<Canvas>())
+            return canvas->GetScaleFactor() > 0.0f ? minTouchTarget_ / canvas->GetScaleFactor() : 0.0f;
+    return minTouchTarget_;
 }
 
 Component* UiSystem::FindPressTarget(Vector2 screen) const {

@@ -67,6 +67,9 @@ public:
     // draw, which suits a mouse). A phone's browser sets 44 CSS pixels' worth.
     void SetMinTouchTarget(float screenPixels) { minTouchTarget_ = std::max(0.0f, screenPixels); }
     float GetMinTouchTarget() const { return minTouchTarget_; }
+    // The same in the units of the canvas that holds `element` (as of its last layout), for layouts
+    // that space their controls for fingers.
+    float GetMinTouchTargetIn(const Component& element) const;
     // The control (a Button, Toggle, ...) that a finger going down at `screen` would press after the
     // last layout, or null.
     Component* FindPressTarget(Vector2 screen) const;
