@@ -541,4 +541,49 @@ TEST_F(GameUiPictureTest, ACashGiftIsAnnouncedInTheMessageBox) {
     EXPECT_GT(CountBright(image, 400, 300, 880, 420), 300) << "the message";
 }
 
+// In Arabic the HUD and the result panel run from the right, while what measures time or points at
+// the playfield keeps its sides: cut marks stay over their nodes, early stays left of late.
+TEST_F(GameUiPictureTest, InArabicTheHudRunsFromTheRightButMarksAndTimingAxesKeepTheirSides) {
+    engine::Camera* camera = engine::Camera::GetMain();
+    ASSERT_NE(camera, nullptr);
+    camera->GetGameObject().GetTransform().SetPosition({0.0f, 0.0f, -1000.0f});  // the judged place in view
+    engine::Localization& languages = engine::Localization::GetInstance();
+    const std::string before = languages.GetCurrentLanguage();
+    const auto centreX = [](const char* name) {
+        engine::GameObject* object = engine::FindGameObject(name);
+        EXPECT_NE(object, nullptr) << name;
+        const engine::QuadCorners c = object->GetComponent<engine::ui::RectTransform>()->GetScreenCorners();
+        return (c[0].x + c[2].x) / 2;
+    };
+    const auto* canvasRect = ui.canvas->GetComponent<engine::ui::RectTransform>();
+    const float middle = canvasRect->GetWorld().Apply(canvasRect->GetRect().min).x / 2 +
+                         canvasRect->GetWorld().Apply(canvasRect->GetRect().max).x / 2;
+
+    for (const char* language : {"English", "ara"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(languages.SetCurrentLanguage(language));
+        const bool rightToLeft = std::string(language) == "ara";
+        E::PlayerSlicePerfectEvent.Invoke(30);
+        engine.StepFrames(clock, 1);
+        EXPECT_EQ(centreX("Pause") < middle, rightToLeft);
+        EXPECT_EQ(centreX("SongInfo") > middle, rightToLeft);
+
+        engine::ui::Text* mark = nullptr;
+        for (engine::ui::Text* each : ui.cutFeedback->marks)
+            if (each->GetGameObject().IsActiveSelf()) mark = each;
+        ASSERT_NE(mark, nullptr);
+        const engine::QuadCorners at = mark->GetGameObject().GetComponent<engine::ui::RectTransform>()->GetScreenCorners();
+        EXPECT_NEAR((at[0].x + at[2].x) / 2, camera->WorldToScreenPoint(Node::GetJudgedPosition()).x, 1.0f);
+
+        ui.endPanel->SetActive(true);
+        engine.StepFrames(clock, 1);
+        EXPECT_EQ(centreX("Timing") < middle, rightToLeft) << "the histogram takes the other column";
+        EXPECT_LT(centreX("Early"), centreX("Late"));
+        EXPECT_EQ(centreX("Replay") > centreX("Share"), rightToLeft);
+        ui.endPanel->SetActive(false);
+        Advance(0.6);
+    }
+    languages.SetCurrentLanguage(before);
+}
+
 }  // namespace

@@ -143,6 +143,11 @@ mergeInto(LibraryManager.library, {
       while (letters.length && ctx.measureText(letters.join('') + '\u2026' + end).width > maxWidth) letters.pop();
       return letters.join('') + '\u2026' + end;
     },
+    // A sign that starts a number stays on its left in right-to-left lines ("-10.7", "+27"), as the
+    // desktop's text layout keeps it: a left-to-right mark before the sign holds them together.
+    keepSignsOnNumbers: function (line) {
+      return line.replace(/(^|[^0-9])([+\-\u2212])(?=[0-9])/g, '$1\u200e$2');
+    },
     layout: function (text, size, maxWidth, ellipsis, keepEnd, language) {
       if (!TV.textCanvas) TV.textCanvas = new OffscreenCanvas(1, 1);
       var ctx = TV.textCanvas.getContext('2d', {willReadFrequently: true});
@@ -153,7 +158,7 @@ mergeInto(LibraryManager.library, {
         var rtl = TV.isRtl(paragraphs[p]);
         var parts = ellipsis ? [TV.ellipsize(ctx, paragraphs[p], maxWidth, p === paragraphs.length - 1 ? keepEnd : 0, language)]
                              : TV.wrap(ctx, paragraphs[p], maxWidth, language);
-        for (var l = 0; l < parts.length; ++l) lines.push({text: parts[l], rtl: rtl});
+        for (var l = 0; l < parts.length; ++l) lines.push({text: rtl ? TV.keepSignsOnNumbers(parts[l]) : parts[l], rtl: rtl});
       }
       var probe = ctx.measureText('Hg\u0e01\u6f22');
       var ascent = Math.ceil(probe.fontBoundingBoxAscent || size * 0.9);

@@ -15,10 +15,11 @@ void BuildCutTimingRow(engine::GameObject* timingCard, SliceOffsetCollector* col
     namespace palette = art::palette;
     namespace fontsize = art::fontsize;
     using art::Box;
-    engine::GameObject* row = art::MakeRect(timingCard, "CutTiming", Box::Anchored({0.5f, 0}, {470, 52}, {0, -60}));
+    engine::GameObject* row = art::MakeRect(timingCard, "CutTiming", Box::Anchored({0.5f, 0}, {470, 72}, {0, -76}));
     auto* view = row->AddComponent<CutTimingView>();
     view->collector = collector;
-    view->txtMedian = art::MakeLabel(row, "Median", Box::Anchored({0, 0.5f}, {270, 44}, {0, 0}), "",
+    // Tall enough for two lines: the longer languages wrap the median and its count of cuts.
+    view->txtMedian = art::MakeLabel(row, "Median", Box::Anchored({0, 0.5f}, {270, 72}, {0, 0}), "",
                                      fontsize::kSmall, palette::kText, engine::ui::TextAnchor::MiddleLeft);
     art::ButtonParts apply = art::MakeButton(row, "ApplyOffset", Box::Anchored({1, 0.5f}, {190, 46}, {0, 0}),
                                              GetPlayCaption(PlayCaption::SetAudioOffset), art::ButtonStyle::Secondary);

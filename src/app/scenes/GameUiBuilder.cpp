@@ -488,8 +488,11 @@ SliceHistogramView* BuildHistogram(GameObject* card, Vector2 offset) {
     MakeCaption(root, "Title", Box::TopBand(44, -8), PlayCaption::CutTiming, fontsize::kBody, palette::kText);
     const float plotWidth = kHistogramCard.x - 50.0f;
     const float barPitch = plotWidth / SliceHistogram::kBinCount;
+    // Early stays on the left and late on the right in every language, as the signed offsets read.
+    GameObject* axes = art::MakeRect(root, "Axes", Box::Fill());
+    art::GetRect(axes)->keepsLeftToRight = true;
     GameObject* plot = art::MakeRect(
-        root, "Plot", Box::Anchored({0.5f, 0}, {plotWidth, kHistogramBarsHeight + 30}, {0, 78}));
+        axes, "Plot", Box::Anchored({0.5f, 0}, {plotWidth, kHistogramBarsHeight + 30}, {0, 78}));
     // The Perfect band, behind the bars.
     const float bandLeft = (-kPerfectHalfBand - SliceHistogram::kMinOffset) * barPitch;
     const float bandWidth = (2 * kPerfectHalfBand + 1) * barPitch;
@@ -511,9 +514,9 @@ SliceHistogramView* BuildHistogram(GameObject* card, Vector2 offset) {
             Box{{0, 0}, {0, 0}, {i * barPitch + barPitch * 0.12f, 2}, {barPitch * 0.76f, 0}, {0, 0}}, colour);
         view->bars.push_back(bar);
     }
-    MakeCaption(root, "Early", Box::Anchored({0, 0}, {120, 28}, {25, 48}), PlayCaption::Early,
+    MakeCaption(axes, "Early", Box::Anchored({0, 0}, {120, 28}, {25, 48}), PlayCaption::Early,
                 fontsize::kSmall * 0.85f, palette::kAccent, ui::TextAnchor::MiddleLeft);
-    MakeCaption(root, "Late", Box::Anchored({1, 0}, {120, 28}, {-25, 48}), PlayCaption::Late,
+    MakeCaption(axes, "Late", Box::Anchored({1, 0}, {120, 28}, {-25, 48}), PlayCaption::Late,
                 fontsize::kSmall * 0.85f, palette::kWarn, ui::TextAnchor::MiddleRight);
     view->txtVerdict =
         art::MakeLabel(root, "Verdict", Box::BottomBand(36, 10), "", fontsize::kSmall, palette::kTextDim);
@@ -620,11 +623,13 @@ void BuildEndPanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
 // The words at the cut: a ring of small labels over the playfield, under every panel.
 CutFeedback* BuildCutMarks(GameObject* canvas) {
     GameObject* layer = art::MakeRect(canvas, "CutMarks", Box::Fill());
+    art::GetRect(layer)->keepsLeftToRight = true;  // marks sit where the nodes were, in screen terms
     auto* feedback = layer->AddComponent<CutFeedback>();
     feedback->canvas = canvas->GetComponent<ui::Canvas>();
     for (int i = 0; i < kCutMarks; ++i) {
-        ui::Text* mark = art::MakeLabel(layer, "Mark", Box::Anchored({0, 0}, {220, 40}), "", kCutMarkSize,
-                                        palette::kText);
+        // Centred on its point: the word stands over the node it judged.
+        ui::Text* mark = art::MakeLabel(layer, "Mark", Box{{0, 0}, {0, 0}, {0, 0}, {220, 40}, {0.5f, 0.5f}}, "",
+                                        kCutMarkSize, palette::kText);
         mark->GetGameObject().SetActive(false);
         feedback->marks.push_back(mark);
     }
@@ -661,6 +666,7 @@ GameUiObjects BuildGameUi() {
     BuildPerfectOverlay();
     GameUiObjects out;
     GameObject* canvas = art::MakeCanvas("GameUI", kHudOrder);
+    canvas->GetComponent<ui::Canvas>()->mirrorWhenRightToLeft = true;  // Arabic reads from the right
     out.canvas = canvas;
     canvas->AddComponent<GamePlayUI>();
     out.collector = canvas->AddComponent<SliceOffsetCollector>();

@@ -5,6 +5,7 @@
 #include "art/Widgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "play/hud/HitErrorMeter.h"
 
 namespace app {
@@ -23,6 +24,7 @@ HitErrorMeter* BuildHitErrorStrip(engine::GameObject* canvas) {
     using art::Box;
     engine::GameObject* root =
         art::MakeRect(canvas, "HitErrorMeter", Box::Anchored({0.5f, 0}, {2 * kHalfWidth + 20, kHeight}, {0, kFromBottom}));
+    art::GetRect(root)->keepsLeftToRight = true;  // early on the left, late on the right, in every language
     auto* meter = root->AddComponent<HitErrorMeter>();
     meter->halfWidth = kHalfWidth;
     engine::GameObject* strip = art::MakeRect(root, "Strip", Box::Fill());

@@ -35,6 +35,7 @@ void BuildHomeUi() {
     auto* manager = canvas->AddComponent<ManagerUI>();
 
     engine::GameObject* dialogCanvas = art::MakeCanvas("DialogCanvas", kDialogSortingOrder);
+    dialogCanvas->GetComponent<engine::ui::Canvas>()->mirrorWhenRightToLeft = true;
     engine::DontDestroyOnLoad(dialogCanvas);
     dialogCanvas->SetActive(false);
 

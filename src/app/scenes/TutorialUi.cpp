@@ -7,6 +7,7 @@
 #include "core/screens/LocalizedLabel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,7 @@ void WireMessage(Owner& owner, GameObject* card, float width, float height) {
 TutorialUiObjects BuildTutorialUi() {
     TutorialUiObjects built;
     GameObject* canvas = art::MakeCanvas("TutorialCanvas", kCanvasOrder);
+    canvas->GetComponent<ui::Canvas>()->mirrorWhenRightToLeft = true;  // Arabic reads from the right
 
     built.hint = art::MakeLabel(canvas, "Hint", Box::Anchored({0.5f, 1}, {900, 60}, {0, -30}), "", fontsize::kTitle,
                                 palette::kText);

@@ -149,6 +149,7 @@ int main() {
     engine::TouchInput::Get().SetSource(game->page.get());
     game->page->onBack = [] { engine::ui::BackKey::Get().Press(); };
     game->page->onKey = [](engine::Key key) { engine::KeyInput::Get().Press(key); };
+    game->page->onWheel = [](engine::Vector2 screen, float notches) { engine::ui::UiSystem::Get().Wheel(screen, notches); };
     game->page->onHidden = SetHidden;
     if (PageOption("player") == "scripted") {
         game->runtime.GetEngine().GetSceneManager().AddSceneLoadedListener(

@@ -63,6 +63,7 @@ void LayoutTree(Transform& node, const UiRect& parentRect, const Affine2D& paren
         rt->SetComputed(rect, world);
         if (auto* mask = object.GetComponent<RectMask>(); mask && mask->IsEnabled())
             clip = Intersect(clip, rt->GetScreenCorners());
+        mirror = mirror && !rt->keepsLeftToRight;
     }
     if (auto* graphic = object.GetComponent<Graphic>(); graphic && graphic->IsEnabled())
         items.push_back(CanvasItem{graphic, clip, mirror});

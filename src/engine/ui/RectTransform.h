@@ -15,6 +15,10 @@ namespace engine::ui {
 class RectTransform final : public Component {
 public:
     RectLayout layout;
+    // On a canvas laid out right to left, this rectangle is placed as its parent's direction says but
+    // what it holds keeps the left-to-right layout: a time axis, a meter of early against late, marks
+    // put at points of the playfield.
+    bool keepsLeftToRight = false;
 
     // Shortcuts for the common layouts.
     void SetAnchors(Vector2 min, Vector2 max) {

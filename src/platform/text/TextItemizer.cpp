@@ -39,6 +39,11 @@ bool IsNumberSeparator(char32_t cp) {
            cp == 0x060C || cp == 0x202F;
 }
 
+// Plus and minus signs, which start a signed number.
+bool IsNumberSign(char32_t cp) {
+    return cp == U'+' || cp == U'-' || cp == 0x2212;
+}
+
 // Signs that belong to a number they touch: percent, degree, hash and currency signs.
 bool IsNumberTerminator(char32_t cp) {
     return cp == U'%' || cp == U'#' || cp == U'$' || cp == 0x00B0 || cp == 0x2030 || cp == 0x066A ||
@@ -103,6 +108,12 @@ std::vector<int> ResolveBidiLevels(std::u32string_view paragraph, bool rightToLe
     for (size_t i = 1; i + 1 < n; ++i)
         if (types[i] == BidiClass::Neutral && IsNumberSeparator(paragraph[i]) &&
             types[i - 1] == BidiClass::EuropeanNumber && types[i + 1] == BidiClass::EuropeanNumber)
+            types[i] = BidiClass::EuropeanNumber;
+    // A sign that starts a number is part of it: "-10.7 ms" and "+27" keep the sign on the number's
+    // left in right-to-left text too, where the plain rules would move it to the other end.
+    for (size_t i = 0; i + 1 < n; ++i)
+        if (types[i] == BidiClass::Neutral && IsNumberSign(paragraph[i]) &&
+            types[i + 1] == BidiClass::EuropeanNumber && (i == 0 || types[i - 1] != BidiClass::EuropeanNumber))
             types[i] = BidiClass::EuropeanNumber;
     for (size_t i = 0; i < n; ++i) {
         if (types[i] != BidiClass::EuropeanNumber) continue;

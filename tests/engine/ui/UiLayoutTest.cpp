@@ -141,6 +141,20 @@ TEST(UiLayoutTest, ACanvasThatFollowsTheReadingDirectionMirrorsInArabicOnly) {
     canvas->mirrorWhenRightToLeft = true;
     EXPECT_EQ(left(), 1280 - 30 - 100) << "30 from the right edge";
     EXPECT_TRUE(canvas->IsLaidOutMirrored());
+    // A rectangle that keeps left to right is itself placed from the right, but what it holds is not
+    // reflected: a mark 10 from its left edge stays 10 from that edge.
+    GameObject* mark = GameObject::Create("Mark", &row->GetTransform());
+    auto* markRect = mark->AddComponent<RectTransform>();
+    markRect->layout = {{0, 0}, {0, 0}, {0, 0}, {10, 0}, {5, 5}};
+    const auto markLeft = [&] {
+        std::vector<CanvasItem> items;
+        canvas->Layout({1280, 720}, items);
+        return markRect->GetWorld().Apply(markRect->GetRect().min).x;
+    };
+    EXPECT_EQ(markLeft(), 1280 - 30 - 10 - 5) << "reflected with its row";
+    rowRect->keepsLeftToRight = true;
+    EXPECT_EQ(markLeft(), 1280 - 30 - 100 + 10);
+    EXPECT_EQ(left(), 1280 - 30 - 100) << "the row itself still follows the canvas";
     ASSERT_TRUE(languages.SetCurrentLanguage("Japanese"));
     EXPECT_EQ(left(), 30);
     EXPECT_FALSE(canvas->IsLaidOutMirrored());

@@ -33,6 +33,11 @@ TEST(TextItemizerTest, BidiLevelsOfLettersDigitsAndNeutrals) {
         {"אב 50% אב", true, "111222111"},
         {"אב 1, אב", true, "11121111"},  // a separator that ends the number stays outside it
         {"1,2 ab", false, "000000"},
+        // A sign that starts a number stays with it, on its left.
+        {"אב -10.7 אב", true, "11122222111"},
+        {"אב  +27", true, "1111222"},
+        {"אב 5-3", true, "111222"},
+        {"אב - 3", true, "111112"},  // a dash set apart from the number is punctuation
     };
     for (const Case& c : cases) {
         const std::u32string text = DecodeUtf8(c.text);

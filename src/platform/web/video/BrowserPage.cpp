@@ -33,6 +33,16 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void* page) {
     return EM_FALSE;  // the page keeps its own keys (reload, developer tools)
 }
 
+// A notch of the wheel is about 100 pixels, 3 lines or a page, by the browser's delta mode; the game
+// counts notches up (away from the player) as positive, the browser's deltaY the other way.
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* event, void* page) {
+    const double perNotch = event->deltaMode == DOM_DELTA_PIXEL ? 100.0 : event->deltaMode == DOM_DELTA_LINE ? 3.0 : 1.0;
+    const double notches = -event->deltaY / perNotch;
+    if (notches != 0.0)
+        static_cast<BrowserPage*>(page)->Wheel(event->mouse.targetX, event->mouse.targetY, static_cast<float>(notches));
+    return EM_TRUE;  // the page itself does not scroll
+}
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* page) {
     static_cast<BrowserPage*>(page)->Visibility(event->hidden != 0);
     return EM_FALSE;
@@ -52,6 +62,7 @@ BrowserPage::BrowserPage() {
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    emscripten_set_wheel_callback(kCanvas, this, EM_TRUE, OnWheel);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
 }
 
@@ -96,6 +107,10 @@ void BrowserPage::Mouse(int type, double cssX, double cssY) {
         contacts_.Move(engine::RawTouch::kMouseId, at);
     else
         contacts_.Up(engine::RawTouch::kMouseId);
+}
+
+void BrowserPage::Wheel(double cssX, double cssY, float notches) {
+    if (onWheel) onWheel(ToCanvas(cssX, cssY), notches);
 }
 
 void BrowserPage::Key(const char* code) {

@@ -30,6 +30,8 @@ public:
 
     std::function<void()> onBack;
     std::function<void(engine::Key key)> onKey;
+    // The mouse wheel turned `notches` (positive: away from the player) over a canvas point.
+    std::function<void(engine::Vector2 screen, float notches)> onWheel;
     // The page was hidden (another tab, the phone locked) or shown again.
     std::function<void(bool hidden)> onHidden;
 
@@ -37,6 +39,7 @@ public:
     void Touch(int type, int64_t id, double cssX, double cssY);
     void Mouse(int type, double cssX, double cssY);
     void Key(const char* code);
+    void Wheel(double cssX, double cssY, float notches);
     void Visibility(bool hidden);
 
 private:
