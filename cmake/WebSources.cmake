@@ -10,7 +10,7 @@ list(FILTER APP_SOURCES EXCLUDE REGEX
      ".*/app/(CommandLine|CommandList|RunGame|commands/.*|screenshot/.*|analysis/.*|autoplay/(Autoplay|VersusRun)|tutorial/TutorialRun)\\.cpp$")
 
 # The page's files: the game (tarvelle.js, .wasm, .worker.js, .data with content/), the page and its
-# glue from web/.
+# glue from web/, and the audio worklet's module, which the page loads by its address.
 function(tarvelle_web_executable)
   add_executable(tarvelle app/web/WebMain.cpp)
   target_link_libraries(tarvelle PRIVATE tarvelle_app tarvelle_warnings)
@@ -27,6 +27,7 @@ function(tarvelle_web_executable)
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
   set_property(TARGET tarvelle APPEND PROPERTY LINK_DEPENDS ${library})
   file(GLOB page CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/page/*)
+  list(APPEND page ${PROJECT_SOURCE_DIR}/web/js/audio-worklet.js)
   add_custom_command(TARGET tarvelle POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page} ${out}
     COMMENT "Copying the page into site/")

@@ -56,6 +56,22 @@ mergeInto(LibraryManager.library, {
     },
 
     // --- text -------------------------------------------------------------------------------------
+    // What the browser test reads on the game's thread: texts drawn, and those that came out blank
+    // (no font drew their letters), the last few of each.
+    textStats: {drawn: 0, blank: 0, recent: [], blankTexts: []},
+    noteText: function (text, pixels) {
+      if (!/\S/.test(text)) return;
+      var stats = TV.textStats;
+      var inked = false;
+      for (var a = 3; a < pixels.length && !inked; a += 4) inked = pixels[a] !== 0;
+      stats.drawn += 1;
+      stats.recent.push(text);
+      if (stats.recent.length > 200) stats.recent.shift();
+      if (!inked) {
+        stats.blank += 1;
+        if (stats.blankTexts.length < 20) stats.blankTexts.push(text);
+      }
+    },
     fontFor: function (size) {
       return size + 'px "Noto Sans", "Noto Sans Arabic", "Noto Sans Hebrew", "Noto Sans Thai", ' +
              '"Noto Sans Devanagari", "Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK KR", ' +
@@ -166,8 +182,13 @@ mergeInto(LibraryManager.library, {
       var width = 0;
       for (var i = 0; i < lines.length; ++i) {
         ctx.direction = lines[i].rtl ? 'rtl' : 'ltr';
-        lines[i].width = Math.ceil(ctx.measureText(lines[i].text).width);
+        var measured = ctx.measureText(lines[i].text);
+        lines[i].width = Math.ceil(measured.width);
         width = Math.max(width, lines[i].width);
+        // The box is the first font's; letters of a fallback font (the dots under Arabic letters, the
+        // marks over Thai ones) may reach past it, and the line grows to keep them.
+        ascent = Math.max(ascent, Math.ceil(measured.actualBoundingBoxAscent || 0));
+        descent = Math.max(descent, Math.ceil(measured.actualBoundingBoxDescent || 0));
       }
       return {ctx: ctx, lines: lines, width: width, ascent: ascent, lineHeight: ascent + descent,
               rtl: lines.length > 0 && lines[0].rtl};
@@ -214,6 +235,7 @@ mergeInto(LibraryManager.library, {
       ctx.fillText(line.text, x, i * laid.lineHeight + laid.ascent);
     }
     var pixels = ctx.getImageData(0, 0, width, height).data;
+    TV.noteText(text, pixels);
     var ptr = _malloc(pixels.length);
     if (!ptr) return 0;
     HEAPU8.set(pixels, ptr);
@@ -221,27 +243,60 @@ mergeInto(LibraryManager.library, {
   },
 
   // --- audio --------------------------------------------------------------------------------------
+  // The context plays the game's SampleRing (platform/web/audio/SampleRing.h) through the worklet
+  // in audio-worklet.js, beside the page. The page keeps the ring's latency word up to date and moves
+  // its state: Ready (1) once the worklet plays, Failed (-1), Released (3) once a closed context has
+  // stopped.
   tarvelle_audio_open__deps: ['$TV'],
   tarvelle_audio_open__proxy: 'sync',
-  tarvelle_audio_open__sig: 'iii',
-  tarvelle_audio_open: function (bufferFrames, device) {
+  tarvelle_audio_open__sig: 'iiii',
+  tarvelle_audio_open: function (ring, samples, capacity) {
     var AudioContextType = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextType) return 0;
     var context;
     try { context = new AudioContextType({latencyHint: 'interactive'}); } catch (e) { return 0; }
-    var node = context.createScriptProcessor(bufferFrames, 1, 2);
-    node.onaudioprocess = function (event) {
-      var out = event.outputBuffer;
-      var frames = out.length;
-      var ptr = Module['_tarvelle_audio_render'](device, frames) >> 2;
-      var left = out.getChannelData(0), right = out.getChannelData(1);
-      for (var i = 0; i < frames; ++i) {
-        left[i] = HEAPF32[ptr + 2 * i];
-        right[i] = HEAPF32[ptr + 2 * i + 1];
-      }
+    // Every browser that runs the game's threads (a cross-origin isolated, so secure, page) has one.
+    if (!context.audioWorklet) { context.close(); return 0; }
+    var STATE = 3, PLAYING = 4, LATENCY = 5;
+    var header = new Int32Array(wasmMemory.buffer, ring, 8);
+    var audio = TV.audio = {context: context, node: null, header: header, paused: false, analyser: null, timer: 0};
+    var setState = function (state) { Atomics.store(header, STATE, state); Atomics.notify(header, STATE); };
+    var followLatency = function () {
+      var seconds = (context.baseLatency || 0) + (context.outputLatency || 0);
+      Atomics.store(header, LATENCY, Math.round(seconds * context.sampleRate));
     };
-    node.connect(context.destination);
-    TV.audio = {context: context, node: node, paused: false};
+    context.audioWorklet.addModule('audio-worklet.js').then(function () {
+      if (TV.audio !== audio) return;  // closed meanwhile
+      followLatency();
+      setState(1);
+      audio.node = new AudioWorkletNode(context, 'tarvelle-ring', {
+        numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2],
+        processorOptions: {memory: wasmMemory.buffer, ring: ring, samples: samples, capacity: capacity},
+      });
+      audio.node.connect(context.destination);
+      // The output latency settles once sound has started and changes with the output.
+      audio.timer = setInterval(followLatency, 500);
+      context.addEventListener('statechange', followLatency);
+    }, function (error) {
+      console.warn('tarvelle: the audio worklet did not load: ' + error);
+      if (TV.audio === audio) setState(-1);
+    });
+    // What the browser test reads: frames played and underruns, latency, and the level of the sound.
+    Module['audioFigures'] = function () {
+      if (TV.audio !== audio || !audio.node) return null;
+      if (!audio.analyser) {
+        audio.analyser = context.createAnalyser();
+        audio.node.connect(audio.analyser);
+      }
+      var wave = new Float32Array(audio.analyser.fftSize);
+      audio.analyser.getFloatTimeDomainData(wave);
+      var peak = 0;
+      for (var i = 0; i < wave.length; ++i) peak = Math.max(peak, Math.abs(wave[i]));
+      return {rate: context.sampleRate, state: context.state, consumed: Atomics.load(header, 1) >>> 0,
+              buffered: (Atomics.load(header, 0) - Atomics.load(header, 1)) >>> 0, underruns: Atomics.load(header, 2),
+              playing: Atomics.load(header, PLAYING), baseLatency: context.baseLatency || 0,
+              outputLatency: context.outputLatency || 0, peak: peak};
+    };
     // Browsers start a context suspended until the page is touched; the first touch resumes it.
     var resume = function () { if (TV.audio && !TV.audio.paused) TV.audio.context.resume(); };
     ['pointerdown', 'touchend', 'keydown'].forEach(function (name) { window.addEventListener(name, resume, true); });
@@ -252,18 +307,13 @@ mergeInto(LibraryManager.library, {
   tarvelle_audio_close__proxy: 'sync',
   tarvelle_audio_close__sig: 'v',
   tarvelle_audio_close: function () {
-    if (!TV.audio) return;
-    TV.audio.node.disconnect();
-    TV.audio.context.close();
+    var audio = TV.audio;
+    if (!audio) return;
     TV.audio = null;
-  },
-  tarvelle_audio_latency_seconds__deps: ['$TV'],
-  tarvelle_audio_latency_seconds__proxy: 'sync',
-  tarvelle_audio_latency_seconds__sig: 'd',
-  tarvelle_audio_latency_seconds: function () {
-    if (!TV.audio) return 0;
-    var c = TV.audio.context;
-    return (c.baseLatency || 0) + (c.outputLatency || 0);
+    clearInterval(audio.timer);
+    if (audio.node) audio.node.disconnect();
+    var released = function () { Atomics.store(audio.header, 3, 3); Atomics.notify(audio.header, 3); };
+    audio.context.close().then(released, released);
   },
   tarvelle_audio_pause__deps: ['$TV'],
   tarvelle_audio_pause__proxy: 'async',
@@ -401,7 +451,10 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(addressPtr), '_blank', 'noopener');
     return 1;
   },
+  // The page's own list: the one the browser's settings (and an emulated phone's) give the page.
   tarvelle_browser_languages__deps: ['$TV'],
+  tarvelle_browser_languages__proxy: 'sync',
+  tarvelle_browser_languages__sig: 'i',
   tarvelle_browser_languages: function () {
     var list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || 'en'];
     return TV.allocString(list.join('\n'));
@@ -413,6 +466,16 @@ mergeInto(LibraryManager.library, {
     var name = UTF8ToString(namePtr);
     var options = Module['pageOptions'] || {};
     return options[name] === undefined ? 0 : TV.allocString(String(options[name]));
+  },
+  // The page's texts in the game's language, on start and on each change.
+  tarvelle_page_language__proxy: 'sync',
+  tarvelle_page_language__sig: 'viii',
+  tarvelle_page_language: function (tagPtr, rightToLeft, turnPtr) {
+    var turn = document.getElementById('turn');
+    if (!turn) return;
+    turn.lang = UTF8ToString(tagPtr);
+    turn.dir = rightToLeft ? 'rtl' : 'ltr';
+    turn.querySelector('p').textContent = UTF8ToString(turnPtr);
   },
   tarvelle_page_ready__proxy: 'sync',
   tarvelle_page_ready__sig: 'vii',

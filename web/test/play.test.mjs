@@ -1,82 +1,24 @@
 // The web build in a real browser: Debian's Chromium, headless, driven by Playwright with touch at a
 // phone's size. A first start (full screen on the first tap, the tutorial offered and skipped), the
 // home screen, the song list, a song downloaded from the served bucket and played to its end by the
-// scripted player through the page's touch input (paused while the page is hidden), its three stars
-// and the result panel, a reload that keeps the progress, a 20:9 phone, the phone held upright, and a
-// damaged settings file. Screenshots go to $TARVELLE_WEB_SHOTS (default build/web/shots).
+// scripted player through the page's touch input and heard through the audio worklet (paused and
+// silent while the page is hidden), its three stars and the result panel, a reload that keeps the
+// progress, a 20:9 phone, the phone held upright, and a damaged settings file. Screenshots go to
+// $TARVELLE_WEB_SHOTS (default build/web/shots).
 //
 // Usage: node play.test.mjs SITE_DIR BUCKET_DIR   (exit 0 passed, 1 failed)
-import { spawn } from 'node:child_process';
-import { mkdirSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { readdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import {
+  LANDSCAPE, PHONE, PORTRAIT, check, launchBrowser, openGame, run, savedSettings, shot, shots, startServer, tap,
+} from './browser.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, bucket] = process.argv.slice(2);
-const shots = process.env.TARVELLE_WEB_SHOTS || path.resolve(here, '../../build/web/shots');
-mkdirSync(shots, { recursive: true });
 for (const name of readdirSync(shots)) if (name.endsWith('.png')) rmSync(path.join(shots, name));  // this run's only
 
-const LANDSCAPE = { width: 844, height: 390 };
-const PORTRAIT = { width: 390, height: 844 };
 // "Ultimate run", the song list's second row: free, about a minute and a half.
 const SONG = { id: 12, row: 1 };
 const starsKey = `SongAchievementStar2${SONG.id}`;
-
-function fail(message) {
-  console.error(`web test: FAILED: ${message}`);
-  process.exitCode = 1;
-  throw new Error(message);
-}
-
-function check(condition, message) {
-  if (!condition) fail(message);
-  console.log(`web test: ok - ${message}`);
-}
-
-async function startServer() {
-  const server = spawn('python3', [path.join(here, '../serve.py'), site, bucket, '--port', '0'],
-                       { stdio: ['ignore', 'pipe', 'inherit'] });
-  const address = await new Promise((resolve, reject) => {
-    server.stdout.once('data', (line) => resolve(String(line).trim()));
-    server.once('exit', (code) => reject(new Error(`the server stopped (${code})`)));
-  });
-  return { server, address };
-}
-
-async function openGame(context, address, query = '') {
-  const page = await context.newPage();
-  page.on('pageerror', (error) => console.error(`web test: page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error' || /^(error|warning):/.test(message.text())) console.log(`  page: ${message.text()}`);
-  });
-  await page.goto(address + query);
-  await page.waitForFunction(() => window.tarvelleStats && (window.tarvelleStats.error || window.tarvelleStats.frames > 20),
-                             null, { timeout: 90000 });
-  const stats = await page.evaluate(() => window.tarvelleStats);
-  if (stats.error) fail(`the game did not start: ${stats.error}`);
-  return page;
-}
-
-// What the game saved, read from browser storage as the page's file system holds it.
-async function savedSettings(page) {
-  return page.evaluate(() => {
-    try {
-      return JSON.parse(new TextDecoder().decode(Module.FS.readFile('/tarvelle/settings.json')));
-    } catch (e) {
-      return {};
-    }
-  });
-}
-
-// A tap at a fraction of the screen (the interface scales with the screen, so fractions hold for
-// every landscape phone).
-async function tap(page, x, y, settle = 1200) {
-  const size = page.viewportSize();
-  await page.touchscreen.tap(Math.round(x * size.width), Math.round(y * size.height));
-  await page.waitForTimeout(settle);
-}
 
 // The mean brightness (0-255) of the canvas's top-left corner, where the player's rank stands.
 async function cornerBrightness(page) {
@@ -90,26 +32,16 @@ async function cornerBrightness(page) {
   });
 }
 
-async function shot(page, name) {
-  const file = path.join(shots, `${name}.png`);
-  await page.screenshot({ path: file });
-  console.log(`web test: screenshot ${file}`);
-}
-
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
 }
 
-async function main() {
-  const { server, address } = await startServer();
-  const browser = await chromium.launch({
-    executablePath: process.env.TARVELLE_CHROMIUM || '/usr/bin/chromium',
-    args: ['--autoplay-policy=no-user-gesture-required', '--no-sandbox'],
-  });
+run(async () => {
+  const { server, address } = await startServer(site, bucket);
+  const browser = await launchBrowser();
   try {
-    const phone = { viewport: LANDSCAPE, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
-    const context = await browser.newContext(phone);
+    const context = await browser.newContext(PHONE);
     let page = await openGame(context, address, '?player=scripted');
     const firstFrameMs = await page.evaluate(() => window.tarvelleStats.firstFrameMs);
     check(firstFrameMs > 0, `the first frame is drawn (${firstFrameMs.toFixed(0)} ms after the page started)`);
@@ -133,6 +65,18 @@ async function main() {
     await page.waitForTimeout(8000);
     await shot(page, '06-playing');
 
+    // The song is heard: the worklet consumes the game's frames and what it plays is not silence.
+    const audioFigures = () => page.evaluate(() => Module.audioFigures && Module.audioFigures());
+    let audio = await audioFigures();
+    let peak = 0;
+    for (let i = 0; i < 10 && audio; ++i, audio = await audioFigures()) {
+      peak = Math.max(peak, audio.peak);
+      await page.waitForTimeout(150);
+    }
+    check(audio && audio.state === 'running' && audio.consumed > 48000,
+          `the audio worklet plays (${audio && audio.consumed} frames consumed at ${audio && audio.rate} Hz)`);
+    check(peak > 0.01, `the song is heard (peak level ${peak.toFixed(3)})`);
+
     // A hidden page (another tab, the phone locked) stops the game and its sound; shown again, the
     // play goes on from where it was.
     const setHidden = (hidden) => page.evaluate((h) => {
@@ -143,9 +87,12 @@ async function main() {
     await setHidden(true);
     await page.waitForTimeout(500);
     const framesHidden = await page.evaluate(() => window.tarvelleStats.frames);
+    const consumedHidden = (await audioFigures()).consumed;
     await page.waitForTimeout(2500);
     const framesStill = await page.evaluate(() => window.tarvelleStats.frames);
     check(framesStill === framesHidden, `a hidden page draws no frames (${framesStill - framesHidden} in 2.5 s)`);
+    const consumedStill = (await audioFigures()).consumed;
+    check(consumedStill === consumedHidden, `and plays no sound (${consumedStill - consumedHidden} frames in 2.5 s)`);
     await setHidden(false);
     await page.waitForTimeout(1500);
     const framesBack = await page.evaluate(() => window.tarvelleStats.frames);
@@ -159,6 +106,11 @@ async function main() {
     }
     check(settings[starsKey] === 3, `the song was played to 3 stars (stored ${settings[starsKey]})`);
     const frames = await page.evaluate(() => window.tarvelleStats.playFrameMs);
+    audio = await audioFigures();
+    const latencyMs = (audio.baseLatency + audio.outputLatency) * 1000;
+    const ringMs = audio.buffered / audio.rate * 1000;
+    console.log(`web test: audio ${audio.consumed} frames played, ${audio.underruns} underruns, ` +
+                `latency ${latencyMs.toFixed(1)} ms reported + ${ringMs.toFixed(1)} ms in the ring`);
     await page.waitForTimeout(2000);
     await shot(page, '07-reward-time');
     await page.waitForTimeout(9000);
@@ -170,6 +122,8 @@ async function main() {
     writeFileSync(path.join(shots, 'figures.json'), JSON.stringify({
       firstFrameMs, playFrames: frames.length, playFrameMedianMs: playMedian, playFrameMaxMs: playMax,
       over16_7ms: frames.filter((ms) => ms > 16.7).length,
+      audioFramesPlayed: audio.consumed, audioUnderruns: audio.underruns, audioReportedLatencyMs: latencyMs,
+      audioRingMs: ringMs,
     }, null, 2));
 
     // Closing the tab and coming back keeps the progress.
@@ -235,11 +189,4 @@ async function main() {
     await browser.close();
     server.kill();
   }
-}
-
-main().then(() => {
-  if (!process.exitCode) console.log('web test: passed');
-}, (error) => {
-  if (!process.exitCode) console.error(`web test: FAILED: ${error.stack || error}`);
-  process.exitCode = 1;
 });

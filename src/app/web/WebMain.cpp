@@ -14,12 +14,15 @@
 #include "library/catalogue/DataManager.h"
 #include "core/GameEventManager.h"
 #include "core/ScreenNames.h"
+#include "core/screens/ScreenTexts.h"
 #include "library/download/SongDownloadManager.h"
 #include "library/songlist/SongPlayStart.h"
 #include "engine/Log.h"
 #include "engine/input/KeyInput.h"
 #include "engine/input/TouchInput.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/LanguageTags.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/web/BrowserStorage.h"
@@ -31,6 +34,7 @@ char* tarvelle_page_option(const char* name);  // malloc'd; null when the page w
 void tarvelle_page_ready(int ok, const char* message);
 void tarvelle_frame_done(double milliseconds, int inPlay);
 void tarvelle_audio_pause(int paused);
+void tarvelle_page_language(const char* tag, int rightToLeft, const char* turnNotice);
 }
 
 namespace {
@@ -40,7 +44,13 @@ namespace {
 class PageClock final : public engine::Clock {
 public:
     double NowSeconds() const override { return hidden_ ? hiddenAt_ : steady_.NowSeconds() - away_; }
-    void SetHidden(bool hidden) {
+    // The page's own texts (the notice to turn an upright phone) follow the game's language.
+void ShowLanguageOnPage(const std::string& language) {
+    tarvelle_page_language(engine::GetLanguageTag(language).c_str(), engine::IsRightToLeftLanguage(language),
+                           GetScreenText(ScreenText::TurnPhone).c_str());
+}
+
+void SetHidden(bool hidden) {
         if (hidden == hidden_) return;
         if (hidden)
             hiddenAt_ = NowSeconds();
@@ -120,6 +130,12 @@ void Frame(void*) {
     tarvelle_frame_done(emscripten_get_now() - start, inPlay);
 }
 
+// The page's own texts (the notice to turn an upright phone) follow the game's language.
+void ShowLanguageOnPage(const std::string& language) {
+    tarvelle_page_language(engine::GetLanguageTag(language).c_str(), engine::IsRightToLeftLanguage(language),
+                           GetScreenText(ScreenText::TurnPhone).c_str());
+}
+
 void SetHidden(bool hidden) {
     game->hidden = hidden;
     game->clock.SetHidden(hidden);
@@ -159,6 +175,9 @@ int main() {
             });
     }
     game->runtime.LoadFirstScene();
+    engine::Localization& localization = engine::Localization::GetInstance();
+    ShowLanguageOnPage(localization.GetCurrentLanguage());
+    localization.AddListener(ShowLanguageOnPage);
     if (const std::string song = PageOption("song"); !song.empty())
         game->songAtStart.Begin(std::atoi(song.c_str()));
     tarvelle_page_ready(1, game->runtime.GetStore().GetPendingNotice().c_str());

@@ -260,4 +260,21 @@ TEST(EveryLanguage, PlayScreenAndItsPanels) {
     engine::PlayerPrefs::SetStore(previous);
 }
 
+// The web page's notice to a phone held upright, which the page shows in the game's language.
+TEST(EveryLanguage, PageNoticeToTurnThePhone) {
+    std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::OpenInMemory();
+    engine::PrefsStore* previous = engine::PlayerPrefs::SetStore(store.get());
+    SetLanguage("English");
+    const std::string english = GetScreenText(ScreenText::TurnPhone);
+    EXPECT_EQ(english, "Turn your phone sideways to play");
+    for (const std::string& language : engine::Localization::DefaultLanguages()) {
+        if (StringDictionary::GetLanguageColumn(language) == 0)
+            continue;
+        SetLanguage(language);
+        EXPECT_NE(GetScreenText(ScreenText::TurnPhone), english) << "the notice in " << language;
+    }
+    SetLanguage("English");
+    engine::PlayerPrefs::SetStore(previous);
+}
+
 }  // namespace

@@ -278,6 +278,14 @@ constexpr std::pair<ScreenText, CaptionRow> kRows[] = {
       "Primera partida en esta salida de audio. ¿Calibrar su sincronía ahora?",
       "Primera partida en esta salida de audio. ¿Calibrar su sincronía ahora?",
       "เล่นครั้งแรกบนอุปกรณ์เสียงนี้ ปรับเทียบจังหวะตอนนี้เลยไหม"}},
+    {ScreenText::TurnPhone,
+     {"Turn your phone sideways to play", "Xoay ngang điện thoại để chơi", "أدِر هاتفك أفقيًا لتلعب",
+      "请将手机横屏进行游戏", "請將手機轉為橫向進行遊戲", "Dreh dein Handy quer, um zu spielen",
+      "खेलने के लिए अपना फ़ोन आड़ा करें", "スマホを横向きにしてプレイしてください", "휴대폰을 가로로 돌려 플레이하세요",
+      "Pusingkan telefon anda secara mendatar untuk bermain", "Tournez votre téléphone à l'horizontale pour jouer",
+      "Rode o telemóvel na horizontal para jogar", "Gire o celular na horizontal para jogar",
+      "Поверните телефон горизонтально, чтобы играть", "Gira tu celular en horizontal para jugar",
+      "Gira el móvil en horizontal para jugar", "หมุนโทรศัพท์เป็นแนวนอนเพื่อเล่น"}},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kOwnNames[] = {

@@ -62,6 +62,7 @@ enum class ScreenText {
     CalibrationTooFew,   // "Only {1} taps counted ({2} needed): try again"
     CalibrationUneven,
     CalibrationOffer,    // the question after the first play on an output
+    TurnPhone,           // the web page's notice to a phone held upright
 };
 
 std::string GetScreenText(ScreenText text);
