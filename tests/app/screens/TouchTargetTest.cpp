@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "library/import/browser/FileBrowserUI.h"
@@ -23,7 +24,6 @@
 #include "play/Health.h"
 #include "testkit/TempFolder.h"
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -107,6 +107,15 @@ std::optional<Box> MaskOver(engine::GameObject& object) {
     return std::nullopt;
 }
 
+engine::ui::ScrollRect* FindScroll(engine::GameObject& object) {
+    if (auto* scroll = object.GetComponent<engine::ui::ScrollRect>())
+        return scroll;
+    for (engine::Transform* child : object.GetTransform().GetChildren())
+        if (engine::ui::ScrollRect* scroll = FindScroll(child->GetGameObject()))
+            return scroll;
+    return nullptr;
+}
+
 // Probe points across a square of `side` around `centre`, edges just inside.
 std::vector<engine::Vector2> Probes(engine::Vector2 centre, float side) {
     std::vector<engine::Vector2> points;
@@ -124,28 +133,32 @@ struct Measured {
     std::string smallestWonName;
 };
 
-// Screens whose controls are packed closer than a touch target and that need a layout of their own
-// on a phone (the settings popup: nine rows and a language grid in 700 units, more than a phone's
-// screen is tall; a scrolling body is to come). Measured and printed, not failed.
-const std::set<std::string> kAwaitingPhoneLayout = {"SettingUIPnl"};
-
 class Checker {
 public:
     explicit Checker(engine::Vector2 screen) : screen_(screen) {}
 
     // Checks every live control under `root` on the screen named `name` (`at` says the phone).
-    void Check(const std::string& screen, const std::string& at, engine::GameObject& root) {
-        if (kAwaitingPhoneLayout.count(screen)) {
-            ::testing::TestPartResultArray ignored;
-            {
-                ::testing::ScopedFakeTestPartResultReporter quiet(
-                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &ignored);
-                CheckAll(screen + at, root);
-            }
-            std::cout << "[touch] " << screen << at << ": " << ignored.size() << " failures left for its phone layout\n";
-            return;
+    void Check(const std::string& screen, const std::string& at, engine::GameObject& root) { CheckAll(screen + at, root); }
+
+    // Checks `root` with `scroll` moved from its top to its bottom in steps, and that every live
+    // control under it was wholly in view, and so checked, at one of the steps.
+    void CheckScrolled(const std::string& screen, const std::string& at, engine::GameObject& root,
+                       engine::ui::ScrollRect& scroll) {
+        checked_.clear();
+        constexpr int kSteps = 10;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float y = 1.0f - static_cast<float>(i) / kSteps;
+            scroll.SetNormalizedPosition({0.0f, y});
+            std::ostringstream name;
+            name << screen << " scrolled to " << y << at;
+            CheckAll(name.str(), root);
         }
-        CheckAll(screen + at, root);
+        scroll.SetNormalizedPosition({0.0f, 1.0f});
+        std::vector<engine::Component*> controls;
+        CollectControls(root, controls);
+        for (engine::Component* control : controls)
+            EXPECT_TRUE(checked_.count(control))
+                << screen << at << ": " << PathOf(control->GetGameObject()) << " is never wholly in view";
     }
 
 private:
@@ -168,6 +181,7 @@ private:
                              centre + engine::Vector2{kTarget, kTarget} * 0.5f};
             if (mask && !mask->Holds(square, 0.5f))
                 continue;
+            checked_.insert(control);
             if (ui.FindPressTarget(centre) != control) {
                 ADD_FAILURE() << name << ": " << path << " is not pressed at its centre (covered by "
                               << Describe(ui.FindPressTarget(centre)) << ")";
@@ -277,6 +291,7 @@ private:
     }
 
     engine::Vector2 screen_;
+    std::set<engine::Component*> checked_;  // the controls checked in view, for CheckScrolled
 };
 
 class TouchTargets : public ::testing::TestWithParam<Phone> {};
@@ -334,8 +349,17 @@ TEST_P(TouchTargets, EveryControlOfEveryScreenTakesAFingerSizedSquare) {
             screens->PushPopupPanel(name);
         settle();
         dialog->Hide();  // what a popup may ask on opening is checked below
-        if (screens->currPopup && screens->currPopup->IsShown())
-            checker.Check(name, at, screens->currPopup->GetGameObject());
+        if (screens->currPopup && screens->currPopup->IsShown()) {
+            engine::GameObject& shown = screens->currPopup->GetGameObject();
+            // The settings' body scrolls on a phone: each of its controls is checked where it is in view.
+            if (name == panel::kSettings) {
+                engine::ui::ScrollRect* body = FindScroll(shown);
+                ASSERT_NE(body, nullptr) << name << " has no scrolling body";
+                checker.CheckScrolled(name, at, shown, *body);
+            } else {
+                checker.Check(name, at, shown);
+            }
+        }
         screens->PopPopupPanel();
         settle();
     }
