@@ -180,8 +180,9 @@ void BuildSettingPanel(const HomeUiLayers& layers) {
     auto* panel = popup.root->AddComponent<SettingUIPanel>();
     AddCloseButton(card, panel);
     // The body scrolls under the title and Close where the card is cut to a short screen or its
-    // lines are spaced for fingers; as designed, it shows whole.
-    constexpr float kBodyTop = 90, kBodyBottom = 14;
+    // lines are spaced for fingers; as designed, it shows whole. Its top stays clear of Close's
+    // touch target (64 units drawn, 18 from the corner), which a row scrolled under it would take.
+    constexpr float kBodyTop = 96, kBodyBottom = 14;
     art::ScrollParts body = art::MakeScrollView(
         card, "Body",
         Box{{0, 0}, {1, 1}, {0, (kBodyBottom - kBodyTop) / 2}, {0, -(kBodyTop + kBodyBottom)}, {0.5f, 0.5f}});
@@ -191,7 +192,7 @@ void BuildSettingPanel(const HomeUiLayers& layers) {
     layout->cardHeight = kCard.y;
     layout->screenMargin = 10;  // as the card stands on the reference screen
     layout->body = body.scroll;
-    layout->bodyTop = 10;
+    layout->bodyTop = 4;  // the first row 100 units below the card's top
     layout->bodyBottom = kBodyBottom;
     // Each line is laid at `pitch` below the centre of the one before (SettingLayout).
     const auto addLine = [layout](engine::GameObject* line, float pitch) {
