@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
@@ -71,6 +72,30 @@ void TextImagePainter::Sweep(long frame) {
             ++it;
         }
     }
+    std::erase_if(fits_, [frame](const auto& fit) { return frame - fit.second.lastFrame > kKeepFrames; });
+}
+
+int TextImagePainter::FittedSize(const Text& text, const TextStyle& style, long frame) {
+    Fit& fit = fits_[{text.text, style.size, style.maxWidth}];
+    fit.lastFrame = frame;
+    if (fit.size > 0)
+        return fit.size;
+    TextStyle oneLine = style;
+    oneLine.maxWidth = 0;
+    oneLine.overflow = TextOverflow::Wrap;
+    const int smallest = std::max(1, static_cast<int>(std::ceil(style.size * Text::kSmallestFit)));
+    int size = style.size;
+    // Widths do not scale exactly with the size (hinting, rounding), so the first guess is checked.
+    for (int attempt = 0; attempt < 4 && size > smallest; ++attempt) {
+        oneLine.size = size;
+        const int width = renderer_.Measure(text.text, oneLine).width;
+        if (width <= style.maxWidth)
+            break;
+        const int guess = static_cast<int>(std::floor(size * static_cast<float>(style.maxWidth) / width));
+        size = std::max(smallest, std::min(size - 1, guess));
+    }
+    fit.size = size;
+    return size;
 }
 
 void TextImagePainter::Paint(RenderBackend& backend, const Text& text, const UiRect& rect,
@@ -93,6 +118,8 @@ void TextImagePainter::Paint(RenderBackend& backend, const Text& text, const UiR
     style.maxWidth = std::max(1, static_cast<int>(std::floor(rect.GetSize().x * scale)));
     style.overflow = text.overflow;
     style.keepEnd = text.keepEnd;
+    if (text.shrinkToFit && !text.text.empty())
+        style.size = FittedSize(text, style, frame);
     std::shared_ptr<const TextImage> image = renderer_.Render(text.text, style);
     if (!image || image->width <= 0 || image->height <= 0)
         return;

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace engine::ui {
 
@@ -33,10 +35,18 @@ private:
         long lastFrame = 0;
     };
     void Sweep(long frame);
+    // The size in pixels at which `text`'s lines fit `style.maxWidth` unwrapped, within its
+    // shrinking limit (remembered while the text is drawn).
+    int FittedSize(const Text& text, const TextStyle& style, long frame);
 
     RenderBackend& backend_;
     TextRenderer& renderer_;
     std::map<const TextImage*, Entry> textures_;
+    struct Fit {
+        int size = 0;
+        long lastFrame = 0;
+    };
+    std::map<std::tuple<std::string, int, int>, Fit> fits_;  // by text, size and width
     long sweptFrame_ = -1;
 };
 
