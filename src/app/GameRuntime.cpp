@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
 #include "engine/text/TextRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "play/sound/SoundBank.h"
 #include "platform/os/ProgramIdentity.h"
 #include "platform/os/SystemLocales.h"
@@ -127,6 +128,9 @@ bool GameRuntime::Open(const GlobalOptions& options, std::string& error) {
         if (audioDevice_) audioDevice_->Pump();
         mixer_.Update();
     });
+    // The interface takes the fingers it would in a window even in a run that draws nothing, so a
+    // scripted play meets the same solid cards and buttons as a player does.
+    engine_->GetService<engine::ui::UiSystem>();
     RegisterScenes(engine_->GetSceneManager());
     return true;
 }

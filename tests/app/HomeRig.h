@@ -1,8 +1,10 @@
 #pragma once
 // The game as a player starts it, headless: a fresh data folder, the home scene with its interface
-// drawn by the software renderer at 1280 × 720, and a scripted finger that taps what a player taps.
+// drawn by the software renderer (at 1280 × 720 unless told), and a scripted finger that taps what a
+// player taps.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -31,12 +33,13 @@ class HomeRig {
 public:
     // `beforeHome` runs once the data folder is open and before the home scene loads (stored values
     // a test starts from).
-    // `bucket`: the song store's address (empty: the shipped local bucket).
+    // `bucket`: the song store's address (empty: the shipped local bucket). `screen`: the picture's
+    // size in pixels.
     explicit HomeRig(std::function<void()> beforeHome = nullptr, bool withVideo = true,
-                     const std::string& bucket = "") {
+                     const std::string& bucket = "", std::array<int, 2> screen = {1280, 720}) {
         std::string error;
         if (withVideo) {
-            video_ = platform::OffscreenVideo::Create(1280, 720, error);
+            video_ = platform::OffscreenVideo::Create(screen[0], screen[1], error);
             EXPECT_TRUE(video_) << error;
         }
         runtime_ = std::make_unique<app::GameRuntime>(clock_, platform::AudioBackend::Headless);

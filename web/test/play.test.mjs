@@ -20,6 +20,18 @@ for (const name of readdirSync(shots)) if (name.endsWith('.png')) rmSync(path.jo
 const SONG = { id: 12, row: 1 };
 const starsKey = `SongAchievementStar2${SONG.id}`;
 
+// The mean brightness (0-255) of the canvas's top-left corner, where the player's rank stands.
+async function cornerBrightness(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const width = Math.round(canvas.width * 0.12), height = Math.round(canvas.height * 0.15);
+    const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+    let sum = 0;
+    for (let i = 0; i < data.length; i += 4) sum += data[i] + data[i + 1] + data[i + 2];
+    return sum / (data.length / 4) / 3;
+  });
+}
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
@@ -126,6 +138,18 @@ run(async () => {
     await shot(page, '10-home-after-reload');
     await tap(page, 0.196, 0.608, 2000);  // PLAY
     await shot(page, '11-song-list-after-reload');
+
+    // A small control takes a fingertip's square: the top bar's settings button (drawn 35 CSS px
+    // square, its centre at 814.7, 28.7) opens the settings, dimming the screen behind, for a tap
+    // 20 CSS px below its centre, past its drawn edge.
+    const lit = await cornerBrightness(page);
+    await page.touchscreen.tap(815, 49);
+    await page.waitForTimeout(1200);
+    await shot(page, '11b-settings-by-a-tap-beside-its-button');
+    const dimmed = await cornerBrightness(page);
+    check(dimmed < lit * 0.8, `a tap 20 CSS px from a small button's centre, past its drawn edge, presses it (brightness ${lit.toFixed(0)} -> ${dimmed.toFixed(0)})`);
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(1200);
 
     // A 20:9 phone (867 x 390) lays out as the 19.5:9 one does.
     await page.setViewportSize({ width: 867, height: 390 });

@@ -1,6 +1,6 @@
 // tarvelle screenshot --scene InGame (--song ID | --chart FILE --audio FILE) [--frame N]
 //                     [--panel EndGame] [--offset-ms N] --out FILE.png [--language NAME] [--size WxH]
-// tarvelle screenshot --scene Home [--panel NAME] [--tab N] --out FILE.png [--language NAME] [--size WxH]
+// tarvelle screenshot --scene Home [--panel NAME] [--tab N] [--fingers] --out FILE.png [--language NAME] [--size WxH]
 // tarvelle screenshot --scene TutorialScene --step N [--panel Pause|End] --out FILE.png [--language NAME]
 //                     [--size WxH]
 //
@@ -42,6 +42,7 @@ struct ScreenshotOptions {
     int32_t tab = -1;
     int32_t step = 0;
     int32_t offsetMs = 0;
+    bool fingers = false;
 };
 
 int Fail(const std::string& message, int code) {
@@ -103,6 +104,7 @@ int RunScreenshotCommand(const GlobalOptions& global, const ScreenshotOptions& o
         homeRequest.language = options.language;
         homeRequest.width = width;
         homeRequest.height = height;
+        homeRequest.fingers = options.fingers;
     } else {
         const bool bySong = command.count("--song") > 0;
         const bool byChart = !options.chart.empty() || !options.audio.empty();
@@ -176,6 +178,8 @@ void AddScreenshotCommand(CLI::App& app, const GlobalOptions& global, CommandAct
     command->add_option("--offset-ms", options->offsetMs,
                         "InGame: the fingers cut every node N ms late (negative: early), as autoplay's")
         ->type_name("N");
+    command->add_flag("--fingers", options->fingers,
+                      "Home: the browser's minimum touch target (44 px), so layouts space controls as on a phone");
     command->add_option("--tab", options->tab, "Home with MusicListUIPnl: the song list's tab, 0-7")->type_name("N");
     command->add_option("--out", options->out, "PNG file to write")->type_name("FILE.png")->required();
     command->add_option("--language", options->language, "Language of the texts, such as Arabic or Japanese")

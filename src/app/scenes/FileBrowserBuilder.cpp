@@ -27,10 +27,10 @@ namespace fontsize = art::fontsize;
 // The dialog's card and its bands, in canvas units from the card's centre (1280 × 720 reference).
 constexpr engine::Vector2 kCard{1040.0f, 650.0f};
 constexpr float kFolderRowY = 198.0f;
-constexpr float kFilterRowY = 128.0f;
+constexpr float kFilterRowY = 116.0f;  // a touch target below the folder row on a phone
 constexpr float kBarHeight = 56.0f;
-constexpr engine::Vector2 kList{980.0f, 304.0f};
-constexpr float kListY = -66.0f;
+constexpr engine::Vector2 kList{980.0f, 292.0f};
+constexpr float kListY = -72.0f;
 constexpr float kButtonRowY = -270.0f;
 constexpr engine::Vector2 kFilterButton{176.0f, kBarHeight};
 constexpr size_t kFilterSlots = 3;  // the import's dialog has three filters

@@ -426,9 +426,10 @@ void BuildPausePanel(GameUI& hud, GameObject* canvas, GameUiObjects& out) {
         *offImage = &lit->GetGameObject();  // shown while on: it offers "off"
         *onImage = &dark->GetGameObject();
     };
-    makeSwitch("SlashSound", PlayCaption::SlashSound, -104, &pause->goFXOn, &pause->goFXOff,
+    // 80 apart: a fingertip's square each on a phone.
+    makeSwitch("SlashSound", PlayCaption::SlashSound, -98, &pause->goFXOn, &pause->goFXOff,
                &PauseUI::OnSwitchFXSlice);
-    makeSwitch("HighEffects", PlayCaption::VisualEffects, -172, &pause->goEffectOn, &pause->goEffectOff,
+    makeSwitch("HighEffects", PlayCaption::VisualEffects, -178, &pause->goEffectOn, &pause->goEffectOff,
                &PauseUI::OnSwitchHiFX);
     hud.goPausePanel = popup.root;
     out.pausePanel = popup.root;

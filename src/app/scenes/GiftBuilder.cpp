@@ -156,7 +156,8 @@ GiftProgressObjects BuildGiftProgress(GameObject* canvas) {
     GameObject* panel =
         art::MakeRect(canvas, "ProcessGiftUI", Box::Anchored({1, 0}, kPanelSize, kPanelOffset));
     out.panel = panel;
-    art::MakeCard(panel, "Card", Box::Fill(), palette::kPanel.WithAlpha(0.85f));
+    // Shown over the playfield: a swipe that starts on it still cuts.
+    art::MakeCard(panel, "Card", Box::Fill(), palette::kPanel.WithAlpha(0.85f))->raycastTarget = false;
 
     GameObject* badge = &art::MakeImage(panel, "Badge", Box::Anchored({0, 0.5f}, {60, 60}, {12, 0}),
                                         palette::kPanelRaised, sprite::kCircle)

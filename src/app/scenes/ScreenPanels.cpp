@@ -15,6 +15,7 @@
 #include "core/screens/ManagerUI.h"
 #include "core/screens/RateUsUIPanel.h"
 #include "core/screens/SetLanguage.h"
+#include "core/screens/SettingLayout.h"
 #include "core/screens/SettingUIPanel.h"
 #include "core/screens/UnlockNewUI.h"
 #include "engine/localization/Localization.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchRow.h"
 #include "library/download/DownloadingUIPanel.h"
 #include "library/home/HomeCaptions.h"
 #include "library/home/MusicInfoUI.h"
@@ -51,9 +53,9 @@ void AddCloseButton(engine::GameObject* card, PanelCore* panel) {
 }
 
 // A 0..100 slider with a caption on the left: a track, its fill and a round handle.
-engine::ui::Slider* MakeVolumeRow(engine::GameObject* card, const std::string& name, float y,
-                                  ScreenText caption, const std::string& iconSprite) {
-    engine::GameObject* row = art::MakeRect(card, name, Box::Anchored({0.5f, 1.0f}, {880, 64}, {0, y}));
+engine::ui::Slider* MakeVolumeRow(engine::GameObject* card, const std::string& name, ScreenText caption,
+                                  const std::string& iconSprite) {
+    engine::GameObject* row = art::MakeRect(card, name, Box::Anchored({0.5f, 1.0f}, {880, 64}));
     art::MakeImage(row, "Icon", Box::Anchored({0, 0.5f}, {44, 44}, {0, 0}), palette::kAccent, iconSprite);
     Localize(art::MakeLabel(row, "Caption", Box::Anchored({0, 0.5f}, {300, 50}, {60, 0}), "", fontsize::kBody,
                             palette::kText, engine::ui::TextAnchor::MiddleLeft),
@@ -76,11 +78,11 @@ engine::ui::Slider* MakeVolumeRow(engine::GameObject* card, const std::string& n
 }
 
 // A timing offset row: its caption, the offset in ms and buttons of -10, -1, +1 and +10 ms that
-// call `step` with their step.
+// call `step` with their step. Each pair of buttons keeps a touch target apart (`TouchRow`).
 template <class Step>
 engine::ui::Text* MakeOffsetRow(engine::GameObject* card, SettingUIPanel* panel, const std::string& name,
-                                float y, ScreenText caption, Step step) {
-    engine::GameObject* row = art::MakeRect(card, name, Box::Anchored({0.5f, 1.0f}, {880, 64}, {0, y}));
+                                ScreenText caption, Step step) {
+    engine::GameObject* row = art::MakeRect(card, name, Box::Anchored({0.5f, 1.0f}, {880, 64}));
     art::MakeImage(row, "Icon", Box::Anchored({0, 0.5f}, {44, 44}, {0, 0}), palette::kAccent,
                    art::sprite::kSettings);
     Localize(art::MakeLabel(row, "Caption", Box::Anchored({0, 0.5f}, {300, 50}, {60, 0}), "", fontsize::kBody,
@@ -88,18 +90,28 @@ engine::ui::Text* MakeOffsetRow(engine::GameObject* card, SettingUIPanel* panel,
              caption);
     engine::ui::Text* value = art::MakeLabel(row, "Value", Box::Anchored({1, 0.5f}, {140, 50}, {-200, 0}),
                                              timing_offsets::FormatOffsetMs(0), fontsize::kBody, palette::kText);
-    const int32_t steps[] = {-timing_offsets::kCoarseStepMs, -timing_offsets::kFineStepMs,
-                             timing_offsets::kFineStepMs, timing_offsets::kCoarseStepMs};
-    const float xs[] = {-410, -340, -70, 0};
-    for (size_t i = 0; i < 4; ++i) {
-        const int32_t stepMs = steps[i];
+    // Placed from the value outwards on the left and from the row's end inwards on the right, so a
+    // wider spacing moves the outer minus button out and the inner plus button in.
+    engine::GameObject* less = art::MakeRect(row, "Less", Box::Fill());
+    engine::GameObject* more = art::MakeRect(row, "More", Box::Fill());
+    const auto makeStep = [&](engine::GameObject* group, int32_t stepMs, float x) {
         art::ButtonParts button = art::MakeButton(
-            row, "Step " + std::to_string(stepMs), Box::Anchored({1, 0.5f}, {64, 52}, {xs[i], 0}),
+            group, "Step " + std::to_string(stepMs), Box::Anchored({1, 0.5f}, {64, 52}, {x, 0}),
             (stepMs > 0 ? "+" : "") + std::to_string(stepMs), art::ButtonStyle::Secondary);
         if (button.label)
             button.label->fontSize = fontsize::kSmall;
         button.button->onClick.AddListener(panel, [panel, step, stepMs] { (panel->*step)(stepMs); });
-    }
+        return art::GetRect(button.object);
+    };
+    constexpr float kStepPitch = 70.0f;
+    auto* lessRow = less->AddComponent<engine::ui::TouchRow>();
+    lessRow->items = {makeStep(less, -timing_offsets::kFineStepMs, -340),
+                      makeStep(less, -timing_offsets::kCoarseStepMs, -340 - kStepPitch)};
+    lessRow->step = {-kStepPitch, 0};
+    auto* moreRow = more->AddComponent<engine::ui::TouchRow>();
+    moreRow->items = {makeStep(more, timing_offsets::kCoarseStepMs, 0),
+                      makeStep(more, timing_offsets::kFineStepMs, -kStepPitch)};
+    moreRow->step = {-kStepPitch, 0};
     return value;
 }
 
@@ -161,44 +173,84 @@ void BuildAlertPanel(const HomeUiLayers& layers) {
 }
 
 void BuildSettingPanel(const HomeUiLayers& layers) {
-    art::PopupParts popup = art::MakePopup(layers.popups, panel::kSettings, {1000, 700}, "");
+    constexpr engine::Vector2 kCard{1000, 700};
+    art::PopupParts popup = art::MakePopup(layers.popups, panel::kSettings, kCard, "");
     Localize(popup.title, ScreenText::Settings);
     engine::GameObject* card = popup.card;
     auto* panel = popup.root->AddComponent<SettingUIPanel>();
     AddCloseButton(card, panel);
-    panel->musicSlider = MakeVolumeRow(card, "Music", -100, ScreenText::Music, art::sprite::kMusic);
-    panel->effectsSlider = MakeVolumeRow(card, "Effects", -162, ScreenText::Effects, art::sprite::kSettings);
-    panel->txtAudioOffset =
-        MakeOffsetRow(card, panel, "AudioOffset", -224, ScreenText::AudioOffset, &SettingUIPanel::StepAudioOffset);
-    panel->txtVisualOffset =
-        MakeOffsetRow(card, panel, "VisualOffset", -286, ScreenText::VisualOffset, &SettingUIPanel::StepVisualOffset);
+    // The body scrolls under the title and Close where the card is cut to a short screen or its
+    // lines are spaced for fingers; as designed, it shows whole. Its top stays clear of Close's
+    // touch target (64 units drawn, 18 from the corner), which a row scrolled under it would take.
+    constexpr float kBodyTop = 96, kBodyBottom = 14;
+    art::ScrollParts body = art::MakeScrollView(
+        card, "Body",
+        Box{{0, 0}, {1, 1}, {0, (kBodyBottom - kBodyTop) / 2}, {0, -(kBodyTop + kBodyBottom)}, {0.5f, 0.5f}});
+    engine::GameObject* content = body.content;
+    auto* layout = popup.root->AddComponent<SettingLayout>();
+    layout->card = art::GetRect(card);
+    layout->cardHeight = kCard.y;
+    layout->screenMargin = 10;  // as the card stands on the reference screen
+    layout->body = body.scroll;
+    layout->bodyTop = 4;  // the first row 100 units below the card's top
+    layout->bodyBottom = kBodyBottom;
+    // Each line is laid at `pitch` below the centre of the one before (SettingLayout).
+    const auto addLine = [layout](engine::GameObject* line, float pitch) {
+        layout->lines.push_back({art::GetRect(line), pitch});
+    };
+    const auto lastLine = [content] { return &content->GetTransform().GetChildren().back()->GetGameObject(); };
 
-    art::ButtonParts calibrate = MakeTextButton(card, "Calibrate", Box::Anchored({1, 1}, {220, 48}, {-60, -344}),
+    constexpr float kRowPitch = 62;
+    panel->musicSlider = MakeVolumeRow(content, "Music", ScreenText::Music, art::sprite::kMusic);
+    addLine(lastLine(), 0);
+    panel->effectsSlider = MakeVolumeRow(content, "Effects", ScreenText::Effects, art::sprite::kSettings);
+    addLine(lastLine(), kRowPitch);
+    panel->txtAudioOffset =
+        MakeOffsetRow(content, panel, "AudioOffset", ScreenText::AudioOffset, &SettingUIPanel::StepAudioOffset);
+    addLine(lastLine(), kRowPitch);
+    panel->txtVisualOffset =
+        MakeOffsetRow(content, panel, "VisualOffset", ScreenText::VisualOffset, &SettingUIPanel::StepVisualOffset);
+    addLine(lastLine(), kRowPitch);
+
+    // The language heading, with the timing strip's switch and Calibrate on its right.
+    engine::GameObject* tools = art::MakeRect(content, "Tools", Box::Anchored({0.5f, 1.0f}, {880, 48}));
+    addLine(tools, 50);
+    art::ButtonParts calibrate = MakeTextButton(tools, "Calibrate", Box::Anchored({1, 0.5f}, {220, 48}),
                                                 ScreenText::Calibrate, art::ButtonStyle::Secondary);
     calibrate.button->onClick.AddListener(panel, [] {
         if (ManagerUI* screens = ManagerUI::GetInstance())
             screens->PushPopupPanel(panel::kCalibration);
     });
     // Its label is the panel's to write: the switch's state follows the language.
-    art::ButtonParts meter = art::MakeButton(card, "HitErrorMeter", Box::Anchored({1, 1}, {340, 48}, {-296, -344}),
+    art::ButtonParts meter = art::MakeButton(tools, "HitErrorMeter", Box::Anchored({1, 0.5f}, {340, 48}, {-236, 0}),
                                              GetScreenText(ScreenText::HitErrorMeter), art::ButtonStyle::Secondary);
     if (meter.label)
         meter.label->fontSize = fontsize::kSmall;
     meter.button->onClick.AddListener(panel, &SettingUIPanel::ToggleHitErrorMeter);
     panel->txtHitErrorMeter = meter.label;
-    Localize(art::MakeLabel(card, "LanguageHead", Box::Anchored({0.5f, 1.0f}, {880, 44}, {0, -346}), "",
-                            fontsize::kBody, palette::kTextDim, engine::ui::TextAnchor::MiddleLeft),
+    Localize(art::MakeLabel(tools, "LanguageHead", Box::Centered({880, 44}), "", fontsize::kBody, palette::kTextDim,
+                            engine::ui::TextAnchor::MiddleLeft),
              ScreenText::Language);
-    // The languages in a grid of four columns, each shown in its own name.
+
+    // The languages in a grid of four columns, each shown in its own name, one line per grid row.
     constexpr int kColumns = 4;
     constexpr engine::Vector2 kCell{222, 58};
     const std::vector<std::string>& languages = engine::Localization::GetInstance().GetLanguages();
+    const auto gridLine = [&](size_t row) {
+        const std::string name = "Languages " + std::to_string(row + 1);
+        engine::GameObject* line =
+            art::MakeRect(content, name, Box::Anchored({0.5f, 1.0f}, {kCell.x * kColumns, kCell.y - 10}));
+        addLine(line, row == 0 ? 48 : kCell.y);
+        return line;
+    };
+    const auto cellX = [&](float column) { return (column - (kColumns - 1) / 2.0f) * kCell.x; };
+    engine::GameObject* line = nullptr;
     for (size_t i = 0; i < languages.size(); ++i) {
-        const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kCell.x;
-        const float y = -392.0f - static_cast<float>(i / kColumns) * kCell.y;
+        if (i % kColumns == 0)
+            line = gridLine(i / kColumns);
         art::ButtonParts button =
-            art::MakeButton(card, "Language " + languages[i],
-                            Box::Anchored({0.5f, 1.0f}, {kCell.x - 12, kCell.y - 10}, {x, y}),
+            art::MakeButton(line, "Language " + languages[i],
+                            Box::Centered({kCell.x - 12, kCell.y - 10}, {cellX(static_cast<float>(i % kColumns)), 0}),
                             GetLanguageOwnName(languages[i]), art::ButtonStyle::Secondary);
         if (button.label)
             button.label->fontSize = fontsize::kSmall;
@@ -211,12 +263,13 @@ void BuildSettingPanel(const HomeUiLayers& layers) {
         panel->setLanguages.push_back(language);
     }
     // Reset progress, after the languages (in the last row's free cells), asking first.
-    const size_t row = (languages.size() + kColumns - 1) / kColumns - 1;
-    const size_t freeCells = std::max<size_t>(1, kColumns * (row + 1) - languages.size());
+    const size_t used = languages.size() % kColumns;
+    if (used == 0)
+        line = gridLine((languages.size() + kColumns - 1) / kColumns);
+    const size_t freeCells = kColumns - used;
     const float width = kCell.x * static_cast<float>(freeCells) - 12.0f;
-    const float x = (kColumns / 2.0f - static_cast<float>(freeCells) / 2.0f) * kCell.x;
-    const float y = -392.0f - static_cast<float>(freeCells == kColumns ? row + 1 : row) * kCell.y;
-    art::ButtonParts reset = art::MakeButton(card, "ResetData", Box::Anchored({0.5f, 1.0f}, {width, kCell.y - 10}, {x, y}),
+    const float x = cellX(static_cast<float>(used) + (static_cast<float>(freeCells) - 1.0f) / 2.0f);
+    art::ButtonParts reset = art::MakeButton(line, "ResetData", Box::Centered({width, kCell.y - 10}, {x, 0}),
                                              GetHomeCaption(HomeCaption::ResetProgress), art::ButtonStyle::Danger);
     if (reset.label)
         reset.label->fontSize = fontsize::kSmall;

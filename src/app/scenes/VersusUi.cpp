@@ -345,7 +345,8 @@ GameObject* BuildResultPanel(GameUI& hud, GameObject* canvas, const std::string&
 
 void BuildOpponentDisplay(EnemyManager& enemy, GameObject* root) {
     GameObject* display = art::MakeRect(root, "Opponent", Box::Anchored({0, 1}, kOpponentCard, {28, -150}));
-    art::MakeCard(display, "Back", Box::Fill(), {0.118f, 0.129f, 0.224f, 0.78f});
+    // Shown over the playfield: a swipe that starts on it still cuts.
+    art::MakeCard(display, "Back", Box::Fill(), {0.118f, 0.129f, 0.224f, 0.78f})->raycastTarget = false;
     enemy.goDisplay = display;
     enemy.imgIcon = MakeAvatar(display, "Icon", Box::Anchored({0, 0.5f}, {76, 76}, {14, 0}));
     enemy.txtName = art::MakeLabel(display, "Name", Box::Anchored({0, 1}, {220, 34}, {102, -10}), "",

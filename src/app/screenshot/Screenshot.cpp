@@ -12,6 +12,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/video/OffscreenVideo.h"
 
 namespace app {
@@ -77,6 +78,12 @@ std::optional<engine::RgbaImage> TakeHomeScreenshot(const GlobalOptions& options
     }
     engine::Engine& engine = runtime.GetEngine();
     const int settleFrames = static_cast<int>(kHomeSettleSeconds * 60.0);
+    // Laid out for the picture from the start, not only in the one frame drawn, so what a layout
+    // reads of the screen (its height, the touch target in canvas units) is the picture's.
+    engine::ui::UiSystem& fingers = engine::ui::UiSystem::Get();
+    fingers.SetScreenSize({static_cast<float>(request.width), static_cast<float>(request.height)});
+    if (request.fingers)
+        fingers.SetMinTouchTarget(engine::ui::UiSystem::kFingerTargetSize);
     runtime.LoadFirstScene();
     engine.StepFrames(clock, settleFrames, 1.0 / 60.0);
 

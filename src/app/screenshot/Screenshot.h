@@ -40,6 +40,7 @@ struct HomeScreenshotRequest {
     int width = 1280;
     int height = 720;
     bool returningPlayer = false;  // as ScreenshotRequest::returningPlayer
+    bool fingers = false;  // the browser's minimum touch target, as on a phone (UiSystem::kFingerTargetSize)
 };
 
 // Game time the home interface is given to settle after it opens and after the panel is asked for.

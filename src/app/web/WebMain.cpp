@@ -133,6 +133,9 @@ void Frame(void*) {
     if (game->hidden) return;
     const double start = emscripten_get_now();
     engine::Engine& engine = game->runtime.GetEngine();
+    // Fingers on a phone's glass: small controls take a fingertip's square around them.
+    engine::ui::UiSystem::Get().SetMinTouchTarget(engine::ui::UiSystem::kFingerTargetSize *
+                                                  game->page->GetPixelsPerCssPixel());
     game->drawStartMs = start;
     engine.Step();
     const double drawn = emscripten_get_now();

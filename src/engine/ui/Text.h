@@ -31,6 +31,10 @@ public:
     // to that width, never in its last keepEnd bytes.
     TextOverflow overflow = TextOverflow::Wrap;
     size_t keepEnd = 0;
+    // A text whose lines are wider than the rectangle is drawn smaller, down to kSmallestFit of its
+    // size, before it wraps or is shortened: a button's caption in a longer language stays on its line.
+    bool shrinkToFit = false;
+    static constexpr float kSmallestFit = 0.7f;
 
     void Draw(const UiDrawContext& context) const override;
 };

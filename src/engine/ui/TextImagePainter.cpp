@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
@@ -63,7 +64,6 @@ void TextImagePainter::Sweep(long frame) {
     if (frame == sweptFrame_)
         return;
     sweptFrame_ = frame;
-    std::erase_if(shown_, [&](const auto& item) { return frame - item.second.lastFrame > kKeepFrames; });
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame - it->second.lastFrame > kKeepFrames) {
             backend_.DestroyTexture(it->second.texture);
@@ -72,6 +72,31 @@ void TextImagePainter::Sweep(long frame) {
             ++it;
         }
     }
+    std::erase_if(fits_, [frame](const auto& fit) { return frame - fit.second.lastFrame > kKeepFrames; });
+    std::erase_if(shown_, [frame](const auto& item) { return frame - item.second.lastFrame > kKeepFrames; });
+}
+
+int TextImagePainter::FittedSize(const Text& text, const TextStyle& style, long frame) {
+    Fit& fit = fits_[{text.text, style.size, style.maxWidth}];
+    fit.lastFrame = frame;
+    if (fit.size > 0)
+        return fit.size;
+    TextStyle oneLine = style;
+    oneLine.maxWidth = 0;
+    oneLine.overflow = TextOverflow::Wrap;
+    const int smallest = std::max(1, static_cast<int>(std::ceil(style.size * Text::kSmallestFit)));
+    int size = style.size;
+    // Widths do not scale exactly with the size (hinting, rounding), so the first guess is checked.
+    for (int attempt = 0; attempt < 4 && size > smallest; ++attempt) {
+        oneLine.size = size;
+        const int width = renderer_.Measure(text.text, oneLine).width;
+        if (width <= style.maxWidth)
+            break;
+        const int guess = static_cast<int>(std::floor(size * static_cast<float>(style.maxWidth) / width));
+        size = std::max(smallest, std::min(size - 1, guess));
+    }
+    fit.size = size;
+    return size;
 }
 
 void TextImagePainter::Paint(RenderBackend& backend, const Text& text, const UiRect& rect,
@@ -96,27 +121,33 @@ void TextImagePainter::Paint(RenderBackend& backend, const Text& text, const UiR
     style.overflow = text.overflow;
     style.keepEnd = text.keepEnd;
 
-    // Image pixels to screen pixels: 1 for an image rendered at this size.
+    // Image pixels to screen pixels: 1 for an image rendered for this size.
     float imageScale = 1.0f;
     std::shared_ptr<const TextImage> image;
     Shown& shown = shown_[&text];
     const float rectWidth = rect.GetSize().x;
     const bool sameLayout = shown.image && shown.text == text.text && shown.fontSize == text.fontSize &&
-                            shown.rectWidth == rectWidth && shown.style.align == style.align &&
-                            shown.style.overflow == style.overflow && shown.style.keepEnd == style.keepEnd;
-    const float ratio = sameLayout ? pixelSize / static_cast<float>(shown.style.size) : 0.0f;
-    if (sameLayout && style.size != shown.askedSize && ratio <= kScaledReuse && ratio >= 1.0f / kScaledReuse) {
+                            shown.rectWidth == rectWidth && shown.shrinkToFit == text.shrinkToFit &&
+                            shown.style.align == style.align && shown.style.overflow == style.overflow &&
+                            shown.style.keepEnd == style.keepEnd;
+    const float ratio = sameLayout ? pixelSize / shown.renderedFor : 0.0f;
+    const int askedSize = style.size;
+    if (sameLayout && askedSize != shown.askedSize && ratio <= kScaledReuse && ratio >= 1.0f / kScaledReuse) {
         image = shown.image;
         imageScale = ratio;
     } else {
+        if (text.shrinkToFit && !text.text.empty())
+            style.size = FittedSize(text, style, frame);
         image = renderer_.Render(text.text, style);
         shown.text = text.text;
         shown.fontSize = text.fontSize;
         shown.rectWidth = rectWidth;
+        shown.shrinkToFit = text.shrinkToFit;
         shown.style = style;
         shown.image = image;
+        shown.renderedFor = pixelSize;
     }
-    shown.askedSize = style.size;
+    shown.askedSize = askedSize;
     shown.lastFrame = frame;
     if (!image || image->width <= 0 || image->height <= 0)
         return;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace engine::ui {
@@ -38,8 +39,10 @@ private:
         std::string text;
         float fontSize = 0.0f;
         float rectWidth = 0.0f;
+        bool shrinkToFit = false;
         TextStyle style;  // as rendered
         std::shared_ptr<const TextImage> image;
+        float renderedFor = 0.0f;  // the element's size in screen pixels the image was made for
         int askedSize = 0;
         long lastFrame = 0;
     };
@@ -49,11 +52,19 @@ private:
         long lastFrame = 0;
     };
     void Sweep(long frame);
+    // The size in pixels at which `text`'s lines fit `style.maxWidth` unwrapped, within its
+    // shrinking limit (remembered while the text is drawn).
+    int FittedSize(const Text& text, const TextStyle& style, long frame);
 
     RenderBackend& backend_;
     TextRenderer& renderer_;
     std::map<const TextImage*, Entry> textures_;
     std::unordered_map<const Text*, Shown> shown_;
+    struct Fit {
+        int size = 0;
+        long lastFrame = 0;
+    };
+    std::map<std::tuple<std::string, int, int>, Fit> fits_;  // by text, size and width
     long sweptFrame_ = -1;
 };
 

@@ -8,16 +8,6 @@
 #include <algorithm>
 
 namespace engine::ui {
-namespace {
-
-bool InClip(const std::optional<PixelRect>& clip, Vector2 p) {
-    if (!clip)
-        return true;
-    return p.x >= clip->x && p.x <= clip->x + clip->width && p.y >= clip->y && p.y <= clip->y + clip->height;
-}
-
-}  // namespace
-
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
     TouchInput& input = engine.GetService<TouchInput>();
     input.fingerDown.AddListener(this, [this](const Finger& f) { OnFingerDown(f); });
@@ -42,22 +32,6 @@ void UiSystem::Layout() {
         return a.canvas->sortingOrder < b.canvas->sortingOrder;
     });
     for (LaidOutCanvas& laid : canvases_) laid.canvas->Layout(screenSize_, laid.items);
-}
-
-Graphic* UiSystem::HitTest(Vector2 screen) const {
-    for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
-        for (auto item = canvas->items.rbegin(); item != canvas->items.rend(); ++item) {
-            Graphic* graphic = item->graphic;
-            if (!graphic->raycastTarget || !graphic->IsAlive() || !graphic->IsActiveAndEnabled())
-                continue;
-            if (!InClip(item->clip, screen))
-                continue;
-            const RectTransform* rt = graphic->GetRectTransform();
-            if (rt && rt->ContainsScreenPoint(screen))
-                return graphic;
-        }
-    }
-    return nullptr;
 }
 
 void UiSystem::Draw(const UiDrawContext& context) {
@@ -117,8 +91,12 @@ PointerEvent UiSystem::MakeEvent(const Finger& finger) const {
 void UiSystem::OnFingerDown(const Finger& finger) {
     focus_ = {};  // a touch or a click: the player has left the keyboard
     Layout();
-    Graphic* hit = HitTest(finger.ScreenPosition);
-    FingerState state{FindHandler(hit, true), FindHandler(hit, false), false, false, hit != nullptr};
+    Graphic* top = HitTest(finger.ScreenPosition);
+    Graphic* pressed = PressHit(finger.ScreenPosition);
+    Handler drag = FindHandler(top, false);
+    if (!drag.handler)
+        drag = FindHandler(pressed, false);
+    FingerState state{FindHandler(pressed, true), drag, false, false, top != nullptr || pressed != nullptr};
     fingers_[finger.Index] = state;
     if (state.press.IsLive())
         state.press.handler->OnPointerDown(MakeEvent(finger));
@@ -164,7 +142,7 @@ void UiSystem::OnFingerUp(const Finger& finger) {
     if (state.cancelled || !state.press.IsLive())
         return;
     Layout();
-    Handler over = FindHandler(HitTest(finger.ScreenPosition), true);
+    Handler over = FindHandler(PressHit(finger.ScreenPosition), true);
     event.isOverTarget = over.handler == state.press.handler;
     state.press.handler->OnPointerUp(event);
 }

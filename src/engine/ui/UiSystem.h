@@ -7,7 +7,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace engine::ui {
@@ -25,18 +27,30 @@ class ScrollRect;
 // the nearest component that takes presses (Button, Toggle) and the nearest that takes drags
 // (ScrollRect).
 //
+// Touch targets. With a minimum touch target set (SetMinTouchTarget: the platform gives it from the
+// screen's physical scale), a control drawn smaller than the minimum takes presses in its rectangle
+// grown to the minimum around its centre. A press lands on a control in three steps: inside the
+// drawn rectangle of the top-most target, that target's control (a grown area never takes a press
+// from inside another control's drawn rectangle); otherwise, of the controls drawn above that target
+// (nothing a popup covers) whose grown area holds the point, the one whose drawn rectangle is
+// nearest; otherwise the top-most target, as without a minimum. Grown areas are clipped by the masks
+// of their control (a scroll view's rows stay inside the view). Drags go to the drag handler of the
+// top-most target drawn there, or else of the pressed control.
+//
 // Event order, per finger, as TouchInput reports it:
-//   finger down  → layout, hit test; OnPointerDown to the press handler.
+//   finger down  → layout, hit test (touch targets too); OnPointerDown to the press handler.
 //   finger moves → once it has moved kDragThreshold pixels from where it went down and it has a drag
 //                  handler: OnPointerCancel to the press handler if that is another component,
 //                  then OnBeginDrag; after that OnDrag for every report that moved.
 //   finger up    → OnEndDrag to the drag handler if dragging; OnPointerUp to the press handler unless
-//                  cancelled, with isOverTarget when a hit test at the lift point reaches it.
+//                  cancelled, with isOverTarget when the lift point's touch target is that handler.
 // A handler destroyed or disabled in between gets nothing more. Lifts are handled before new
 // touches of the same frame (TouchInput's order), so a tap within one frame still clicks.
 class UiSystem final : public EngineService, public Object {
 public:
     static constexpr float kDragThreshold = 10.0f;  // screen pixels
+    // The smallest square a fingertip hits reliably, in device-independent pixels (CSS pixels).
+    static constexpr float kFingerTargetSize = 44.0f;
 
     explicit UiSystem(Engine& engine);
     static UiSystem& Get();
@@ -46,8 +60,19 @@ public:
 
     // Lays every active canvas out (the renderer and the finger handling call it).
     void Layout();
-    // The top-most target under `screen` after the last layout, or null.
+    // The top-most target under `screen` after the last layout, or null: drawn rectangles only.
     Graphic* HitTest(Vector2 screen) const;
+
+    // The smallest touch target, in screen pixels (0, the default: controls take only what they
+    // draw, which suits a mouse). A phone's browser sets 44 CSS pixels' worth.
+    void SetMinTouchTarget(float screenPixels) { minTouchTarget_ = std::max(0.0f, screenPixels); }
+    float GetMinTouchTarget() const { return minTouchTarget_; }
+    // The same in the units of the canvas that holds `element` (as of its last layout), for layouts
+    // that space their controls for fingers.
+    float GetMinTouchTargetIn(const Component& element) const;
+    // The control (a Button, Toggle, ...) that a finger going down at `screen` would press after the
+    // last layout, or null.
+    Component* FindPressTarget(Vector2 screen) const;
     // The mouse wheel turned `notches` (positive: away from the player) over `screen`: the scroll view
     // under the pointer, if any, scrolls (up for a positive turn).
     void Wheel(Vector2 screen, float notches);
@@ -92,10 +117,21 @@ private:
     void OnFingerUpdate(const Finger& finger);
     void OnFingerUp(const Finger& finger);
     Handler FindHandler(Graphic* hit, bool press) const;
+    // Where the top-most target under a point lies in drawing order.
+    struct ItemPlace {
+        size_t canvas = 0;
+        size_t item = 0;
+    };
+    std::optional<ItemPlace> HitPlace(Vector2 screen) const;
+    Graphic* GraphicAt(ItemPlace place) const { return canvases_[place.canvas].items[place.item].graphic; }
+    // The graphic whose control a press at `screen` goes to (touch targets counted), else the top-most
+    // target there, or null.
+    Graphic* PressHit(Vector2 screen) const;
     PointerEvent MakeEvent(const Finger& finger) const;
 
     Engine& engine_;
     Vector2 screenSize_{1280.0f, 720.0f};
+    float minTouchTarget_ = 0.0f;
     struct LaidOutCanvas {
         Canvas* canvas;
         std::vector<CanvasItem> items;

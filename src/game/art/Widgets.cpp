@@ -156,6 +156,7 @@ ButtonParts MakeButton(GameObject* parent, const std::string& name, const Box& b
         }
         const float fontSize = std::min(fontsize::kHeading, height * 0.46f);
         parts.label = MakeLabel(parts.object, "Label", labelBox, label, fontSize, colours.label);
+        parts.label->shrinkToFit = true;  // longer languages keep the caption on the button
     }
     return parts;
 }

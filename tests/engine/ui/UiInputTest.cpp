@@ -252,6 +252,78 @@ TEST_F(UiInputTest, TabMovesTheKeyboardFocusInReadingOrderAndEnterClicksIt) {
     EXPECT_FALSE(ui.HasFocus()) << "a touch leaves the keyboard";
 }
 
+TEST_F(UiInputTest, SmallControlsTakePressesInTheirMinimumTouchTarget) {
+    // 30 × 30 buttons drawn 40 apart (centre to centre), a 44-pixel minimum: each takes 44 × 44
+    // around its centre, and where the grown areas meet the nearer drawn rectangle wins.
+    ButtonAt("left", {200, 200}, {30, 30});
+    ButtonAt("right", {240, 200}, {30, 30});
+    ButtonAt("big", {200, 400}, {200, 100});
+    ButtonAt("small", {200, 460}, {30, 16});  // its grown area reaches into big's drawn rectangle
+    Box("card", {600, 200}, {200, 200});       // a card under a button: the button's area grows over it
+    ButtonAt("onCard", {600, 200}, {20, 20});
+    UiSystem::Get().SetMinTouchTarget(44);
+    struct Case {
+        Vector2 at;
+        const char* clicks;  // "" for none
+    };
+    const Case cases[] = {
+        {{200, 221}, "left"},     // above the drawn edge (215), inside the grown one (222)
+        {{179, 200}, "left"},     // and beside it
+        {{200, 223}, ""},         // past the grown edge
+        {{218, 200}, "left"},     // between the two: 3 from left's edge, 7 from right's
+        {{223, 200}, "right"},    // and 2 from right's
+        {{200, 449}, "big"},      // inside big's drawn rectangle, in small's grown area: big keeps it
+        {{200, 451}, "small"},    // outside big
+        {{611, 211}, "onCard"},   // on the card, in the grown area
+        {{623, 200}, ""},         // on the card, past it
+    };
+    for (const Case& each : cases) {
+        clicks.clear();
+        Tap(each.at);
+        EXPECT_EQ(clicks, each.clicks[0] ? Clicks{each.clicks} : Clicks{}) << each.at.x << ", " << each.at.y;
+    }
+
+    // A press in the grown area that lifts there clicks; one that lifts past it does not.
+    clicks.clear();
+    fingers.Press(1, {200, 220});
+    Frame();
+    fingers.MoveTo(1, {200, 226});
+    Frame();
+    fingers.Release(1);
+    Frame();
+    EXPECT_EQ(clicks, Clicks{});
+
+    // Without a minimum, only the drawn rectangle counts (a mouse is precise).
+    UiSystem::Get().SetMinTouchTarget(0);
+    Tap({200, 221});
+    EXPECT_EQ(clicks, Clicks{});
+}
+
+TEST_F(UiInputTest, TouchTargetsNeverReachThroughWhatCoversThem) {
+    ButtonAt("under", {200, 200}, {30, 30});
+    UiSystem::Get().SetMinTouchTarget(44);
+    // A popup's dim over everything: the button below takes nothing, not even at its centre.
+    GameObject* dim = Box("dim", {640, 360}, {1280, 720});
+    ButtonAt("popupButton", {640, 360}, {30, 30}, dim);
+    Tap({200, 220});
+    Tap({200, 200});
+    EXPECT_EQ(clicks, Clicks{});
+    Tap({640, 380});  // what the popup holds grows as ever
+    EXPECT_EQ(clicks, Clicks{"popupButton"});
+    EXPECT_EQ(UiSystem::Get().FindPressTarget({200, 200}), nullptr);
+
+    // A canvas sorted above: its buttons grow over the one below, but not into it.
+    dim->SetActive(false);
+    GameObject* overlayObject = GameObject::Create("Overlay");
+    overlayObject->AddComponent<Canvas>()->sortingOrder = 5;
+    ButtonAt("overlay", {200, 240}, {30, 30}, overlayObject);
+    clicks.clear();
+    Tap({200, 222});  // in both grown areas: 7 from under's edge, 3 from overlay's
+    Tap({200, 216});  // in both: 1 from under's edge
+    Tap({200, 214});  // inside under
+    EXPECT_EQ(clicks, (Clicks{"overlay", "under", "under"}));
+}
+
 // A 400 × 300 masked viewport at (100..500, 100..400) holding a 400 × 1000 list anchored at its top.
 class ScrollViewTest : public UiInputTest {
 protected:
@@ -282,6 +354,18 @@ TEST_F(ScrollViewTest, MaskedItemsTakeNoFingers) {
     Tap({300, 350});  // "first": visible
     Tap({300, 50});   // where "hidden" lies, outside the viewport
     EXPECT_EQ(clicks, Clicks{"first"});
+}
+
+TEST_F(ScrollViewTest, GrownTouchTargetsStayInsideTheView) {
+    // A small button at the list's top edge: its drawn rectangle (385..405) and its grown area
+    // (373..417) are clipped to the viewport (up to 400).
+    ButtonAt("small", {200, 995}, {20, 20}, &content->GetGameObject());
+    UiSystem::Get().SetMinTouchTarget(44);
+    Frame();
+    Tap({300, 405});  // above the view: nothing
+    Tap({300, 398});  // inside the view and the drawn rectangle
+    Tap({315, 395});  // in the grown area, but inside "first"'s drawn rectangle: "first" keeps it
+    EXPECT_EQ(clicks, (Clicks{"small", "first"}));
 }
 
 TEST_F(ScrollViewTest, DraggingTakesThePressOverAndTheListCoastsToItsBounds) {

@@ -78,6 +78,17 @@ engine::Vector2 BrowserPage::ToCanvas(double cssX, double cssY) const {
     return {static_cast<float>(cssX * scaleX), static_cast<float>(backend_->GetHeight() - cssY * scaleY)};
 }
 
+float BrowserPage::GetPixelsPerCssPixel() {
+    const int width = backend_->GetScreen().width;
+    if (width != measuredWidth_) {
+        measuredWidth_ = width;
+        double cssWidth = 0, cssHeight = 0;
+        emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+        if (cssWidth > 0) pixelsPerCss_ = static_cast<float>(measuredWidth_ / cssWidth);
+    }
+    return pixelsPerCss_;
+}
+
 void BrowserPage::Touch(int type, int64_t id, double cssX, double cssY) {
     const engine::Vector2 at = ToCanvas(cssX, cssY);
     if (type == kDown)

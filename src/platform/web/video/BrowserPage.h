@@ -22,6 +22,10 @@ public:
     BrowserPage& operator=(const BrowserPage&) = delete;
 
     engine::RenderBackend& GetBackend() { return *backend_; }
+    // Canvas pixels per CSS pixel: the page sizes the canvas's backing store (1 per CSS pixel unless
+    // asked otherwise) and sizes it again on each resize; measured again whenever the frame's size
+    // has followed.
+    float GetPixelsPerCssPixel();
     void Poll(std::vector<engine::RawTouch>& touching) override { contacts_.Poll(touching); }
 
     std::function<void()> onBack;
@@ -42,6 +46,8 @@ private:
     engine::Vector2 ToCanvas(double cssX, double cssY) const;
 
     std::unique_ptr<CanvasRenderBackend> backend_;
+    int measuredWidth_ = 0;
+    float pixelsPerCss_ = 1.0f;
     ContactList contacts_;
 };
 

@@ -8,7 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchRow.h"
 #include "library/home/HomeCaptions.h"
 #include "library/home/HomeMusic.h"
 #include "library/home/MusicInfoUI.h"
@@ -98,12 +100,17 @@ MusicInfoUI* BuildTopBar(GameObject* screens) {
     const Entry entries[] = {{"Settings", art::sprite::kSettings},  {"Shop", art::sprite::kShop},
                              {"Leaderboard", art::sprite::kTrophy}, {"Quests", art::sprite::kQuest},
                              {"Spin", art::sprite::kStar},          {"DailyGift", art::sprite::kGift}};
+    // 70 apart, further on a phone: a fingertip's square each (the bar's middle has room to spare on
+    // the wide screens of phones held sideways).
+    auto* row = bar->AddComponent<ui::TouchRow>();
+    row->step = {-70.0f, 0.0f};
     for (int i = 0; i < 6; ++i) {
         const Box box = Box::Anchored({1, 0.5f}, {58, 58}, {-20.0f - 70.0f * i, 0});
         art::ButtonParts button =
             art::MakeButton(bar, entries[i].name, box, "", art::ButtonStyle::Icon, entries[i].icon);
         button.background->color = palette::kPanelRaised;
         button.icon->color = palette::kText;
+        row->items.push_back(button.object->GetComponent<ui::RectTransform>());
         switch (i) {
             case 0:
                 button.button->onClick.AddListener(info, &MusicInfoUI::OnClickSetting);

@@ -142,6 +142,7 @@ ItemSongUI* BuildItemSong(GameObject& parent, SongLevel level) {
     item->txtTitle = Label(row, "Title", FromLeft(126, 18, 480, 42), fontsize::kBody + 2, palette::kText);
     item->txtDifficult = Label(row, "Difficulty", FromLeft(126, -22, 96, 30), fontsize::kSmall, accent);
     item->txtGenre = Label(row, "Genre", FromLeft(224, -22, 140, 30), fontsize::kSmall, kGenreColour);
+    item->txtGenre->shrinkToFit = true;  // one line under the title in every language
     item->fadeTexts = {item->txtTitle, item->txtDifficult, item->txtGenre};
 
     // Three stars: a dim outline each, the lit star over it; the best points after them.

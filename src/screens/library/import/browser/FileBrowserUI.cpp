@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -261,6 +262,7 @@ void FileBrowserUI::Rebuild() {
         txtSort->text = DescribeSort(model_->GetSort());
 
     const size_t shown = std::min(entries.size(), kMaxRows);
+    rowPitch_ = std::max(kRowHeight, engine::ui::UiSystem::Get().GetMinTouchTargetIn(*this));
     if (listContent) {
         engine::GameObject* content = &listContent->GetGameObject();
         for (size_t i = 0; i < shown; ++i) {
@@ -269,8 +271,8 @@ void FileBrowserUI::Rebuild() {
             box.anchorMin = {0.0f, 1.0f};
             box.anchorMax = {1.0f, 1.0f};
             box.pivot = {0.5f, 1.0f};
-            box.position = {0.0f, -static_cast<float>(i) * kRowHeight};
-            box.size = {-12.0f, kRowHeight - kRowGap};
+            box.position = {0.0f, -static_cast<float>(i) * rowPitch_};
+            box.size = {-12.0f, rowPitch_ - kRowGap};
             engine::ui::Image* back =
                 art::MakeImage(content, "Row", box, palette::kPanelRaised, art::sprite::kPanel);
             back->raycastTarget = true;
@@ -288,13 +290,13 @@ void FileBrowserUI::Rebuild() {
             rowNames_.push_back(art::MakeLabel(row, "Name", nameBox, entry.name, art::fontsize::kBody,
                                                palette::kText, engine::ui::TextAnchor::MiddleLeft));
             rowSizes_.push_back(art::MakeLabel(
-                row, "Size", art::Box::Anchored({1.0f, 0.5f}, {150.0f, kRowHeight}, {-18.0f, 0.0f}),
+                row, "Size", art::Box::Anchored({1.0f, 0.5f}, {150.0f, rowPitch_}, {-18.0f, 0.0f}),
                 entry.isFolder ? GetScreenText(ScreenText::FolderEntry) : FormatFileSize(entry.size), art::fontsize::kSmall,
                 palette::kTextDim, engine::ui::TextAnchor::MiddleRight));
             rows_.push_back(row);
             rowBacks_.push_back(back);
         }
-        listContent->layout.sizeDelta.y = static_cast<float>(shown) * kRowHeight;
+        listContent->layout.sizeDelta.y = static_cast<float>(shown) * rowPitch_;
         listContent->layout.anchoredPosition = {};
     }
     if (txtNotice) {
@@ -343,8 +345,8 @@ void FileBrowserUI::Restyle() {
 void FileBrowserUI::ScrollToSelected() {
     if (!model_ || !listContent || !listViewport || !model_->GetSelected())
         return;
-    const float top = static_cast<float>(*model_->GetSelected()) * kRowHeight;
-    const float bottom = top + kRowHeight;
+    const float top = static_cast<float>(*model_->GetSelected()) * rowPitch_;
+    const float bottom = top + rowPitch_;
     const float view = listViewport->layout.sizeDelta.y;
     float& offset = listContent->layout.anchoredPosition.y;
     if (top < offset)

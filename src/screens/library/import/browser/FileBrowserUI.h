@@ -40,6 +40,7 @@ public:
 
     // A folder of thousands of files shows this many rows; a filter narrows the rest down.
     static constexpr size_t kMaxRows = 400;
+    // Rows stand this far apart, or a touch target apart where that is more (a phone).
     static constexpr float kRowHeight = 58.0f;
     static constexpr int kPageRows = 8;
 
@@ -105,6 +106,7 @@ private:
     std::vector<engine::ui::Text*> rowSizes_;
     std::vector<engine::ui::Image*> rowIcons_;
     std::vector<engine::Color> rowColors_;  // each icon's own colour, off the selection
+    float rowPitch_ = kRowHeight;
     bool keysHeard_ = false;
 };
 
