@@ -84,4 +84,37 @@ TEST(TextImagePainterTest, AScaleInMotionDrawsTheImageScaledAndAStillOneSharp) {
     }
 }
 
+// A caption that shrinks to fit keeps one line in a box narrower than it, down to its limit; one
+// that does not keep its size (and wraps).
+TEST(TextImagePainterTest, ACaptionThatShrinksToFitIsDrawnSmallerDownToItsLimit) {
+    ManualClock clock;
+    Engine engine{clock};
+    SoftwareRenderBackend backend(400, 100);
+    BoxTextRenderer renderer;
+    TextImagePainter painter(backend, renderer);
+    Text* text = GameObject::Create("Caption")->AddComponent<Text>();
+    text->fontSize = 20;
+    const UiRect rect{{-100, -20}, {100, 20}};  // 200 pixels wide; the renderer's boxes are size × bytes
+    struct Case {
+        const char* string;
+        bool shrink;
+        int size;
+    } cases[] = {
+        {"abcd", true, 20},                  // fits as it is
+        {"abcdefghij", true, 20},            // exactly the width
+        {"abcdefghijkl", true, 16},          // 240 wide: 16 makes 192
+        {"abcdefghijklmnopqrst", true, 14},  // 400 wide: stops at 70 % and wraps from there
+        {"abcdefghijkl", false, 20},
+    };
+    for (const Case& c : cases) {
+        clock.Advance(1.0 / 60.0);
+        engine.Step();
+        text->text = c.string;
+        text->shrinkToFit = c.shrink;
+        painter.Paint(backend, *text, rect, Affine2D::Translate({200, 50}), false);
+        ASSERT_FALSE(renderer.renderedSizes.empty());
+        EXPECT_EQ(renderer.renderedSizes.back(), c.size) << c.string;
+    }
+}
+
 }  // namespace
