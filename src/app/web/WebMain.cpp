@@ -48,13 +48,7 @@ namespace {
 class PageClock final : public engine::Clock {
 public:
     double NowSeconds() const override { return hidden_ ? hiddenAt_ : steady_.NowSeconds() - away_; }
-    // The page's own texts (the notice to turn an upright phone) follow the game's language.
-void ShowLanguageOnPage(const std::string& language) {
-    tarvelle_page_language(engine::GetLanguageTag(language).c_str(), engine::IsRightToLeftLanguage(language),
-                           GetScreenText(ScreenText::TurnPhone).c_str());
-}
-
-void SetHidden(bool hidden) {
+    void SetHidden(bool hidden) {
         if (hidden == hidden_) return;
         if (hidden)
             hiddenAt_ = NowSeconds();

@@ -1,6 +1,5 @@
 #include "engine/ui/TouchRow.h"
 
-#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -13,9 +12,7 @@ void TouchRow::LateUpdate() {
     const float length = step.Magnitude();
     if (items.empty() || length <= 0.0f)
         return;
-    // Looked up, not made: a run without interface input (autoplay) has no UiSystem and no minimum.
-    const UiSystem* ui = Engine::Current().FindService<UiSystem>();
-    const float minimum = ui ? ui->GetMinTouchTargetIn(*this) : 0.0f;
+    const float minimum = UiSystem::FindMinTouchTargetIn(*this);
     const Vector2 pitch = step * (std::max(length, minimum) / length);
     const Vector2 first = items.front()->layout.anchoredPosition;
     for (size_t i = 1; i < items.size(); ++i)

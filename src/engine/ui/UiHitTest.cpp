@@ -2,6 +2,7 @@
 // control a press goes to once small controls take their grown touch targets.
 #include "engine/ui/UiSystem.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -109,6 +110,11 @@ float UiSystem::GetMinTouchTargetIn(const Component& element) const {
         if (const auto* canvas = node->GetGameObject().GetComponent<Canvas>())
             return canvas->GetScaleFactor() > 0.0f ? minTouchTarget_ / canvas->GetScaleFactor() : 0.0f;
     return minTouchTarget_;
+}
+
+float UiSystem::FindMinTouchTargetIn(const Component& element) {
+    const UiSystem* ui = Engine::Current().FindService<UiSystem>();
+    return ui ? ui->GetMinTouchTargetIn(element) : 0.0f;
 }
 
 Component* UiSystem::FindPressTarget(Vector2 screen) const {

@@ -70,6 +70,9 @@ public:
     // The same in the units of the canvas that holds `element` (as of its last layout), for layouts
     // that space their controls for fingers.
     float GetMinTouchTargetIn(const Component& element) const;
+    // The same from the current engine's interface, if it has one (0 otherwise): for layouts that may
+    // run without interface input (autoplay), which Get() would give an interface they lack.
+    static float FindMinTouchTargetIn(const Component& element);
     // The control (a Button, Toggle, ...) that a finger going down at `screen` would press after the
     // last layout, or null.
     Component* FindPressTarget(Vector2 screen) const;

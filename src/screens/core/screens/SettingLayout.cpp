@@ -1,6 +1,5 @@
 #include "core/screens/SettingLayout.h"
 
-#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -32,9 +31,7 @@ void SettingLayout::FitCard() {
 void SettingLayout::SpaceLines() {
     if (lines.empty() || !body || !body->content)
         return;
-    // Looked up, not made: a run without interface input (autoplay) has no UiSystem and no minimum.
-    const auto* ui = engine::Engine::Current().FindService<engine::ui::UiSystem>();
-    const float minimum = ui ? ui->GetMinTouchTargetIn(*this) : 0.0f;
+    const float minimum = engine::ui::UiSystem::FindMinTouchTargetIn(*this);
     // A line's touch targets reach half a target above and below its centre: the first and the last
     // keep that much inside the body, so the scroll view's mask never cuts a finger's square.
     const auto halfSlot = [minimum](const engine::ui::RectTransform& rect) {

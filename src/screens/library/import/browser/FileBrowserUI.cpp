@@ -262,7 +262,7 @@ void FileBrowserUI::Rebuild() {
         txtSort->text = DescribeSort(model_->GetSort());
 
     const size_t shown = std::min(entries.size(), kMaxRows);
-    rowPitch_ = std::max(kRowHeight, engine::ui::UiSystem::Get().GetMinTouchTargetIn(*this));
+    rowPitch_ = std::max(kRowHeight, engine::ui::UiSystem::FindMinTouchTargetIn(*this));
     if (listContent) {
         engine::GameObject* content = &listContent->GetGameObject();
         for (size_t i = 0; i < shown; ++i) {
